@@ -1,0 +1,32 @@
+#include "editorpages.h"
+
+#include "placeholder/placeholderpage.h"
+
+namespace velko {
+
+QWidget *makeMuseumPage(QWidget *parent)
+{
+    return new PlaceholderPage(&S::museum, parent);
+}
+
+QWidget *makeExcursionPage(QWidget *parent)
+{
+    return new PlaceholderPage(&S::excursions, parent);
+}
+
+QWidget *makeExhibitPage(QWidget *parent)
+{
+    return new PlaceholderPage(&S::exhibits, parent);
+}
+
+QWidget *makeRoutePage(QWidget *parent)
+{
+    return new PlaceholderPage(&S::routes, parent);
+}
+
+QWidget *makeRoutePainterPage(QWidget *parent)
+{
+    return new PlaceholderPage(&S::routePainter, parent);
+}
+
+} // namespace velko

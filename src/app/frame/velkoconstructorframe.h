@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/velkoscreenutil.h"
+#include "settings/settingsstate.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace velko {
+
+class Renderer;
+class VelkoScreenUtil;
+
+// The main frame: the tabs of the settings page and the editors on the left two thirds, the
+// phone-shaped preview on the right third.
+class VelkoConstructorFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VelkoConstructorFrame(QWidget *parent = nullptr);
+
+    QTabWidget *tabs() const { return m_tabs; }
+    Renderer *renderer() const { return m_renderer; }
+    QWidget *previewPane() const { return m_previewPane; }
+    QWidget *leftPane() const { return m_leftPane; }
+
+    // Tells every view of the application to read its texts again.
+    static void rebuildAllChildren();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void onSettings(const SettingsState &state);
+    void buildTabs(bool withProject);
+    void retranslate();
+
+    QTabWidget *m_tabs = nullptr;
+    VelkoScreenUtil *m_leftPane = nullptr;
+    QWidget *m_previewPane = nullptr;
+    Renderer *m_renderer = nullptr;
+    bool m_hasProjectTabs = false;
+};
+
+} // namespace velko

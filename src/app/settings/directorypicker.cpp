@@ -1,0 +1,54 @@
+#include "directorypicker.h"
+
+#include "common/assets.h"
+#include "common/fieldsspacer.h"
+#include "common/microcopy.h"
+#include "common/pickerwidget.h"
+#include "l10n/s.h"
+#include "root/appcontext.h"
+#include "settings/settingsbloc.h"
+#include "theme/theme.h"
+
+#include <QEvent>
+#include <QVBoxLayout>
+
+namespace velko {
+
+DirectoryPicker::DirectoryPicker(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("directoryPicker"));
+    SettingsBloc &bloc = AppContext::of(parent).settingsBloc();
+    const S s;
+    m_note = new MicroCopy(s.rootFolderMustContainAllAssets());
+    m_picker = new PickerWidget(materialIcon(QStringLiteral("folder"), Theme::onPrimary), {}, {},
+                                s.chooseDirectory(),
+                                [&bloc] { bloc.add(AssetsDirectoryChangeRequested{}); });
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_note);
+    column->addWidget(new FieldsSpacer);
+    column->addWidget(m_picker);
+    show(bloc.state());
+    connect(&bloc, &SettingsBloc::stateChanged, this, &DirectoryPicker::show);
+}
+
+void DirectoryPicker::show(const SettingsState &state)
+{
+    m_state = state;
+    m_picker->setLabel(state.assetsDirectory().value_or(S().directoryNotChosen()));
+}
+
+void DirectoryPicker::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const S s;
+        m_note->setText(s.rootFolderMustContainAllAssets());
+        m_picker->setButtonText(s.chooseDirectory());
+        show(m_state);
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace velko

@@ -1,0 +1,28 @@
+#include "languagechoice.h"
+
+#include "common/flaggrid.h"
+#include "root/appcontext.h"
+#include "settings/settingsbloc.h"
+#include "utils/contentlanguages.h"
+
+namespace velko {
+
+LanguageChoice::LanguageChoice(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("languageChoice"));
+    SettingsBloc &bloc = AppContext::of(parent).settingsBloc();
+    m_grid = new FlagGrid(supportedInterfaceLanguages(), languageTagOf(bloc.state().language()),
+                          [&bloc](const QString &tag) {
+                              bloc.add(ConstructorLanguageChangeRequsted{parseLocaleFromTag(tag)});
+                          });
+    setWidget(m_grid);
+    setWidgetResizable(true);
+    setMaximumHeight(200);
+    setFrameShape(QFrame::NoFrame);
+    connect(&bloc, &SettingsBloc::stateChanged, this, [this](const SettingsState &state) {
+        m_grid->setSelected(languageTagOf(state.language()));
+    });
+}
+
+} // namespace velko

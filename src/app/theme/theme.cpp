@@ -1,0 +1,86 @@
+#include "theme.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace velko {
+
+void Theme::apply(QApplication &application)
+{
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QPalette palette;
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, onBackground);
+    palette.setColor(QPalette::Base, surface);
+    palette.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
+    palette.setColor(QPalette::Text, onSurface);
+    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 150));
+    palette.setColor(QPalette::Button, onPrimary);
+    palette.setColor(QPalette::ButtonText, primary);
+    palette.setColor(QPalette::Highlight, QColor(secondary.red(), secondary.green(),
+                                                 secondary.blue(), 128));
+    palette.setColor(QPalette::HighlightedText, onPrimary);
+    palette.setColor(QPalette::ToolTipBase, onPrimary);
+    palette.setColor(QPalette::ToolTipText, primary);
+    palette.setColor(QPalette::Link, secondary);
+    palette.setColor(QPalette::Disabled, QPalette::Text, onSurface);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, onSurface);
+    application.setPalette(palette);
+
+    // Noto covers Latin with Latvian diacritics, Cyrillic and, through fontconfig fallbacks,
+    // Georgian, Armenian, Devanagari and the CJK scripts.
+    QFont font(QStringLiteral("Noto Sans"));
+    font.setPointSizeF(10.5);
+    application.setFont(font);
+    application.setStyleSheet(styleSheet());
+}
+
+QString Theme::styleSheet()
+{
+    const QString turquoise = secondary.name();
+    const QString red = error.name();
+    return QStringLiteral(R"(
+QWidget { color: white; }
+QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox {
+    background: black; border: 1px solid white; border-radius: 4px; padding: 8px 10px;
+    selection-background-color: rgba(72, 209, 204, 128);
+}
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus { border: 2px solid %1; }
+QLineEdit:disabled { color: white; border: 1px solid white; }
+QLineEdit[error="true"] { border: 1px solid white; }
+QLabel[role="fieldLabel"] { color: white; font-size: 13px; }
+QLabel[role="fieldLabel"][focused="true"] { color: %1; }
+QLabel[role="error"] { color: %2; font-size: 12px; }
+QPushButton {
+    background: white; color: black; border: none; border-radius: 4px; padding: 8px 16px;
+    font-weight: 500;
+}
+QPushButton:hover, QPushButton:focus, QPushButton:pressed { background: rgba(255, 255, 255, 230); }
+QPushButton:disabled { background: #777; color: #222; }
+QPushButton[flat="true"] { background: transparent; color: white; }
+QToolButton { background: transparent; border: none; color: white; }
+QToolButton:hover { background: rgba(255, 255, 255, 30); border-radius: 16px; }
+QTabWidget::pane { border: none; }
+QTabBar { background: black; }
+QTabBar::tab {
+    background: black; color: white; padding: 12px 20px; border: none;
+    border-bottom: 2px solid transparent; font-size: 14px;
+}
+QTabBar::tab:selected { border-bottom: 2px solid %1; }
+QTabBar QToolButton { background: black; }
+QScrollArea { background: black; border: none; }
+QScrollBar:vertical { background: black; width: 10px; }
+QScrollBar::handle:vertical { background: #555; border-radius: 5px; min-height: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
+QScrollBar:horizontal { background: black; height: 10px; }
+QScrollBar::handle:horizontal { background: #555; border-radius: 5px; min-width: 24px; }
+QDialog { background: black; }
+QMenu { background: black; color: white; border: 1px solid #444; }
+)")
+        .arg(turquoise, red);
+}
+
+} // namespace velko

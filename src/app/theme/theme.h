@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QApplication;
+
+namespace velko {
+
+// The one dark colour scheme of the tool. Views use the roles, not the values.
+struct Theme
+{
+    static inline const QColor primary = Qt::black;
+    static inline const QColor onPrimary = Qt::white;
+    static inline const QColor secondary = QColor(0x48, 0xD1, 0xCC);
+    static inline const QColor onSecondary = Qt::black;
+    static inline const QColor error = QColor(0xD7, 0x0D, 0x0D);
+    static inline const QColor onError = Qt::black;
+    static inline const QColor background = Qt::black;
+    static inline const QColor onBackground = Qt::white;
+    static inline const QColor surface = Qt::black;
+    static inline const QColor onSurface = Qt::white;
+
+    // Applies palette, style sheet and font to the whole application. Built once by the root.
+    static void apply(QApplication &application);
+    static QString styleSheet();
+};
+
+} // namespace velko

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLocale>
+
+#include <optional>
+
+namespace velko {
+
+class SettingsBox;
+
+// The interface language as stored in the settings box.
+class ApplicationLanguageRepository
+{
+public:
+    static inline const QString kLanguageKey = QStringLiteral("LANGUAGE");
+
+    explicit ApplicationLanguageRepository(SettingsBox &box);
+
+    std::optional<QLocale> getSelectedApplicationLanguage() const;
+    void setSelectedApplicationLanguge(const QLocale &language);
+
+private:
+    SettingsBox &m_box;
+};
+
+} // namespace velko

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocale>
+
+#include <variant>
+
+namespace velko {
+
+struct InitSettingsRequested
+{
+    bool operator==(const InitSettingsRequested &) const = default;
+};
+
+struct ConstructorLanguageChangeRequsted
+{
+    QLocale language;
+    bool operator==(const ConstructorLanguageChangeRequsted &) const = default;
+};
+
+struct AssetsDirectoryChangeRequested
+{
+    bool operator==(const AssetsDirectoryChangeRequested &) const = default;
+};
+
+using SettingsEvent =
+    std::variant<InitSettingsRequested, ConstructorLanguageChangeRequsted, AssetsDirectoryChangeRequested>;
+
+} // namespace velko

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLocale>
+#include <QMetaType>
+#include <QString>
+
+#include <optional>
+
+namespace velko {
+
+// The settings as the rest of the program sees them.
+class SettingsState
+{
+public:
+    SettingsState() = default;
+    SettingsState(QLocale language, std::optional<QString> assetsDirectory)
+        : m_language(std::move(language))
+        , m_assetsDirectory(std::move(assetsDirectory))
+    {
+    }
+
+    const QLocale &language() const { return m_language; }
+    const std::optional<QString> &assetsDirectory() const { return m_assetsDirectory; }
+
+    // An omitted field keeps its value; a field cannot be set back to empty.
+    SettingsState copyWith(std::optional<QLocale> language = std::nullopt,
+                           std::optional<QString> assetsDirectory = std::nullopt) const
+    {
+        return SettingsState(language.value_or(m_language),
+                             assetsDirectory ? assetsDirectory : m_assetsDirectory);
+    }
+
+    bool operator==(const SettingsState &other) const = default;
+
+private:
+    QLocale m_language{QLocale::English, QLocale::AnyTerritory};
+    std::optional<QString> m_assetsDirectory;
+};
+
+} // namespace velko
+
+Q_DECLARE_METATYPE(velko::SettingsState)

@@ -1,0 +1,75 @@
+#include "contentlanguages.h"
+
+#include <QHash>
+
+namespace velko {
+
+namespace {
+
+struct ContentLanguage
+{
+    const char16_t *tag;
+    const char16_t *displayName;
+};
+
+// Display names as each language names itself; "il" keeps its trailing space.
+constexpr ContentLanguage kContentLanguages[] = {
+    {u"en", u"English"},    {u"lv", u"Latviešu"},    {u"ru", u"Русский"},
+    {u"lt", u"Lietuviu"},   {u"ee", u"Eesti"},       {u"pl", u"Polski"},
+    {u"de", u"Deutsche"},   {u"fr", u"Française"},   {u"es", u"Española"},
+    {u"it", u"Italiana"},   {u"se", u"Svenska"},     {u"fi", u"Suomen"},
+    {u"dk", u"Dansk"},      {u"no", u"Norsk"},       {u"ua", u"Українська"},
+    {u"ge", u"ქართული"},    {u"am", u"Հայոց"},       {u"il", u"हिब्रू "},
+    {u"ro", u"Română"},     {u"cn", u"國語"},         {u"kr", u"한국인"},
+    {u"jp", u"日本"},
+};
+
+} // namespace
+
+const QStringList &contentLanguageTags()
+{
+    static const QStringList tags = [] {
+        QStringList list;
+        for (const auto &language : kContentLanguages)
+            list << QString::fromUtf16(language.tag);
+        return list;
+    }();
+    return tags;
+}
+
+QString getLanguageFromTag(const QString &tag)
+{
+    for (const auto &language : kContentLanguages) {
+        if (tag == QStringView(language.tag))
+            return QString::fromUtf16(language.displayName);
+    }
+    return {};
+}
+
+QString getFlagTag(const QString &tag)
+{
+    static const QHash<QString, QString> languageTag2FlagTag = {
+        {QStringLiteral("en"), QStringLiteral("gb")}};
+    return languageTag2FlagTag.value(tag, tag);
+}
+
+QLocale parseLocaleFromTag(const QString &tag)
+{
+    const qsizetype cut = tag.indexOf(QLatin1Char('_'));
+    const QString language = cut < 0 ? tag : tag.left(cut);
+    return QLocale(QLocale::codeToLanguage(language), QLocale::AnyTerritory);
+}
+
+QString languageTagOf(const QLocale &locale)
+{
+    return QLocale::languageToCode(locale.language());
+}
+
+const QStringList &supportedInterfaceLanguages()
+{
+    static const QStringList languages = {QStringLiteral("en"), QStringLiteral("lv"),
+                                          QStringLiteral("ru")};
+    return languages;
+}
+
+} // namespace velko

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace velko {
+
+// The 22 content-language tags in the order the language dialog offers them. Several are country
+// codes, because the same tag names the flag shown for it.
+const QStringList &contentLanguageTags();
+
+// The tag's name in its own language, or the empty text for an unknown tag.
+QString getLanguageFromTag(const QString &tag);
+
+// The flag code of a tag: "gb" for "en", the tag itself otherwise.
+QString getFlagTag(const QString &tag);
+
+// A locale whose language is the part of the tag before the first underscore.
+QLocale parseLocaleFromTag(const QString &tag);
+
+// The language code of a locale, e.g. "lv".
+QString languageTagOf(const QLocale &locale);
+
+// The interface languages, in order.
+const QStringList &supportedInterfaceLanguages();
+
+} // namespace velko

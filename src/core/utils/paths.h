@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace velko {
+
+// The path with every backslash turned into a forward slash.
+QString convertPathToPosix(const QString &path);
+
+// The stored form of a file inside the project folder ("/images/hall.jpg"), or an empty text
+// when the file does not lie inside it. A sibling folder sharing the name's prefix is outside.
+QString relativeAssetPath(const QString &projectFolder, const QString &filePath);
+
+// The full path of a stored asset: the folder's text immediately followed by the stored path.
+QString fullAssetPath(const QString &projectFolder, const QString &assetPath);
+
+} // namespace velko

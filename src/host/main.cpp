@@ -1,0 +1,20 @@
+#include "mainwindow.h"
+
+#include "platform/pluginregistry.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Velko"));
+    QApplication::setApplicationName(QStringLiteral("VelkoConstructor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velko Constructor"));
+    // Closing the window ends the process.
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    velko::PluginRegistry registry;
+    MainWindow window(registry);
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,32 @@
+#include "testsupport.h"
+
+#include "platform/standarddirectories.h"
+
+#include <QCborMap>
+#include <QCborValue>
+#include <QTest>
+
+namespace velko::test {
+
+FakeHostMessenger::FakeHostMessenger(QString dataDirectory)
+    : m_dataDirectory(std::move(dataDirectory))
+{
+}
+
+QByteArray FakeHostMessenger::send(const QString &channel, const QByteArray &message)
+{
+    if (channel != StandardDirectories::kChannel)
+        return {};
+    const QCborMap request = QCborValue::fromCbor(message).toMap();
+    QCborMap reply;
+    if (request.value(QStringLiteral("method")).toString() == StandardDirectories::kApplicationSupport)
+        reply.insert(QStringLiteral("result"), m_dataDirectory);
+    return reply.toCborValue().toCbor();
+}
+
+bool waitFor(const std::function<bool()> &predicate, int timeoutMs)
+{
+    return QTest::qWaitFor(predicate, timeoutMs);
+}
+
+} // namespace velko::test

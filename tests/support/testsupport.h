@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/binarymessenger.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace velko::test {
+
+// A messenger that serves the standard-directories channel from a temporary data folder, as
+// the host does from the real one.
+class FakeHostMessenger : public BinaryMessenger
+{
+public:
+    explicit FakeHostMessenger(QString dataDirectory);
+    QByteArray send(const QString &channel, const QByteArray &message) override;
+    QString dataDirectory() const { return m_dataDirectory; }
+
+private:
+    QString m_dataDirectory;
+};
+
+// Waits, processing events, until the predicate holds or the time runs out.
+bool waitFor(const std::function<bool()> &predicate, int timeoutMs = 5000);
+
+} // namespace velko::test
