@@ -36,9 +36,8 @@ void Renderer::setScreenContent(QWidget *content)
     if (m_content)
         m_content->deleteLater();
     m_content = content;
-    m_screenLayout->addWidget(content, 0, Qt::AlignTop | Qt::AlignHCenter);
-    m_screenLayout->setStretch(0, 1);
-    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The content fills the screen; each content aligns its own parts (top centre for documents).
+    m_screenLayout->addWidget(content);
 }
 
 void Renderer::paintEvent(QPaintEvent *)

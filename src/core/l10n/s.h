@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/applocale.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -16,6 +18,7 @@ public:
     static bool initializeMessages(const QString &localeName);
     // Makes the locale current (loading its catalogue when it is supported) and returns an S.
     static S load(const QLocale &locale);
+    static S load(const AppLocale &locale) { return load(locale.name()); }
     static S load(const QString &localeName);
     // The canonical name of the current locale, e.g. "en", "lv" or "en_US".
     static QString currentLocale();

@@ -10,7 +10,7 @@ ApplicationLanguageRepository::ApplicationLanguageRepository(SettingsBox &box)
 {
 }
 
-std::optional<QLocale> ApplicationLanguageRepository::getSelectedApplicationLanguage() const
+std::optional<AppLocale> ApplicationLanguageRepository::getSelectedApplicationLanguage() const
 {
     const auto tag = m_box.get(kLanguageKey);
     if (!tag)
@@ -18,12 +18,9 @@ std::optional<QLocale> ApplicationLanguageRepository::getSelectedApplicationLang
     return parseLocaleFromTag(*tag);
 }
 
-void ApplicationLanguageRepository::setSelectedApplicationLanguge(const QLocale &language)
+void ApplicationLanguageRepository::setSelectedApplicationLanguge(const AppLocale &language)
 {
-    QString tag = QLocale::languageToCode(language.language());
-    if (language.territory() != QLocale::AnyTerritory)
-        tag += QLatin1Char('-') + QLocale::territoryToCode(language.territory());
-    m_box.put(kLanguageKey, tag);
+    m_box.put(kLanguageKey, language.tag());
 }
 
 } // namespace velko

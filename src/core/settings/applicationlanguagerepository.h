@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLocale>
+#include "utils/applocale.h"
 
 #include <optional>
 
@@ -16,8 +16,8 @@ public:
 
     explicit ApplicationLanguageRepository(SettingsBox &box);
 
-    std::optional<QLocale> getSelectedApplicationLanguage() const;
-    void setSelectedApplicationLanguge(const QLocale &language);
+    std::optional<AppLocale> getSelectedApplicationLanguage() const;
+    void setSelectedApplicationLanguge(const AppLocale &language);
 
 private:
     SettingsBox &m_box;

@@ -8,7 +8,7 @@
 
 namespace velko {
 
-SettingsBloc::SettingsBloc(const QLocale &initialLanguage, ConstructorSettingsRepository &settings,
+SettingsBloc::SettingsBloc(const AppLocale &initialLanguage, ConstructorSettingsRepository &settings,
                            ApplicationLanguageRepository &languages, FolderChooser chooseFolder,
                            QObject *parent)
     : QObject(parent)

@@ -24,7 +24,7 @@ public:
     // Asks the user for a folder; answers nothing when the user cancels.
     using FolderChooser = std::function<QCoro::Task<std::optional<QString>>()>;
 
-    SettingsBloc(const QLocale &initialLanguage, ConstructorSettingsRepository &settings,
+    SettingsBloc(const AppLocale &initialLanguage, ConstructorSettingsRepository &settings,
                  ApplicationLanguageRepository &languages, FolderChooser chooseFolder,
                  QObject *parent = nullptr);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLocale>
+#include "utils/applocale.h"
 
 #include <variant>
 
@@ -13,7 +13,7 @@ struct InitSettingsRequested
 
 struct ConstructorLanguageChangeRequsted
 {
-    QLocale language;
+    AppLocale language;
     bool operator==(const ConstructorLanguageChangeRequsted &) const = default;
 };
 

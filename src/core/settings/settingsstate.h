@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLocale>
+#include "utils/applocale.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -13,17 +14,17 @@ class SettingsState
 {
 public:
     SettingsState() = default;
-    SettingsState(QLocale language, std::optional<QString> assetsDirectory)
+    SettingsState(AppLocale language, std::optional<QString> assetsDirectory)
         : m_language(std::move(language))
         , m_assetsDirectory(std::move(assetsDirectory))
     {
     }
 
-    const QLocale &language() const { return m_language; }
+    const AppLocale &language() const { return m_language; }
     const std::optional<QString> &assetsDirectory() const { return m_assetsDirectory; }
 
     // An omitted field keeps its value; a field cannot be set back to empty.
-    SettingsState copyWith(std::optional<QLocale> language = std::nullopt,
+    SettingsState copyWith(std::optional<AppLocale> language = std::nullopt,
                            std::optional<QString> assetsDirectory = std::nullopt) const
     {
         return SettingsState(language.value_or(m_language),
@@ -33,7 +34,7 @@ public:
     bool operator==(const SettingsState &other) const = default;
 
 private:
-    QLocale m_language{QLocale::English, QLocale::AnyTerritory};
+    AppLocale m_language;
     std::optional<QString> m_assetsDirectory;
 };
 

@@ -53,16 +53,10 @@ QString getFlagTag(const QString &tag)
     return languageTag2FlagTag.value(tag, tag);
 }
 
-QLocale parseLocaleFromTag(const QString &tag)
+AppLocale parseLocaleFromTag(const QString &tag)
 {
     const qsizetype cut = tag.indexOf(QLatin1Char('_'));
-    const QString language = cut < 0 ? tag : tag.left(cut);
-    return QLocale(QLocale::codeToLanguage(language), QLocale::AnyTerritory);
-}
-
-QString languageTagOf(const QLocale &locale)
-{
-    return QLocale::languageToCode(locale.language());
+    return AppLocale(cut < 0 ? tag : tag.left(cut));
 }
 
 const QStringList &supportedInterfaceLanguages()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLocale>
+#include "applocale.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +18,13 @@ QString getLanguageFromTag(const QString &tag);
 QString getFlagTag(const QString &tag);
 
 // A locale whose language is the part of the tag before the first underscore.
-QLocale parseLocaleFromTag(const QString &tag);
+AppLocale parseLocaleFromTag(const QString &tag);
 
 // The language code of a locale, e.g. "lv".
-QString languageTagOf(const QLocale &locale);
+inline QString languageTagOf(const AppLocale &locale)
+{
+    return locale.languageCode();
+}
 
 // The interface languages, in order.
 const QStringList &supportedInterfaceLanguages();

@@ -1,0 +1,87 @@
+#include "utils/contentlanguages.h"
+#include "utils/paths.h"
+
+#include <QtTest>
+
+using namespace velko;
+
+class ContentLanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void table()
+    {
+        const QStringList tags = contentLanguageTags();
+        QCOMPARE(tags.size(), 22);
+        QCOMPARE(tags.first(), QStringLiteral("en"));
+        QCOMPARE(tags.last(), QStringLiteral("jp"));
+        QCOMPARE(getLanguageFromTag(QStringLiteral("lv")), QStringLiteral("Latviešu"));
+        QCOMPARE(getLanguageFromTag(QStringLiteral("il")), QStringLiteral("हिब्रू "));
+        QCOMPARE(getLanguageFromTag(QStringLiteral("xx")), QString());
+        for (const QString &tag : tags)
+            QVERIFY2(!getLanguageFromTag(tag).isEmpty(), qPrintable(tag));
+    }
+
+    void flagTags_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("en") << "en" << "gb";
+        QTest::newRow("lv") << "lv" << "lv";
+        QTest::newRow("ua") << "ua" << "ua";
+        QTest::newRow("unknown") << "xx" << "xx";
+    }
+
+    void flagTags()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, flag);
+        QCOMPARE(getFlagTag(tag), flag);
+    }
+
+    void parseLocale_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("plain") << "lv" << "lv";
+        QTest::newRow("with country") << "en_US" << "en";
+        QTest::newRow("russian with country") << "ru_RU" << "ru";
+    }
+
+    void parseLocale()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, language);
+        const AppLocale locale = parseLocaleFromTag(tag);
+        QCOMPARE(languageTagOf(locale), language);
+        QVERIFY(!locale.countryCode());
+    }
+
+    void assetPaths_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("sub-folder") << "/work/proj" << "/work/proj/images/hall.jpg"
+                                    << "/images/hall.jpg";
+        QTest::newRow("backslashes") << "C:/museum" << "C:\\museum\\audio\\a.mp3"
+                                     << "/audio/a.mp3";
+        QTest::newRow("sibling sharing prefix") << "/work/proj" << "/work/project2/a.jpg" << "";
+        QTest::newRow("outside") << "/work/proj" << "/tmp/a.jpg" << "";
+        QTest::newRow("the folder itself") << "/work/proj" << "/work/proj/" << "";
+    }
+
+    void assetPaths()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QFETCH(QString, stored);
+        QCOMPARE(relativeAssetPath(folder, file), stored);
+        if (!stored.isEmpty())
+            QCOMPARE(fullAssetPath(folder, stored), convertPathToPosix(file));
+    }
+};
+
+QTEST_GUILESS_MAIN(ContentLanguagesTest)
+#include "tst_contentlanguages.moc"
