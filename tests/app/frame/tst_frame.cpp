@@ -1,0 +1,189 @@
+#include "appfixture.h"
+
+#include "common/flaggrid.h"
+#include "common/nativedialogs.h"
+#include "common/pickerwidget.h"
+#include "frame/velkoconstructorframe.h"
+#include "l10n/s.h"
+#include "renderer/renderer.h"
+#include "renderer/rendererinitialview.h"
+#include "root/velkoconstructor.h"
+#include "settings/constructorsettingspage.h"
+#include "settings/directorypicker.h"
+#include "settings/languagechoice.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace velko;
+using velko::test::AppFixture;
+
+namespace {
+
+const QString kFolder = QStringLiteral("ASSET_DIRECTORY");
+const QString kLanguage = QStringLiteral("LANGUAGE");
+
+// The catalogue's text of a key in a language, read the way the window reads it.
+QString textIn(const QString &language, QString (S::*accessor)() const)
+{
+    const QString previous = S::currentLocale();
+    S::load(language);
+    const QString text = (S().*accessor)();
+    S::load(previous);
+    return text;
+}
+
+ConstructorSettingsPage *settingsPage(AppFixture &app)
+{
+    return qobject_cast<ConstructorSettingsPage *>(app.tabs().widget(0));
+}
+
+void clickCard(FlagGrid *grid, const QString &tag)
+{
+    QWidget *card = grid->card(tag);
+    QVERIFY(card);
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+}
+
+// Counts the language-change notifications a widget receives.
+class LanguageChangeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class FrameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { NativeDialogs::clearOverride(); }
+
+    void firstRunShowsSettingsAloneInEnglish()
+    {
+        // The system locale does not choose the interface language.
+        QLocale::setDefault(QLocale(QLocale::Latvian, QLocale::Latvia));
+        AppFixture app;
+        QCOMPARE(app.tabTitles(), QStringList{QStringLiteral("Settings")});
+        QCOMPARE(S::currentLocale(), QStringLiteral("en"));
+        auto *page = settingsPage(app);
+        QCOMPARE(page->directoryPicker()->picker()->label(), QStringLiteral("Folder is not selected"));
+        QCOMPARE(page->languageChoice()->grid()->selected(), std::optional<QString>(QStringLiteral("en")));
+        QVERIFY(app.storedSettings().isEmpty());
+        auto *initial = qobject_cast<RendererInitialView *>(app.root().frame()->renderer()->screenContent());
+        QVERIFY(initial);
+        QCOMPARE(initial->hint(), QStringLiteral("Click on Design to see the application widget layout here"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void storedFolderAndLanguageStartWithSixTranslatedTabs_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("lv") << "lv" << "lv";
+        QTest::newRow("ru with country") << "ru_RU" << "ru";
+    }
+
+    void storedFolderAndLanguageStartWithSixTranslatedTabs()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, language);
+        AppFixture app({{kFolder, QStringLiteral("/museums/riga")}, {kLanguage, stored}});
+        const QStringList expected = {textIn(language, &S::settings), textIn(language, &S::museum),
+                                      textIn(language, &S::excursions), textIn(language, &S::exhibits),
+                                      textIn(language, &S::routes), textIn(language, &S::routePainter)};
+        QCOMPARE(app.tabTitles(), expected);
+        QVERIFY(expected.first() != QStringLiteral("Settings"));
+        QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(), QStringLiteral("/museums/riga"));
+    }
+
+    void choosingAFolderAddsTabsAndKeepsSettingsSelected()
+    {
+        AppFixture app;
+        auto *counter = new LanguageChangeCounter;
+        app.root().frame()->installEventFilter(counter);
+        NativeDialogs::setOverride([](const NativeDialogs::Request &request) {
+            return request.kind == NativeDialogs::Request::Folder
+                       ? std::optional<QString>(QStringLiteral("D:\\Museum\\Project"))
+                       : std::nullopt;
+        });
+        QTest::mouseClick(settingsPage(app)->directoryPicker()->picker()->button(), Qt::LeftButton);
+        QTRY_COMPARE(app.tabs().count(), 6);
+        QCOMPARE(app.tabs().currentIndex(), 0);
+        QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(), QStringLiteral("D:/Museum/Project"));
+        QCOMPARE(app.storedSettings().value(kFolder), QStringLiteral("D:/Museum/Project"));
+        // The language did not change: nothing was re-labelled.
+        QCOMPARE(counter->count, 0);
+        delete counter;
+    }
+
+    void cancellingTheChooserChangesNothing()
+    {
+        AppFixture app;
+        NativeDialogs::setOverride([](const NativeDialogs::Request &) { return std::nullopt; });
+        QTest::mouseClick(settingsPage(app)->directoryPicker()->picker()->button(), Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(app.tabs().count(), 1);
+        QVERIFY(!app.storedSettings().contains(kFolder));
+        QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(), QStringLiteral("Folder is not selected"));
+    }
+
+    void choosingRussianRelabelsAllAtOnceAndKeepsInput()
+    {
+        AppFixture app({{kFolder, QStringLiteral("/museums/riga")}});
+        app.tabs().setCurrentIndex(0);
+        // Unsaved input somewhere in the window survives the re-labelling.
+        auto *typed = new QLineEdit(app.tabs().widget(1));
+        typed->setText(QStringLiteral("Rīgas vēstures muzejs"));
+        clickCard(settingsPage(app)->languageChoice()->grid(), QStringLiteral("ru"));
+        QTRY_COMPARE(S::currentLocale(), QStringLiteral("ru"));
+        QCOMPARE(app.tabTitles().first(), textIn(QStringLiteral("ru"), &S::settings));
+        QCOMPARE(app.tabTitles().last(), textIn(QStringLiteral("ru"), &S::routePainter));
+        auto *page = settingsPage(app);
+        QCOMPARE(page->directoryPicker()->picker()->button()->text(), textIn(QStringLiteral("ru"), &S::chooseDirectory));
+        auto *initial = qobject_cast<RendererInitialView *>(app.root().frame()->renderer()->screenContent());
+        QCOMPARE(initial->hint(), textIn(QStringLiteral("ru"), &S::enterRenderToSeeRender));
+        QCOMPARE(typed->text(), QStringLiteral("Rīgas vēstures muzejs"));
+        QCOMPARE(app.tabs().currentIndex(), 0);
+        QCOMPARE(page->languageChoice()->grid()->selected(), std::optional<QString>(QStringLiteral("ru")));
+        QCOMPARE(app.storedSettings().value(kLanguage), QStringLiteral("ru"));
+    }
+
+    void previewKeepsItsShapeAndTheLeftPaneTwiceItsWidth_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("wide") << QSize(1800, 900);
+        QTest::newRow("tall") << QSize(1200, 1000);
+        QTest::newRow("small") << QSize(960, 600);
+    }
+
+    void previewKeepsItsShapeAndTheLeftPaneTwiceItsWidth()
+    {
+        QFETCH(QSize, window);
+        AppFixture app({}, window);
+        QTest::qWait(20);
+        auto *frame = app.root().frame();
+        const double left = frame->leftPane()->width();
+        const double right = frame->previewPane()->width();
+        QVERIFY2(qAbs(left - 2 * right) <= 2, qPrintable(QStringLiteral("%1 vs %2").arg(left).arg(right)));
+        const QSize phone = frame->renderer()->size();
+        QVERIFY2(qAbs(phone.width() / double(phone.height()) - 0.5625) < 0.01,
+                 qPrintable(QStringLiteral("%1x%2").arg(phone.width()).arg(phone.height())));
+    }
+};
+
+QTEST_MAIN(FrameTest)
+#include "tst_frame.moc"
