@@ -24,7 +24,9 @@ public:
     {
         setObjectName(QStringLiteral("languageCard_") + tag);
         setProperty("selected", selected);
-        setFixedSize(qRound(146 * scale), qRound(146 * scale));
+        // 146 square as designed; a long name may make it a little taller rather than overlap.
+        setFixedWidth(qRound(146 * scale));
+        setMinimumHeight(qRound(146 * scale));
         if (!selected && m_onSelected)
             setCursor(Qt::PointingHandCursor);
 
@@ -43,10 +45,7 @@ public:
         const int m = qRound(margin * scale);
         flagLayout->setContentsMargins(m, m, m, m);
         flagLayout->addWidget(flag, 0, Qt::AlignCenter);
-        // The whole box is larger than the card at full scale; let it shrink around its centre.
-        flagBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        flagBox->setMinimumHeight(flag->height());
-        column->addWidget(flagBox, 1);
+        column->addWidget(flagBox, 0, Qt::AlignHCenter);
         const QString name = getLanguageFromTag(tag);
         if (!name.isEmpty()) {
             auto *label = new QLabel(name);

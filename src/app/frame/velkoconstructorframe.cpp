@@ -33,7 +33,8 @@ VelkoConstructorFrame::VelkoConstructorFrame(QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("frameTabs"));
     m_tabs->setUsesScrollButtons(true);
     m_tabs->tabBar()->setExpanding(false);
-    m_tabs->setDocumentMode(true);
+    m_tabs->tabBar()->setDrawBase(false);
+    m_tabs->setDocumentMode(false);
     m_leftPane = new VelkoScreenUtil(QSizeF(1280, 1080), m_tabs);
     m_leftPane->setObjectName(QStringLiteral("leftPane"));
 
