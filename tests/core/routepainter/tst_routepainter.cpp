@@ -103,8 +103,9 @@ private:
         QSignalSpy changed(&bloc, &RoutePainterBloc::stateChanged);
         QSignalSpy notOpened(&bloc, &RoutePainterBloc::pictureNotOpened);
         bloc.add(ImageChosen{path});
-        QTest::qWaitFor([&] { return !changed.isEmpty() || !notOpened.isEmpty(); }, 20000);
-        if (changed.isEmpty())
+        const bool answered =
+            QTest::qWaitFor([&] { return !changed.isEmpty() || !notOpened.isEmpty(); }, 20000);
+        if (!answered || changed.isEmpty())
             qFatal("the picture did not open");
         return std::get<RoutePainterDrawing>(bloc.state());
     }
