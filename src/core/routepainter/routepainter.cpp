@@ -36,15 +36,25 @@ QRectF RoutePainter::routeRect(QSize picture, QSize route, QPointF routeOffset, 
 
 void RoutePainter::paint(QPainter &painter, QSizeF canvas) const
 {
+    paint(painter, canvas, m_picture, m_route);
+}
+
+void RoutePainter::paint(QPainter &painter, QSizeF canvas, const QImage &pictureLook,
+                         const QImage &routeLook) const
+{
     if (m_picture.isNull())
         return;
-    // At scale 1 (the saved file) the images land pixel for pixel; filtering matters only when
-    // they are scaled.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale(m_picture.size(), canvas) != 1);
-    painter.drawImage(pictureRect(m_picture.size(), canvas), m_picture);
-    if (!m_route.isNull())
-        painter.drawImage(routeRect(m_picture.size(), m_route.size(), m_routeOffset, canvas),
-                          m_route);
+    const QRectF pictureTarget = pictureRect(m_picture.size(), canvas);
+    // Images drawn at their own size land pixel for pixel; filtering matters only when scaled.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          pictureTarget.size() != QSizeF(pictureLook.size()));
+    painter.drawImage(pictureTarget, pictureLook);
+    if (m_route.isNull() || routeLook.isNull())
+        return;
+    const QRectF routeTarget = routeRect(m_picture.size(), m_route.size(), m_routeOffset, canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          routeTarget.size() != QSizeF(routeLook.size()));
+    painter.drawImage(routeTarget, routeLook);
 }
 
 QImage RoutePainter::render() const

@@ -43,9 +43,9 @@ OpenedPicture decodePicture(const QString &path)
     picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                 : QImage::Format_RGB32);
     // A picture of one pixel in a direction still gets a pin of one pixel there.
-    const QSize route = RoutePainterBloc::routeSize(picture.size(),
-                                                    RoutePainterBloc::kInitialSizeMultiplier)
-                            .expandedTo(QSize(1, 1));
+    const QSize route =
+        RoutePainterBloc::routeSize(picture.size(), RoutePainterBloc::kInitialSizeMultiplier)
+            .expandedTo(QSize(1, 1));
     return {picture, getImageRoute(route.width(), route.height())};
 }
 
@@ -136,9 +136,8 @@ QCoro::Task<> RoutePainterBloc::handle(RoutePainterEvent event)
     const auto &offset = std::get<OffsetAskedForChange>(event);
     if (!drawing || offset.size.width() <= 0 || offset.size.height() <= 0)
         co_return;
-    emitState(drawing->copyWith(std::nullopt,
-                                QPointF(offset.position.x() / offset.size.width(),
-                                        offset.position.y() / offset.size.height())));
+    emitState(drawing->copyWith(std::nullopt, QPointF(offset.position.x() / offset.size.width(),
+                                                      offset.position.y() / offset.size.height())));
 }
 
 QCoro::Task<> RoutePainterBloc::openPicture(QString path)

@@ -150,7 +150,8 @@ private slots:
         QCOMPARE(at(38.5, 14).alpha(), 0);
         const QColor shadow = at(4, 82.5);
         QVERIFY2(near(shadow.alpha(), 128, 2), qPrintable(QString::number(shadow.alpha())));
-        QVERIFY(near(shadow.red(), kPinColour.red(), 3) && near(shadow.blue(), kPinColour.blue(), 3));
+        QVERIFY(near(shadow.red(), kPinColour.red(), 3)
+                && near(shadow.blue(), kPinColour.blue(), 3));
         QCOMPARE(pixels.pixelColor(0, 0).alpha(), 0);
         QCOMPARE(pixels.pixelColor(size.width() - 1, 0).alpha(), 0);
     }
@@ -226,8 +227,8 @@ private slots:
         QTest::addColumn<QSize>("route");
         QTest::addColumn<double>("multiplier");
         QTest::newRow("one bigger") << u"B"_qs << QSize(555, 277) << 0.5 * 1.1111111111111112;
-        QTest::newRow("two bigger, in order") << u"BB"_qs << QSize(617, 308)
-                                              << 0.5 * 1.1111111111111112 * 1.1111111111111112;
+        QTest::newRow("two bigger, in order")
+            << u"BB"_qs << QSize(617, 308) << 0.5 * 1.1111111111111112 * 1.1111111111111112;
         QTest::newRow("one smaller") << u"S"_qs << QSize(450, 225) << 0.5 * 0.9;
         QTest::newRow("three smaller") << u"SSS"_qs << QSize(364, 182) << 0.5 * 0.9 * 0.9 * 0.9;
         QTest::newRow("bigger then smaller gives the size back")
@@ -274,9 +275,9 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(QSize, route);
         RoutePainterBloc bloc;
-        const RoutePainterDrawing opened = open(
-            bloc, writePicture(QStringLiteral("tiny.png"),
-                               patternPicture(picture.width(), picture.height())));
+        const RoutePainterDrawing opened =
+            open(bloc, writePicture(QStringLiteral("tiny.png"),
+                                    patternPicture(picture.width(), picture.height())));
         QCOMPARE(opened.route()->size(), route);
         QSignalSpy changed(&bloc, &RoutePainterBloc::stateChanged);
         run(bloc, {MakeLocationSmaller{}, MakeLocationSmaller{}});
