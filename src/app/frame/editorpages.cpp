@@ -1,6 +1,7 @@
 #include "editorpages.h"
 
 #include "placeholder/placeholderpage.h"
+#include "routepainter/routepainterpage.h"
 
 namespace velko {
 
@@ -26,7 +27,7 @@ QWidget *makeRoutePage(QWidget *parent)
 
 QWidget *makeRoutePainterPage(QWidget *parent)
 {
-    return new PlaceholderPage(&S::routePainter, parent);
+    return new RoutePainterPage(parent);
 }
 
 } // namespace velko

@@ -56,6 +56,8 @@ public:
     QString chosenAnswerIsMissing() const;
     QString confirmDelete() const;
     QString correctAnswer() const;
+    QString couldNotOpenPicture() const;
+    QString couldNotSaveFile() const;
     QString delete_() const; // "delete" is a C++ keyword
     QString deleteExhibitConfirmationQuestion() const;
     QString deleteModuleConfirmationQuestion() const;

@@ -147,6 +147,16 @@ QString S::correctAnswer() const
     return lookup(u"correctAnswer", QStringLiteral("Correct answer"));
 }
 
+QString S::couldNotOpenPicture() const
+{
+    return lookup(u"couldNotOpenPicture", QStringLiteral("Could not open the picture"));
+}
+
+QString S::couldNotSaveFile() const
+{
+    return lookup(u"couldNotSaveFile", QStringLiteral("Could not save the file"));
+}
+
 QString S::delete_() const
 {
     return lookup(u"delete", QStringLiteral("Delete"));

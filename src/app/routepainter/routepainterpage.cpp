@@ -1,0 +1,209 @@
+#include "routepainterpage.h"
+
+#include "common/briefmessage.h"
+#include "common/nativedialogs.h"
+#include "l10n/s.h"
+#include "routedrawingarea.h"
+#include "routepainter/routepainterbloc.h"
+#include "routepainter/suggestedroutefilename.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace velko {
+
+namespace {
+constexpr int kGap = 20;
+
+QPushButton *makeButton(const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+} // namespace
+
+RoutePainterPage::RoutePainterPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("routePainterPage"));
+    m_pickButton = makeButton("pickAFile", this);
+    m_drawingPart = new QWidget(this);
+    m_areaSlot = new QWidget(m_drawingPart);
+    m_area = new RouteDrawingArea(m_areaSlot);
+    m_smallerButton = makeButton("makeRouteSmaller", m_drawingPart);
+    m_biggerButton = makeButton("makeRouteBigger", m_drawingPart);
+    m_saveButton = makeButton("saveFile", m_drawingPart);
+    relabel();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addSpacing(kGap);
+    column->addWidget(m_pickButton, 0, Qt::AlignHCenter);
+    column->addSpacing(kGap);
+    column->addWidget(m_drawingPart, 1);
+    // Keeps the button at the top while no picture is open.
+    column->addStretch(0);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addStretch(1);
+    buttons->addWidget(m_smallerButton);
+    buttons->addSpacing(kGap);
+    buttons->addWidget(m_biggerButton);
+    buttons->addStretch(1);
+    buttons->addWidget(m_saveButton);
+    buttons->addStretch(1);
+
+    auto *drawingColumn = new QVBoxLayout(m_drawingPart);
+    drawingColumn->setContentsMargins(0, 0, 0, 0);
+    drawingColumn->setSpacing(0);
+    drawingColumn->addWidget(m_areaSlot, 1);
+    drawingColumn->addSpacing(kGap);
+    drawingColumn->addLayout(buttons);
+    drawingColumn->addSpacing(kGap);
+
+    m_areaSlot->installEventFilter(this);
+    m_drawingPart->hide();
+
+    connect(m_pickButton, &QPushButton::clicked, this, [this] { pickFile(); });
+    connect(m_saveButton, &QPushButton::clicked, this, [this] { saveFile(); });
+    connect(m_smallerButton, &QPushButton::clicked, this, [this] {
+        if (m_bloc)
+            m_bloc->add(MakeLocationSmaller{});
+    });
+    connect(m_biggerButton, &QPushButton::clicked, this, [this] {
+        if (m_bloc)
+            m_bloc->add(MakeLocationBigger{});
+    });
+    connect(m_area, &RouteDrawingArea::pressed, this, [this](QPointF position, QSizeF size) {
+        if (m_bloc)
+            m_bloc->add(OffsetAskedForChange{position, size});
+    });
+}
+
+void RoutePainterPage::showEvent(QShowEvent *event)
+{
+    if (!m_bloc)
+        startBloc();
+    QWidget::showEvent(event);
+}
+
+void RoutePainterPage::hideEvent(QHideEvent *event)
+{
+    // A minimised window hides the page too (spontaneously); only leaving the tab discards.
+    if (!event->spontaneous())
+        dropBloc();
+    QWidget::hideEvent(event);
+}
+
+void RoutePainterPage::startBloc()
+{
+    m_bloc = new RoutePainterBloc(this);
+    connect(m_bloc, &RoutePainterBloc::stateChanged, this, &RoutePainterPage::apply);
+    connect(m_bloc, &RoutePainterBloc::pictureNotOpened, this,
+            [this] { BriefMessage::show(this, S().couldNotOpenPicture()); });
+    connect(m_bloc, &RoutePainterBloc::fileNotSaved, this,
+            [this] { BriefMessage::show(this, S().couldNotSaveFile()); });
+    apply(m_bloc->state());
+}
+
+void RoutePainterPage::dropBloc()
+{
+    delete m_bloc;
+    m_bloc = nullptr;
+    apply(RoutePainterInitial{});
+}
+
+void RoutePainterPage::apply(const RoutePainterState &state)
+{
+    m_state = state;
+    if (const auto *drawing = std::get_if<RoutePainterDrawing>(&state)) {
+        m_area->setDrawing(*drawing);
+        m_drawingPart->show();
+        placeDrawingArea();
+    } else {
+        m_drawingPart->hide();
+        m_area->clear();
+    }
+}
+
+void RoutePainterPage::placeDrawingArea()
+{
+    // As large as fits at the picture's shape, centred in the space left for it.
+    const QSize space = m_areaSlot->size();
+    const double ratio = m_area->aspectRatio();
+    int width = space.width();
+    int height = qRound(width / ratio);
+    if (height > space.height()) {
+        height = space.height();
+        width = qRound(height * ratio);
+    }
+    m_area->setGeometry((space.width() - width) / 2, (space.height() - height) / 2, width, height);
+}
+
+bool RoutePainterPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_areaSlot && event->type() == QEvent::Resize)
+        placeDrawingArea();
+    return QWidget::eventFilter(watched, event);
+}
+
+void RoutePainterPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        relabel();
+    QWidget::changeEvent(event);
+}
+
+void RoutePainterPage::relabel()
+{
+    const S s;
+    m_pickButton->setText(s.pickAFile());
+    m_smallerButton->setText(s.makeRouteSmaller());
+    m_biggerButton->setText(s.makeRouteBigger());
+    m_saveButton->setText(s.saveFile());
+}
+
+// The dialogs below are awaited through named tasks: GCC 12 may destroy temporaries of a
+// co_await expression twice.
+QCoro::Task<> RoutePainterPage::pickFile()
+{
+    const QPointer<RoutePainterPage> self(this);
+    const QPointer<RoutePainterBloc> bloc(m_bloc);
+    QString startFolder;
+    if (const auto *drawing = std::get_if<RoutePainterDrawing>(&m_state))
+        startFolder = QFileInfo(drawing->picturePath()).absolutePath();
+    QCoro::Task<std::optional<QString>> dialog =
+        NativeDialogs::openFile(this, S().pickAFile(), startFolder);
+    const std::optional<QString> chosen = co_await dialog;
+    // The answer belongs to the picture session it was asked in.
+    if (!self || !bloc || !chosen || chosen->isEmpty())
+        co_return;
+    bloc->add(ImageChosen{*chosen});
+}
+
+QCoro::Task<> RoutePainterPage::saveFile()
+{
+    const auto *drawing = std::get_if<RoutePainterDrawing>(&m_state);
+    if (!drawing)
+        co_return;
+    const QPointer<RoutePainterPage> self(this);
+    const QPointer<RoutePainterBloc> bloc(m_bloc);
+    const QString suggested = suggestedRouteFileName(drawing->picturePath());
+    QCoro::Task<std::optional<QString>> dialog =
+        NativeDialogs::saveFile(this, S().chooseWhereToSaveTheResult(), suggested);
+    const std::optional<QString> chosen = co_await dialog;
+    if (!self || !bloc || !chosen || chosen->isEmpty())
+        co_return;
+    bloc->add(SaveImageAsked{*chosen});
+}
+
+} // namespace velko

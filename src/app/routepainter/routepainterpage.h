@@ -1,0 +1,56 @@
+#pragma once
+
+#include "routepainter/routepainterstate.h"
+
+#include <QWidget>
+
+#include <QCoroTask>
+
+class QPushButton;
+
+namespace velko {
+
+class RouteDrawingArea;
+class RoutePainterBloc;
+
+// The route painter: open a picture, click where the pin belongs, size the pin, save the result
+// as PNG. The page's state holder lives only while the page is on screen, so leaving the tab
+// discards the open picture.
+class RoutePainterPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RoutePainterPage(QWidget *parent = nullptr);
+
+    // None while the page is off screen.
+    RoutePainterBloc *bloc() const { return m_bloc; }
+    RouteDrawingArea *drawingArea() const { return m_area; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void startBloc();
+    void dropBloc();
+    void apply(const RoutePainterState &state);
+    void placeDrawingArea();
+    void relabel();
+    QCoro::Task<> pickFile();
+    QCoro::Task<> saveFile();
+
+    QPushButton *m_pickButton;
+    QPushButton *m_smallerButton;
+    QPushButton *m_biggerButton;
+    QPushButton *m_saveButton;
+    QWidget *m_drawingPart;
+    QWidget *m_areaSlot;
+    RouteDrawingArea *m_area;
+    RoutePainterBloc *m_bloc = nullptr;
+    RoutePainterState m_state;
+};
+
+} // namespace velko
