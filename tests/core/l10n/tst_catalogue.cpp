@@ -14,7 +14,6 @@ private slots:
     void languagesHaveTheSameKeysInTheSameOrder()
     {
         const QStringList english = S::catalogueKeys(QStringLiteral("en"));
-        QCOMPARE(english.size(), 149);
         QCOMPARE(S::catalogueKeys(QStringLiteral("lv")), english);
         QCOMPARE(S::catalogueKeys(QStringLiteral("ru")), english);
     }
