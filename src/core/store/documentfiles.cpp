@@ -1,5 +1,6 @@
 #include "documentfiles.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace velko::documentfiles {
@@ -11,7 +12,8 @@ QString shownName(const QString &fileName)
 
 QString path(const QString &folder, const QString &fileName)
 {
-    return folder + QStringLiteral("/texts/") + fileName;
+    // Cleaned so that one file has one spelling, whatever slashes the folder carries.
+    return QDir::cleanPath(folder + QStringLiteral("/texts/") + fileName);
 }
 
 std::optional<QByteArray> read(const DocumentWriter &writer, const QString &folder,

@@ -13,7 +13,7 @@ namespace velko::documentfiles {
 
 // "texts/routes.json": how messages name a document.
 QString shownName(const QString &fileName);
-// The folder, "/texts/" and the file name.
+// The folder, "/texts/" and the file name, cleaned of doubled slashes and dot segments.
 QString path(const QString &folder, const QString &fileName);
 
 // The document's text: the latest save not yet on disk, else the file's content; none when
