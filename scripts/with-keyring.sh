@@ -1,15 +1,33 @@
 #!/usr/bin/env bash
 # Runs a command with an unlocked gnome-keyring (Secret Service) on the current D-Bus session.
-# Meant to run inside dbus-run-session, so the keyring and its data die with the session.
+# Meant to run inside dbus-run-session, so the keyring daemon and its data die with the session;
+# started without a session bus, it starts one itself. The keyring, its data and its runtime
+# folder are private to this run: a keyring of the desktop is never touched.
 set -euo pipefail
-export XDG_DATA_HOME XDG_RUNTIME_DIR
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
 XDG_DATA_HOME=$(mktemp -d -t velko-keyring-XXXXXX)
-XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d -t velko-runtime-XXXXXX)}
+XDG_RUNTIME_DIR=$(mktemp -d -t velko-runtime-XXXXXX)
+export XDG_DATA_HOME XDG_RUNTIME_DIR
 chmod 700 "$XDG_RUNTIME_DIR"
+cleanup() { rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"; }
+trap cleanup EXIT
+
 # The login keyring is created and unlocked with a throw-away password read from stdin.
 eval "$(printf 'velko-test' | gnome-keyring-daemon --unlock --components=secrets)"
 export GNOME_KEYRING_CONTROL
-"$@"
-status=$?
-rm -rf "$XDG_DATA_HOME"
-exit $status
+
+# Fail here, once and clearly, rather than in every test that needs the keyring.
+probe="probe-$$"
+if ! printf 'probe' | secret-tool store --label=velko-probe velko-probe "$probe" \
+    || [ "$(secret-tool lookup velko-probe "$probe")" != probe ]; then
+  echo "with-keyring.sh: the keyring (gnome-keyring-daemon) does not answer on D-Bus" >&2
+  exit 1
+fi
+secret-tool clear velko-probe "$probe"
+
+status=0
+"$@" || status=$?
+exit "$status"

@@ -1,0 +1,78 @@
+#include "constructorpartialexcursionmodel.h"
+
+#include "documentjson.h"
+#include "models/fieldnames.h"
+
+namespace velko {
+
+using namespace documentjson;
+
+ConstructorPartialExcursionModel::ConstructorPartialExcursionModel(
+    int excursionID, QStringList localizations, FormFields formFields,
+    QList<ConstructorPartialExcursionStep> excursionSteps)
+    : m_excursionID(excursionID)
+    , m_localizations(std::move(localizations))
+    , m_formFields(std::move(formFields))
+    , m_excursionSteps(std::move(excursionSteps))
+{
+}
+
+std::optional<QString> ConstructorPartialExcursionModel::getName() const
+{
+    if (!m_formFields.containsNonNull(fieldnames::kExcursionAlias))
+        return std::nullopt;
+    return m_formFields.value(fieldnames::kExcursionAlias).toText();
+}
+
+ConstructorPartialExcursionModel ConstructorPartialExcursionModel::copyWith(
+    std::optional<QStringList> localizations, std::optional<FormFields> formFields,
+    std::optional<QList<ConstructorPartialExcursionStep>> excursionSteps) const
+{
+    return ConstructorPartialExcursionModel(m_excursionID, localizations.value_or(m_localizations),
+                                            formFields.value_or(m_formFields),
+                                            excursionSteps.value_or(m_excursionSteps));
+}
+
+Json ConstructorPartialExcursionModel::toMap() const
+{
+    Json map = Json::object();
+    map["excursionID"] = m_excursionID;
+    map["localizations"] = writeStringList(m_localizations);
+    map["formFields"] = writeFormFields(m_formFields);
+    Json steps = Json::array();
+    for (const ConstructorPartialExcursionStep &step : m_excursionSteps)
+        steps.push_back(step.toMap());
+    map["excursionSteps"] = std::move(steps);
+    return map;
+}
+
+ConstructorPartialExcursionModel ConstructorPartialExcursionModel::fromMap(const Json &map)
+{
+    requireObject(map);
+    const int id = readInt(map, "excursionID");
+    QStringList localizations = readStringList(map, "localizations");
+    FormFields formFields = readFormFields(map, "formFields");
+    QList<ConstructorPartialExcursionStep> steps = readEach<ConstructorPartialExcursionStep>(
+        readArray(map, "excursionSteps"), QStringLiteral("step"));
+    return ConstructorPartialExcursionModel(id, std::move(localizations), std::move(formFields),
+                                            std::move(steps));
+}
+
+QByteArray ConstructorPartialExcursionModel::toJson() const
+{
+    return dump(toMap());
+}
+
+QList<ConstructorPartialExcursionModel>
+ConstructorPartialExcursionModel::listFromJson(const QByteArray &json)
+{
+    return readDocumentList<ConstructorPartialExcursionModel>(json, QStringLiteral("excursion"));
+}
+
+QByteArray ConstructorPartialExcursionModel::listToJson(
+    const QList<ConstructorPartialExcursionModel> &excursions)
+{
+    return writeDocumentList(excursions);
+}
+
+} // namespace velko

@@ -1,0 +1,107 @@
+#include "constructorpartialexhibitmodel.h"
+
+#include "documentjson.h"
+#include "models/fieldnames.h"
+
+namespace velko {
+
+using namespace documentjson;
+
+namespace {
+
+// Modules are read as values and then shared, so that exhibits compare them by identity.
+struct ModuleEntry
+{
+    PartialModulePtr module;
+    static ModuleEntry fromMap(const Json &map)
+    {
+        return {std::make_shared<const ConstructorPartialAdditionalModuleModel>(
+            ConstructorPartialAdditionalModuleModel::fromMap(map))};
+    }
+};
+
+} // namespace
+
+ConstructorPartialExhibitModel::ConstructorPartialExhibitModel(QStringList localizations,
+                                                               FormFields formFields,
+                                                               QList<PartialModulePtr> modules,
+                                                               QList<int> modulesOrder)
+    : m_localizations(std::move(localizations))
+    , m_formFields(std::move(formFields))
+    , m_modules(std::move(modules))
+    , m_modulesOrder(std::move(modulesOrder))
+{
+}
+
+QList<PartialModulePtr> ConstructorPartialExhibitModel::liveModules() const
+{
+    QList<PartialModulePtr> live;
+    for (int position : m_modulesOrder) {
+        if (position >= 0 && position < m_modules.size())
+            live.append(m_modules.at(position));
+    }
+    return live;
+}
+
+std::optional<QString> ConstructorPartialExhibitModel::getName() const
+{
+    if (!m_formFields.containsNonNull(fieldnames::kExhibitAlias))
+        return std::nullopt;
+    return m_formFields.value(fieldnames::kExhibitAlias).toText();
+}
+
+ConstructorPartialExhibitModel ConstructorPartialExhibitModel::copyWith(
+    std::optional<QStringList> localizations, std::optional<FormFields> formFields,
+    std::optional<QList<PartialModulePtr>> modules, std::optional<QList<int>> modulesOrder) const
+{
+    return ConstructorPartialExhibitModel(
+        localizations.value_or(m_localizations), formFields.value_or(m_formFields),
+        modules.value_or(m_modules), modulesOrder.value_or(m_modulesOrder));
+}
+
+Json ConstructorPartialExhibitModel::toMap() const
+{
+    Json map = Json::object();
+    map["localizations"] = writeStringList(m_localizations);
+    map["formFields"] = writeFormFields(m_formFields);
+    Json modules = Json::array();
+    for (const PartialModulePtr &module : m_modules)
+        modules.push_back(module->toMap());
+    map["modules"] = std::move(modules);
+    map["modulesOrder"] = writeIntList(m_modulesOrder);
+    return map;
+}
+
+ConstructorPartialExhibitModel ConstructorPartialExhibitModel::fromMap(const Json &map)
+{
+    requireObject(map);
+    QStringList localizations = readStringList(map, "localizations");
+    FormFields formFields = readFormFields(map, "formFields");
+    QList<PartialModulePtr> modules;
+    for (const ModuleEntry &entry :
+         readEach<ModuleEntry>(readArray(map, "modules"), QStringLiteral("module"))) {
+        modules.append(entry.module);
+    }
+    QList<int> modulesOrder = readIntList(map, "modulesOrder");
+    return ConstructorPartialExhibitModel(std::move(localizations), std::move(formFields),
+                                          std::move(modules), std::move(modulesOrder));
+}
+
+QByteArray ConstructorPartialExhibitModel::toJson() const
+{
+    return dump(toMap());
+}
+
+QList<ConstructorPartialExhibitModel>
+ConstructorPartialExhibitModel::listFromJson(const QByteArray &json)
+{
+    return readDocumentList<ConstructorPartialExhibitModel>(json, QStringLiteral("exhibit"));
+}
+
+QByteArray
+ConstructorPartialExhibitModel::listToJson(const QList<ConstructorPartialExhibitModel> &exhibits)
+{
+    return writeDocumentList(exhibits);
+}
+
+} // namespace velko

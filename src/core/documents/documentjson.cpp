@@ -1,0 +1,228 @@
+#include "documentjson.h"
+
+#include <limits>
+
+namespace velko::documentjson {
+
+namespace {
+
+QString keyText(const char *key)
+{
+    return u'"' + QString::fromUtf8(key) + u'"';
+}
+
+[[noreturn]] void wrongType(const char *key, const QString &expected, const Json &found)
+{
+    throw DocumentReadError(QStringLiteral("key %1 has the wrong type: expected %2, found %3")
+                                .arg(keyText(key), expected, typeName(found)));
+}
+
+[[noreturn]] void wrongItemType(const char *key, std::size_t index, const QString &expected,
+                                const Json &found)
+{
+    throw DocumentReadError(
+        QStringLiteral("key %1, item %2 has the wrong type: expected %3, found %4")
+            .arg(keyText(key), QString::number(index), expected, typeName(found)));
+}
+
+bool fitsInt(const Json &value)
+{
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+    if (value.is_number_integer()) {
+        const std::int64_t number = value.get<std::int64_t>();
+        return number >= std::numeric_limits<int>::min()
+            && number <= std::numeric_limits<int>::max();
+    }
+    return false;
+}
+
+FormValue readFormValue(const QString &key, const Json &value)
+{
+    if (value.is_null())
+        return {};
+    if (value.is_string())
+        return toText(value.get_ref<const std::string &>());
+    if (value.is_number_unsigned()
+        && value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<qint64>::max())) {
+        return qint64(value.get<std::uint64_t>());
+    }
+    if (value.is_number_integer() && !value.is_number_unsigned())
+        return qint64(value.get<std::int64_t>());
+    throw DocumentReadError(
+        QStringLiteral("form value \"%1\" has the wrong type: expected a text, an integer or "
+                       "null, found %2")
+            .arg(key, typeName(value)));
+}
+
+} // namespace
+
+QString typeName(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::null:
+        return QStringLiteral("null");
+    case Json::value_t::object:
+        return QStringLiteral("an object");
+    case Json::value_t::array:
+        return QStringLiteral("an array");
+    case Json::value_t::string:
+        return QStringLiteral("a string");
+    case Json::value_t::boolean:
+        return QStringLiteral("a boolean");
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+        return fitsInt(value) ? QStringLiteral("an integer") : QStringLiteral("a large integer");
+    case Json::value_t::number_float:
+        return QStringLiteral("a real number");
+    case Json::value_t::binary:
+    case Json::value_t::discarded:
+        break;
+    }
+    return QStringLiteral("an unknown value");
+}
+
+QString toText(const std::string &utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+std::string toUtf8(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), std::size_t(utf8.size()));
+}
+
+QByteArray dump(const Json &value)
+{
+    // Texts come from QString and are valid UTF-8; replacing guards against a lone surrogate.
+    const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+Json parse(const QByteArray &json)
+{
+    try {
+        return Json::parse(json.cbegin(), json.cend());
+    } catch (const Json::parse_error &error) {
+        // what() reads "[json.exception.parse_error.101] parse error at line 1, column 2: ...".
+        QString reason = QString::fromUtf8(error.what());
+        const qsizetype at = reason.indexOf(QStringLiteral("parse error at "));
+        if (at >= 0)
+            reason = reason.mid(at + 15);
+        throw DocumentReadError(QStringLiteral("not valid JSON (%1)").arg(reason));
+    }
+}
+
+void requireObject(const Json &value)
+{
+    if (!value.is_object())
+        throw DocumentReadError(
+            QStringLiteral("expected an object, found %1").arg(typeName(value)));
+}
+
+const Json &requireKey(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    if (found == object.end())
+        throw DocumentReadError(QStringLiteral("key %1 is missing").arg(keyText(key)));
+    return *found;
+}
+
+QString readString(const Json &object, const char *key)
+{
+    const Json &value = requireKey(object, key);
+    if (!value.is_string())
+        wrongType(key, QStringLiteral("a string"), value);
+    return toText(value.get_ref<const std::string &>());
+}
+
+QStringList readStringList(const Json &object, const char *key)
+{
+    const Json &array = readArray(object, key);
+    QStringList list;
+    list.reserve(qsizetype(array.size()));
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        if (!array[i].is_string())
+            wrongItemType(key, i, QStringLiteral("a string"), array[i]);
+        list.append(toText(array[i].get_ref<const std::string &>()));
+    }
+    return list;
+}
+
+int readInt(const Json &object, const char *key)
+{
+    const Json &value = requireKey(object, key);
+    if (!fitsInt(value))
+        wrongType(key, QStringLiteral("an integer"), value);
+    return value.get<int>();
+}
+
+QList<int> readIntList(const Json &object, const char *key)
+{
+    const Json &array = readArray(object, key);
+    QList<int> list;
+    list.reserve(qsizetype(array.size()));
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        if (!fitsInt(array[i]))
+            wrongItemType(key, i, QStringLiteral("an integer"), array[i]);
+        list.append(array[i].get<int>());
+    }
+    return list;
+}
+
+const Json &readArray(const Json &object, const char *key)
+{
+    const Json &value = requireKey(object, key);
+    if (!value.is_array())
+        wrongType(key, QStringLiteral("an array"), value);
+    return value;
+}
+
+FormFields readFormFields(const Json &object, const char *key)
+{
+    const Json &map = requireKey(object, key);
+    if (!map.is_object())
+        wrongType(key, QStringLiteral("an object"), map);
+    FormFields fields;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        const QString name = toText(it.key());
+        fields.insert(name, readFormValue(name, it.value()));
+    }
+    return fields;
+}
+
+Json writeStringList(const QStringList &list)
+{
+    Json array = Json::array();
+    for (const QString &text : list)
+        array.push_back(toUtf8(text));
+    return array;
+}
+
+Json writeIntList(const QList<int> &list)
+{
+    Json array = Json::array();
+    for (int number : list)
+        array.push_back(number);
+    return array;
+}
+
+Json writeFormFields(const FormFields &fields)
+{
+    Json map = Json::object();
+    for (const auto &[name, value] : fields) {
+        Json &slot = map[toUtf8(name)];
+        if (value.isText())
+            slot = toUtf8(value.text());
+        else if (value.isInteger())
+            slot = value.integer();
+        else if (value.isFactType())
+            slot = toUtf8(interestingFactTypeName(value.factType()));
+        else
+            slot = nullptr;
+    }
+    return map;
+}
+
+} // namespace velko::documentjson

@@ -1,0 +1,68 @@
+#include "constructormuseumrepository.h"
+
+#include "documentfiles.h"
+#include "documentwriter.h"
+#include "models/fieldnames.h"
+#include "museumkeystore.h"
+
+namespace velko {
+
+using fieldnames::kMuseumKey;
+
+ConstructorMuseumRepository::ConstructorMuseumRepository(DocumentWriter &writer,
+                                                         MuseumKeyStore &keys)
+    : m_writer(writer)
+    , m_keys(keys)
+{
+}
+
+QString ConstructorMuseumRepository::filePath(const QString &folder) const
+{
+    return documentfiles::path(folder, kFileName);
+}
+
+std::optional<ConstructorPartialMuseumModel>
+ConstructorMuseumRepository::readStored(const QString &folder) const
+{
+    const std::optional<QByteArray> content = documentfiles::read(m_writer, folder, kFileName);
+    if (!content)
+        return std::nullopt;
+    return documentfiles::parse(folder, kFileName, *content,
+                                &ConstructorPartialMuseumModel::fromJson);
+}
+
+std::optional<ConstructorPartialMuseumModel>
+ConstructorMuseumRepository::getModel(const QString &folder) const
+{
+    std::optional<ConstructorPartialMuseumModel> museum = readStored(folder);
+    if (!museum)
+        return std::nullopt;
+    const std::optional<QString> key = m_keys.get(folder);
+    if (!key)
+        return museum;
+    FormFields fields = museum->formFields();
+    fields.insert(kMuseumKey, *key);
+    return museum->copyWith(std::nullopt, fields);
+}
+
+void ConstructorMuseumRepository::saveModel(const ConstructorPartialMuseumModel &model,
+                                            const QString &folder)
+{
+    FormFields merged;
+    try {
+        if (const std::optional<ConstructorPartialMuseumModel> stored = readStored(folder))
+            merged = stored->formFields();
+    } catch (const DocumentReadError &) {
+        // Nothing to merge; the unreadable file is kept aside by the writer.
+    }
+    merged.insert(model.formFields());
+
+    if (merged.contains(kMuseumKey)) {
+        m_keys.set(folder, merged.value(kMuseumKey).toText());
+        merged.remove(kMuseumKey);
+    }
+    m_writer.write(filePath(folder), model.copyWith(std::nullopt, merged).toJson(),
+                   documentfiles::checkWith(kFileName, &ConstructorPartialMuseumModel::fromJson));
+}
+
+} // namespace velko

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "documents/constructorpartialmuseummodel.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velko {
+
+class DocumentWriter;
+class MuseumKeyStore;
+
+// The museum of a project: texts/museum.json, with the museum key kept in the keyring instead.
+// Callers see the key as the ordinary form value "MuseumKey".
+class ConstructorMuseumRepository
+{
+public:
+    static inline const QString kFileName = QStringLiteral("museum.json");
+
+    ConstructorMuseumRepository(DocumentWriter &writer, MuseumKeyStore &keys);
+
+    QString filePath(const QString &folder) const;
+
+    // The museum, its form values completed with "MuseumKey" from the keyring (or, while the
+    // keyring has none, from an older file that still holds it); none when the file does not
+    // exist. Throws DocumentReadError naming the file when it is not a valid museum.
+    std::optional<ConstructorPartialMuseumModel> getModel(const QString &folder) const;
+
+    // Merges the model's form values over the stored ones (stored keys not in the model are
+    // kept), moves "MuseumKey" into the keyring (an empty one empties the entry) and starts
+    // writing the rest. A stored museum that cannot be read is merged over as empty; the writer
+    // keeps the unreadable file aside before replacing it.
+    void saveModel(const ConstructorPartialMuseumModel &model, const QString &folder);
+
+private:
+    std::optional<ConstructorPartialMuseumModel> readStored(const QString &folder) const;
+
+    DocumentWriter &m_writer;
+    MuseumKeyStore &m_keys;
+};
+
+} // namespace velko

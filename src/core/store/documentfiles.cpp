@@ -1,0 +1,36 @@
+#include "documentfiles.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velko::documentfiles {
+
+QString shownName(const QString &fileName)
+{
+    return QStringLiteral("texts/") + fileName;
+}
+
+QString path(const QString &folder, const QString &fileName)
+{
+    // Cleaned so that one file has one spelling, whatever slashes the folder carries.
+    return QDir::cleanPath(folder + QStringLiteral("/texts/") + fileName);
+}
+
+std::optional<QByteArray> read(const DocumentWriter &writer, const QString &folder,
+                               const QString &fileName)
+{
+    const QString filePath = path(folder, fileName);
+    if (std::optional<QByteArray> pending = writer.pendingContent(filePath))
+        return pending;
+    QFile file(filePath);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw DocumentReadError(QStringLiteral("%1: the file cannot be read (%2)")
+                                    .arg(shownName(fileName), file.errorString()),
+                                filePath);
+    }
+    return file.readAll();
+}
+
+} // namespace velko::documentfiles

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "documentwriter.h"
+#include "documents/documentreaderror.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Where the project documents lie and how the stores read them.
+namespace velko::documentfiles {
+
+// "texts/routes.json": how messages name a document.
+QString shownName(const QString &fileName);
+// The folder, "/texts/" and the file name, cleaned of doubled slashes and dot segments.
+QString path(const QString &folder, const QString &fileName);
+
+// The document's text: the latest save not yet on disk, else the file's content; none when
+// neither exists. Throws DocumentReadError when the file exists but cannot be read.
+std::optional<QByteArray> read(const DocumentWriter &writer, const QString &folder,
+                               const QString &fileName);
+
+// Runs a document reader over the text; its DocumentReadError comes out naming the file.
+template <typename Reader>
+auto parse(const QString &folder, const QString &fileName, const QByteArray &content, Reader reader)
+    -> decltype(reader(content))
+{
+    try {
+        return reader(content);
+    } catch (const DocumentReadError &error) {
+        throw error.inFile(shownName(fileName), path(folder, fileName));
+    }
+}
+
+// The check the writer runs on an existing file before replacing it.
+template <typename Reader>
+DocumentWriter::ContentCheck checkWith(const QString &fileName, Reader reader)
+{
+    return [fileName, reader](const QByteArray &content) -> std::optional<QString> {
+        try {
+            reader(content);
+            return std::nullopt;
+        } catch (const DocumentReadError &error) {
+            return shownName(fileName) + QStringLiteral(": ") + error.message();
+        }
+    };
+}
+
+} // namespace velko::documentfiles

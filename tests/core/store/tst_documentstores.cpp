@@ -1,0 +1,375 @@
+// The document stores over a real project folder: paths, reading, saving, write order, and what
+// happens to files that cannot be read or written.
+
+#include "documents/documentreaderror.h"
+#include "store/constructorexcursionrepository.h"
+#include "store/constructorexhibitrepository.h"
+#include "store/constructormuseumrepository.h"
+#include "store/constructorrouterepository.h"
+#include "store/documentwriter.h"
+#include "store/museumkeystore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velko;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void putFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QStringList backupsIn(const QString &folder)
+{
+    return QDir(folder + u"/texts"_s).entryList({u"*.unreadable-*"_s}, QDir::Files, QDir::Name);
+}
+
+ConstructorPartialRouteModel route(const QString &alias)
+{
+    return ConstructorPartialRouteModel({u"en"_s}, {{u"RouteAlias"_s, alias}});
+}
+
+} // namespace
+
+class TestDocumentStores : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void listStores_data();
+    void firstSaveCreatesTheTextsFolder_data() { listStores_data(); }
+    void firstSaveCreatesTheTextsFolder();
+    void missingFileGivesNone_data() { listStores_data(); }
+    void missingFileGivesNone();
+    void emptyArrayGivesAnEmptyList_data() { listStores_data(); }
+    void emptyArrayGivesAnEmptyList();
+    void listsComeBackInFileOrder();
+
+    void readErrorsNameTheFile_data();
+    void readErrorsNameTheFile();
+
+    void museumSaveMergesOverTheStoredValues();
+    void museumSaveRightAfterAnotherMergesOverIt();
+    void twoQuickSavesLeaveTheSecond();
+
+    void unreadableFileIsKeptAside_data();
+    void unreadableFileIsKeptAside();
+    void unreadableMuseumIsKeptAside();
+    void validFilesAreReplacedWithoutACopy();
+    void failedWriteIsReported();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    std::unique_ptr<DocumentWriter> m_writer;
+    std::unique_ptr<MuseumKeyStore> m_keys;
+};
+
+void TestDocumentStores::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_folder = m_dir->path() + u"/Project folder"_s;
+    QVERIFY(QDir().mkpath(m_folder));
+    m_writer = std::make_unique<DocumentWriter>();
+    m_keys = std::make_unique<MuseumKeyStore>(u"VelkoConstructorTest"_s, nullptr);
+}
+
+void TestDocumentStores::cleanup()
+{
+    m_writer.reset(); // finishes its writes
+    m_keys.reset();
+    m_dir.reset();
+}
+
+void TestDocumentStores::listStores_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("routes") << u"routes.json"_s;
+    QTest::newRow("exhibits") << u"exhibits.json"_s;
+    QTest::newRow("excursions") << u"excursion.json"_s;
+}
+
+void TestDocumentStores::firstSaveCreatesTheTextsFolder()
+{
+    QFETCH(QString, fileName);
+    QByteArray expected;
+    if (fileName == u"routes.json") {
+        ConstructorRouteRepository(*m_writer).saveModel({route(u"A"_s)}, m_folder);
+        expected = R"([{"localizations":["en"],"formFields":{"RouteAlias":"A"}}])"_ba;
+    } else if (fileName == u"exhibits.json") {
+        ConstructorExhibitRepository(*m_writer).saveModel({{}}, m_folder);
+        expected = R"([{"localizations":[],"formFields":{},"modules":[],"modulesOrder":[]}])"_ba;
+    } else {
+        ConstructorExcursionRepository(*m_writer).saveModel({{}}, m_folder);
+        expected
+            = R"([{"excursionID":0,"localizations":[],"formFields":{},"excursionSteps":[]}])"_ba;
+    }
+    m_writer->waitForPendingWrites();
+    QCOMPARE(fileContent(m_folder + u"/texts/"_s + fileName), expected);
+}
+
+void TestDocumentStores::missingFileGivesNone()
+{
+    QFETCH(QString, fileName);
+    if (fileName == u"routes.json")
+        QVERIFY(!ConstructorRouteRepository(*m_writer).getModel(m_folder));
+    else if (fileName == u"exhibits.json")
+        QVERIFY(!ConstructorExhibitRepository(*m_writer).getModel(m_folder));
+    else
+        QVERIFY(!ConstructorExcursionRepository(*m_writer).getModel(m_folder));
+    QVERIFY(!ConstructorMuseumRepository(*m_writer, *m_keys).getModel(m_folder));
+}
+
+void TestDocumentStores::emptyArrayGivesAnEmptyList()
+{
+    QFETCH(QString, fileName);
+    putFile(m_folder + u"/texts/"_s + fileName, "[]");
+    std::optional<qsizetype> size;
+    if (fileName == u"routes.json") {
+        if (const auto list = ConstructorRouteRepository(*m_writer).getModel(m_folder))
+            size = list->size();
+    } else if (fileName == u"exhibits.json") {
+        if (const auto list = ConstructorExhibitRepository(*m_writer).getModel(m_folder))
+            size = list->size();
+    } else if (const auto list = ConstructorExcursionRepository(*m_writer).getModel(m_folder)) {
+        size = list->size();
+    }
+    QCOMPARE(size, std::optional<qsizetype>(0));
+}
+
+void TestDocumentStores::listsComeBackInFileOrder()
+{
+    ConstructorRouteRepository routes(*m_writer);
+    const QList<ConstructorPartialRouteModel> saved{route(u"first"_s), route(u"second"_s),
+                                                    route(u"third"_s)};
+    routes.saveModel(saved, m_folder);
+    m_writer->waitForPendingWrites();
+    QCOMPARE(routes.getModel(m_folder), std::optional(saved));
+    // A second store over the same folder keeps nothing of its own: it reads the same file.
+    DocumentWriter otherWriter;
+    QCOMPARE(ConstructorRouteRepository(otherWriter).getModel(m_folder), std::optional(saved));
+}
+
+void TestDocumentStores::readErrorsNameTheFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const QByteArray good = R"({"localizations":[],"formFields":{}})";
+    QTest::newRow("route without formFields")
+        << u"routes.json"_s << "[" + good + "," + good + R"(,{"localizations":[]}])"
+        << uR"(texts/routes.json: route 2: key "formFields" is missing)"_s;
+    QTest::newRow("exhibits not JSON")
+        << u"exhibits.json"_s << "[{"_ba
+        << u"texts/exhibits.json: not valid JSON (line 1, column 3: syntax error while parsing "
+           u"object key - unexpected end of input; expected string literal)"_s;
+    QTest::newRow("excursions as an object")
+        << u"excursion.json"_s << "{}"_ba
+        << u"texts/excursion.json: expected an array of excursions, found an object"_s;
+    QTest::newRow("museum as a list") << u"museum.json"_s << "[]"_ba
+                                      << u"texts/museum.json: expected an object, found an array"_s;
+}
+
+void TestDocumentStores::readErrorsNameTheFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = m_folder + u"/texts/"_s + fileName;
+    putFile(path, content);
+    try {
+        if (fileName == u"routes.json")
+            ConstructorRouteRepository(*m_writer).getModel(m_folder);
+        else if (fileName == u"exhibits.json")
+            ConstructorExhibitRepository(*m_writer).getModel(m_folder);
+        else if (fileName == u"excursion.json")
+            ConstructorExcursionRepository(*m_writer).getModel(m_folder);
+        else
+            ConstructorMuseumRepository(*m_writer, *m_keys).getModel(m_folder);
+        QFAIL("the read succeeded");
+    } catch (const DocumentReadError &error) {
+        QCOMPARE(error.message(), message);
+        QCOMPARE(error.filePath(), path);
+    }
+}
+
+void TestDocumentStores::museumSaveMergesOverTheStoredValues()
+{
+    const QString path = m_folder + u"/texts/museum.json"_s;
+    putFile(
+        path,
+        R"({"localization":["en"],"formFields":{"MuseumPhoto":"/hall.jpg","MuseumName en":"Old","MuseumName lv":null}})");
+    ConstructorMuseumRepository museums(*m_writer, *m_keys);
+    museums.saveModel(ConstructorPartialMuseumModel({u"en"_s, u"lv"_s},
+                                                    {{u"MuseumName lv"_s, u"Muzejs"_s},
+                                                     {u"MuseumName en"_s, u"New"_s},
+                                                     {u"Latitude"_s, u"56.95"_s}}),
+                      m_folder);
+    m_writer->waitForPendingWrites();
+    // Stored keys keep their place and take the new values; new keys follow.
+    QCOMPARE(
+        fileContent(path),
+        R"({"localization":["en","lv"],"formFields":{"MuseumPhoto":"/hall.jpg","MuseumName en":"New","MuseumName lv":"Muzejs","Latitude":"56.95"}})"_ba);
+}
+
+void TestDocumentStores::museumSaveRightAfterAnotherMergesOverIt()
+{
+    ConstructorMuseumRepository museums(*m_writer, *m_keys);
+    // A large first save makes it likely that the second starts while the first is still written.
+    const QString photo = u"/"_s + QString(1'000'000, u'p');
+    museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumPhoto"_s, photo}}),
+                      m_folder);
+    museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumName en"_s, u"Name"_s}}),
+                      m_folder);
+    m_writer->waitForPendingWrites();
+    DocumentWriter otherWriter;
+    const auto stored = ConstructorMuseumRepository(otherWriter, *m_keys).getModel(m_folder);
+    QVERIFY(stored);
+    QCOMPARE(stored->formFields().value(u"MuseumPhoto"_s), FormValue(photo));
+    QCOMPARE(stored->formFields().value(u"MuseumName en"_s), FormValue(u"Name"_s));
+}
+
+void TestDocumentStores::twoQuickSavesLeaveTheSecond()
+{
+    ConstructorRouteRepository routes(*m_writer);
+    ConstructorExhibitRepository exhibits(*m_writer);
+    const QList<ConstructorPartialRouteModel> first{route(QString(3'000'000, u'a'))};
+    const QList<ConstructorPartialRouteModel> second{route(u"second"_s), route(u"more"_s)};
+    routes.saveModel(first, m_folder);
+    exhibits.saveModel({{}}, m_folder);
+    routes.saveModel(second, m_folder);
+    // Reads see the latest save even before it reaches the disk.
+    QCOMPARE(routes.getModel(m_folder), std::optional(second));
+    m_writer->waitForPendingWrites();
+    QCOMPARE(fileContent(routes.filePath(m_folder)),
+             ConstructorPartialRouteModel::listToJson(second));
+    QCOMPARE(exhibits.getModel(m_folder)->size(), 1);
+}
+
+void TestDocumentStores::unreadableFileIsKeptAside_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("routes cut short")
+        << u"routes.json"_s << R"([{"localizations":["en"],"formF)"_ba;
+    QTest::newRow("route without formFields")
+        << u"routes.json"_s << R"([{"localizations":["en"]}])"_ba;
+    QTest::newRow("exhibits with an unknown kind")
+        << u"exhibits.json"_s
+        << R"([{"localizations":[],"formFields":{},"modules":[{"kind":"video","formFields":{}}],"modulesOrder":[]}])"_ba;
+    QTest::newRow("excursions emptied") << u"excursion.json"_s << ""_ba;
+}
+
+void TestDocumentStores::unreadableFileIsKeptAside()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    const QString path = m_folder + u"/texts/"_s + fileName;
+    putFile(path, content);
+    QSignalSpy kept(m_writer.get(), &DocumentWriter::unreadableFileKept);
+
+    // The editor that failed to read starts empty; its next save replaces the file.
+    if (fileName == u"routes.json") {
+        QVERIFY_THROWS_EXCEPTION(DocumentReadError,
+                                 ConstructorRouteRepository(*m_writer).getModel(m_folder));
+        ConstructorRouteRepository(*m_writer).saveModel({route(u"new"_s)}, m_folder);
+    } else if (fileName == u"exhibits.json") {
+        QVERIFY_THROWS_EXCEPTION(DocumentReadError,
+                                 ConstructorExhibitRepository(*m_writer).getModel(m_folder));
+        ConstructorExhibitRepository(*m_writer).saveModel({}, m_folder);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(DocumentReadError,
+                                 ConstructorExcursionRepository(*m_writer).getModel(m_folder));
+        ConstructorExcursionRepository(*m_writer).saveModel({}, m_folder);
+    }
+    m_writer->waitForPendingWrites();
+
+    const QStringList backups = backupsIn(m_folder);
+    QCOMPARE(backups.size(), 1);
+    const QRegularExpression name(QRegularExpression::escape(fileName)
+                                  + uR"(\.unreadable-\d{8}-\d{6}\.json)"_s);
+    QVERIFY2(name.match(backups[0]).hasMatch(), qPrintable(backups[0]));
+    const QString backupPath = m_folder + u"/texts/"_s + backups[0];
+    QCOMPARE(fileContent(backupPath), content);
+    QVERIFY(fileContent(path) != content);
+
+    QTRY_COMPARE(kept.size(), 1);
+    QCOMPARE(kept[0][0].toString(), path);
+    QCOMPARE(kept[0][1].toString(), backupPath);
+    QVERIFY2(kept[0][2].toString().startsWith(u"texts/"_s + fileName + u": "_s),
+             qPrintable(kept[0][2].toString()));
+
+    // The file is valid now: later saves replace it without another copy.
+    if (fileName == u"routes.json")
+        ConstructorRouteRepository(*m_writer).saveModel({}, m_folder);
+    else if (fileName == u"exhibits.json")
+        ConstructorExhibitRepository(*m_writer).saveModel({{}}, m_folder);
+    else
+        ConstructorExcursionRepository(*m_writer).saveModel({{}}, m_folder);
+    m_writer->waitForPendingWrites();
+    QCOMPARE(backupsIn(m_folder).size(), 1);
+}
+
+void TestDocumentStores::unreadableMuseumIsKeptAside()
+{
+    const QString path = m_folder + u"/texts/museum.json"_s;
+    const QByteArray broken = R"({"localization":["en"],"formFields":{"MuseumPhoto":)";
+    putFile(path, broken);
+    ConstructorMuseumRepository museums(*m_writer, *m_keys);
+    museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"7"_s}}),
+                      m_folder);
+    m_writer->waitForPendingWrites();
+    QCOMPARE(fileContent(path), R"({"localization":["en"],"formFields":{"MuseumID":"7"}})"_ba);
+    const QStringList backups = backupsIn(m_folder);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(fileContent(m_folder + u"/texts/"_s + backups[0]), broken);
+}
+
+void TestDocumentStores::validFilesAreReplacedWithoutACopy()
+{
+    // A valid document written by someone else (an earlier run) is simply replaced.
+    putFile(m_folder + u"/texts/routes.json"_s, R"([{"localizations":[],"formFields":{}}])");
+    ConstructorRouteRepository(*m_writer).saveModel({}, m_folder);
+    m_writer->waitForPendingWrites();
+    QCOMPARE(fileContent(m_folder + u"/texts/routes.json"_s), "[]"_ba);
+    QVERIFY(backupsIn(m_folder).isEmpty());
+    QCOMPARE(QDir(m_folder + u"/texts"_s).entryList(QDir::Files), QStringList({u"routes.json"_s}));
+}
+
+void TestDocumentStores::failedWriteIsReported()
+{
+    // A plain file where the texts folder should be: nothing can be written below it.
+    putFile(m_folder + u"/texts"_s, "not a folder");
+    QSignalSpy failed(m_writer.get(), &DocumentWriter::writeFailed);
+    ConstructorRouteRepository routes(*m_writer);
+    routes.saveModel({route(u"lost?"_s)}, m_folder);
+    m_writer->waitForPendingWrites();
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(), routes.filePath(m_folder));
+    QVERIFY(!failed[0][1].toString().isEmpty());
+    QCOMPARE(fileContent(m_folder + u"/texts"_s), "not a folder"_ba);
+}
+
+QTEST_GUILESS_MAIN(TestDocumentStores)
+#include "tst_documentstores.moc"

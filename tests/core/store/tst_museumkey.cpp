@@ -1,0 +1,211 @@
+// The museum key against a real keyring (gnome-keyring on a private D-Bus session; run under
+// scripts/with-keyring.sh): it never reaches museum.json, comes back from getModel, and each
+// project folder has an entry of its own.
+
+#include "store/constructormuseumrepository.h"
+#include "store/documentwriter.h"
+#include "store/museumkeystore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velko;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kService
+    = u"VelkoConstructorTest-"_s + QString::number(QCoreApplication::applicationPid());
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below the folder whose content holds the text.
+QStringList filesHolding(const QString &folder, const QString &text)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (fileContent(path).contains(text.toUtf8()))
+            found.append(path);
+    }
+    return found;
+}
+
+// A key of the required 30 characters.
+QString key(QChar c)
+{
+    return QString(30, c);
+}
+
+} // namespace
+
+class TestMuseumKey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void keyLivesInTheKeyringNotInTheFile();
+    void foldersHaveEntriesOfTheirOwn();
+    void emptyKeyEmptiesTheEntry();
+    void keyLeftInAnOlderFileIsUsedAndMoved();
+
+private:
+    // What a later run sees: new stores over the same folders.
+    std::optional<ConstructorPartialMuseumModel> readInNewRun(const QString &folder);
+    void save(const QString &folder, const FormFields &fields);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DocumentWriter> m_writer;
+    std::unique_ptr<MuseumKeyStore> m_keys;
+    std::unique_ptr<ConstructorMuseumRepository> m_museums;
+    QStringList m_usedFolders;
+};
+
+void TestMuseumKey::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        QSKIP("needs a keyring: run under scripts/with-keyring.sh");
+}
+
+void TestMuseumKey::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_writer = std::make_unique<DocumentWriter>();
+    m_keys = std::make_unique<MuseumKeyStore>(kService, nullptr);
+    m_museums = std::make_unique<ConstructorMuseumRepository>(*m_writer, *m_keys);
+}
+
+void TestMuseumKey::cleanup()
+{
+    // Leave no entries behind, even in a keyring that outlives the test.
+    for (const QString &folder : std::as_const(m_usedFolders))
+        m_keys->set(folder, QString());
+    m_keys->waitForPendingWrites();
+    m_usedFolders.clear();
+    m_museums.reset();
+    m_keys.reset();
+    m_writer.reset();
+    m_dir.reset();
+}
+
+void TestMuseumKey::save(const QString &folder, const FormFields &fields)
+{
+    m_usedFolders.append(folder);
+    QSignalSpy failed(m_keys.get(), &MuseumKeyStore::failed);
+    m_museums->saveModel(ConstructorPartialMuseumModel({u"en"_s}, fields), folder);
+    m_writer->waitForPendingWrites();
+    m_keys->waitForPendingWrites();
+    QVERIFY2(failed.isEmpty(), qPrintable(m_keys->lastError()));
+}
+
+std::optional<ConstructorPartialMuseumModel> TestMuseumKey::readInNewRun(const QString &folder)
+{
+    DocumentWriter writer;
+    MuseumKeyStore keys(kService, nullptr);
+    QSignalSpy failed(&keys, &MuseumKeyStore::failed);
+    const auto museum = ConstructorMuseumRepository(writer, keys).getModel(folder);
+    if (!failed.isEmpty())
+        qWarning() << "keyring:" << keys.lastError();
+    return museum;
+}
+
+void TestMuseumKey::keyLivesInTheKeyringNotInTheFile()
+{
+    const QString folder = m_dir->path() + u"/museum"_s;
+    const QString museumKey = u"Ab3"_s + key(u'k').mid(3);
+    save(folder, {{u"MuseumID"_s, u"12"_s}, {u"MuseumKey"_s, museumKey}});
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(fileContent(folder + u"/texts/museum.json"_s),
+             R"({"localization":["en"],"formFields":{"MuseumID":"12"}})"_ba);
+    QCOMPARE(filesHolding(m_dir->path(), museumKey), QStringList());
+
+    // The same run reads it back, and so does a later one, from the keyring.
+    QCOMPARE(m_museums->getModel(folder)->formFields().value(u"MuseumKey"_s), FormValue(museumKey));
+    const auto later = readInNewRun(folder);
+    QVERIFY(later);
+    QCOMPARE(later->formFields().value(u"MuseumKey"_s), FormValue(museumKey));
+    QCOMPARE(later->formFields().value(u"MuseumID"_s), FormValue(u"12"_s));
+
+    // It is the keyring's own entry, as other programs see it.
+    QProcess lookup;
+    lookup.start(
+        u"secret-tool"_s,
+        {u"lookup"_s, u"server"_s, kService, u"user"_s, MuseumKeyStore::entryName(folder)});
+    QVERIFY(lookup.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(lookup.readAllStandardOutput()).trimmed(), museumKey);
+}
+
+void TestMuseumKey::foldersHaveEntriesOfTheirOwn()
+{
+    // The second folder's path begins with the first's: still two entries.
+    const QString first = m_dir->path() + u"/museum"_s;
+    const QString second = m_dir->path() + u"/museum 2"_s;
+    save(first, {{u"MuseumKey"_s, key(u'a')}});
+    save(second, {{u"MuseumKey"_s, key(u'b')}});
+    QVERIFY(MuseumKeyStore::entryName(first) != MuseumKeyStore::entryName(second));
+    // Another spelling of the same folder finds the same entry.
+    QCOMPARE(MuseumKeyStore::entryName(m_dir->path() + u"/museum/../museum/"_s),
+             MuseumKeyStore::entryName(first));
+
+    QCOMPARE(readInNewRun(first)->formFields().value(u"MuseumKey"_s), FormValue(key(u'a')));
+    QCOMPARE(readInNewRun(second)->formFields().value(u"MuseumKey"_s), FormValue(key(u'b')));
+
+    // Changing one leaves the other.
+    save(first, {{u"MuseumKey"_s, key(u'c')}});
+    QCOMPARE(readInNewRun(first)->formFields().value(u"MuseumKey"_s), FormValue(key(u'c')));
+    QCOMPARE(readInNewRun(second)->formFields().value(u"MuseumKey"_s), FormValue(key(u'b')));
+}
+
+void TestMuseumKey::emptyKeyEmptiesTheEntry()
+{
+    const QString folder = m_dir->path() + u"/museum"_s;
+    save(folder, {{u"MuseumKey"_s, key(u'x')}});
+    save(folder, {{u"MuseumKey"_s, u""_s}});
+    QVERIFY(!readInNewRun(folder)->formFields().contains(u"MuseumKey"_s));
+    save(folder, {{u"MuseumKey"_s, key(u'y')}});
+    save(folder, {{u"MuseumKey"_s, FormValue()}});
+    QVERIFY(!readInNewRun(folder)->formFields().contains(u"MuseumKey"_s));
+    QCOMPARE(filesHolding(m_dir->path(), key(u'x')), QStringList());
+    QCOMPARE(filesHolding(m_dir->path(), key(u'y')), QStringList());
+}
+
+void TestMuseumKey::keyLeftInAnOlderFileIsUsedAndMoved()
+{
+    const QString folder = m_dir->path() + u"/museum"_s;
+    m_usedFolders.append(folder);
+    QVERIFY(QDir().mkpath(folder + u"/texts"_s));
+    {
+        QFile file(folder + u"/texts/museum.json"_s);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"localization":["en"],"formFields":{"MuseumKey":")" + key(u'o').toUtf8()
+                   + R"(","MuseumID":"3"}})");
+    }
+    // Nothing in the keyring yet: the file's key is used.
+    QCOMPARE(readInNewRun(folder)->formFields().value(u"MuseumKey"_s), FormValue(key(u'o')));
+
+    // Saving something else moves it into the keyring and out of the file.
+    save(folder, {{u"MuseumID"_s, u"4"_s}});
+    QCOMPARE(fileContent(folder + u"/texts/museum.json"_s),
+             R"({"localization":["en"],"formFields":{"MuseumID":"4"}})"_ba);
+    QCOMPARE(readInNewRun(folder)->formFields().value(u"MuseumKey"_s), FormValue(key(u'o')));
+}
+
+QTEST_GUILESS_MAIN(TestMuseumKey)
+#include "tst_museumkey.moc"
