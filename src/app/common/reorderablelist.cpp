@@ -17,6 +17,13 @@ ReorderableList::ReorderableList(QWidget *parent)
     m_column->setSpacing(8);
 }
 
+ReorderableList::~ReorderableList()
+{
+    // The rows go with the widget base, after the list's own members; they must not call back.
+    for (ReorderableRow *row : std::as_const(m_rows))
+        disconnect(row, &QObject::destroyed, this, nullptr);
+}
+
 void ReorderableList::addRow(ReorderableRow *row)
 {
     insertRow(count(), row);

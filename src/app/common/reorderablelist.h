@@ -18,6 +18,7 @@ class ReorderableList : public QWidget
 
 public:
     explicit ReorderableList(QWidget *parent = nullptr);
+    ~ReorderableList() override;
 
     // The list takes ownership of its rows.
     void addRow(ReorderableRow *row);

@@ -51,6 +51,7 @@ public:
     {
         m_scope->setChild(view);
         m_scope->show();
+        view->show();
         return view;
     }
 

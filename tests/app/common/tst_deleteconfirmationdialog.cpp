@@ -3,6 +3,7 @@
 #include "common/deleteconfirmationdialog.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>

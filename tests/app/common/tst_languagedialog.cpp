@@ -3,6 +3,7 @@
 #include "common/flaggrid.h"
 #include "common/languagedialog.h"
 #include "common/velkoscreenutil.h"
+#include "l10n/s.h"
 #include "utils/contentlanguages.h"
 
 #include <QLabel>

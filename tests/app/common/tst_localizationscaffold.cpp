@@ -62,7 +62,7 @@ private slots:
         scaffold->setBody(form);
         QCOMPARE(scaffold->fillter(), nullptr);
         QCOMPARE(scaffold->body(), form);
-        QVERIFY(form->isVisible());
+        QVERIFY(waitFor([form] { return form->isVisible(); }));
     }
 
     void removingTheLastLanguageDropsTheBody()

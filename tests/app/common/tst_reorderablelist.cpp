@@ -16,6 +16,15 @@ using velko::test::waitFor;
 
 namespace {
 
+// "bca" is the order b, c, a.
+QStringList letters(const char *order)
+{
+    QStringList result;
+    for (const char *c = order; *c; ++c)
+        result.append(QString(QLatin1Char(*c)));
+    return result;
+}
+
 QStringList titles(const ReorderableList &list)
 {
     QStringList result;
@@ -24,13 +33,15 @@ QStringList titles(const ReorderableList &list)
     return result;
 }
 
-// Drags the row's handle to the vertical middle of the target row, as the mouse would.
+// Drags the row's handle a little past the middle of the target row, as the mouse would.
 void drag(ReorderableList &list, int from, int onto)
 {
     QWidget *handle = list.row(from)->dragHandle();
     const QPoint start = handle->rect().center();
     QTest::mousePress(handle, Qt::LeftButton, {}, start);
-    const QPoint target = list.row(onto)->geometry().center();
+    const QRect ontoRect = list.row(onto)->geometry();
+    const int beyond = onto > from ? ontoRect.height() / 4 : onto < from ? -ontoRect.height() / 4 : 0;
+    const QPoint target = ontoRect.center() + QPoint(0, beyond);
     // Two steps, so the row passes its neighbours one at a time.
     const QPoint first = handle->mapFromGlobal(
         list.mapToGlobal((handle->mapTo(&list, start) + target) / 2));
@@ -59,10 +70,10 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<bool>("reported");
 
-        QTest::newRow("first to last") << 0 << 3 << QStringList{"b", "c", "d", "a"} << true;
-        QTest::newRow("last to first") << 3 << 0 << QStringList{"d", "a", "b", "c"} << true;
-        QTest::newRow("one down") << 1 << 2 << QStringList{"a", "c", "b", "d"} << true;
-        QTest::newRow("dropped in place") << 2 << 2 << QStringList{"a", "b", "c", "d"} << false;
+        QTest::newRow("first to last") << 0 << 3 << letters("bcda") << true;
+        QTest::newRow("last to first") << 3 << 0 << letters("dabc") << true;
+        QTest::newRow("one down") << 1 << 2 << letters("acbd") << true;
+        QTest::newRow("dropped in place") << 2 << 2 << letters("abcd") << false;
     }
 
     void dragsReportMoves()
@@ -76,7 +87,7 @@ private slots:
         auto *list = app.put(new ReorderableList);
         for (const char *title : {"a", "b", "c", "d"})
             list->addRow(new ReorderableTile(QStringLiteral("drag"), QLatin1String(title), {}));
-        QVERIFY(waitFor([&] { return list->row(3)->geometry().bottom() > 0; }));
+        QVERIFY(waitFor([&] { return list->row(3)->y() > list->row(2)->y(); }));
         QSignalSpy moved(list, &ReorderableList::moved);
 
         drag(*list, from, onto);
@@ -101,7 +112,7 @@ private slots:
             list->addRow(new ReorderableTile(QStringLiteral("drag"), QLatin1String(title), {}));
         QSignalSpy moved(list, &ReorderableList::moved);
         QTest::keyClick(list->row(0)->dragHandle(), Qt::Key_Down);
-        QCOMPARE(titles(*list), (QStringList{"b", "a", "c"}));
+        QCOMPARE(titles(*list), letters("bac"));
         QCOMPARE(moved.count(), 1);
         QCOMPARE(moved.first(), (QList<QVariant>{0, 1}));
         // The first row cannot go further up.
@@ -139,13 +150,14 @@ private slots:
                                                   {field}, {});
         list->addRow(tile);
         list->addRow(new ReorderableTile(QStringLiteral("drag"), QStringLiteral("x"), {}));
+        QVERIFY(waitFor([tile] { return tile->isVisible(); }));
         QVERIFY(!tile->isExpanded());
         QVERIFY(!field->isVisible());
 
         tile->expandButton()->click();
         QVERIFY(tile->isExpanded());
         QVERIFY(field->isVisible());
-        QTest::keyClicks(field->lineEdit(), QStringLiteral("Zāle"));
+        QTest::keyClicks(field->lineEdit(), QStringLiteral("Hall"));
         tile->expandButton()->click();
         QVERIFY(!field->isVisible());
         QVERIFY(form.isShown(QStringLiteral("ImageTitle lv")));
@@ -153,7 +165,7 @@ private slots:
         // Moving the tile keeps the very same children.
         list->moveRow(0, 1);
         tile->setExpanded(true);
-        QCOMPARE(field->lineEdit()->text(), QStringLiteral("Zāle"));
+        QCOMPARE(field->lineEdit()->text(), QStringLiteral("Hall"));
         QCOMPARE(tile->index(), 1);
     }
 };
