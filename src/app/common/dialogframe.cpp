@@ -106,8 +106,8 @@ bool DialogFrame::eventFilter(QObject *watched, QEvent *event)
 
 void DialogFrame::paintEvent(QPaintEvent *)
 {
+    // The translucent window starts clear, so the barrier is simply laid on top.
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), kBarrier);
 }
 

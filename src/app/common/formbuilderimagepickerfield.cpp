@@ -6,6 +6,7 @@
 #include "form/formmodel.h"
 #include "theme/theme.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -68,6 +69,13 @@ void FormBuilderImagePickerField::showError()
 {
     if (m_form)
         m_picker->setError(m_form->error(m_name).value_or(QString()));
+}
+
+void FormBuilderImagePickerField::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && m_form)
+        m_form->refreshError(m_name);
+    QWidget::changeEvent(event);
 }
 
 } // namespace velko

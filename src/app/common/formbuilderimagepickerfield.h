@@ -29,6 +29,9 @@ public:
     AssetType type() const { return m_type; }
     FilePicker *picker() const { return m_picker; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showValue();
     void showError();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localizationappbar.h"
+#include "nolocalizationsfillter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,8 +9,6 @@
 class QVBoxLayout;
 
 namespace velko {
-
-class NoLocalizationsFillter;
 
 // An editor page's frame: the language bar at the top and the editor's form below it, filling
 // the rest. While the document has no language, the hint of NoLocalizationsFillter stands in

@@ -161,8 +161,11 @@ void FormTextField::fitTextHeight()
 
 void FormTextField::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        if (m_form)
+            m_form->refreshError(m_name);
+    }
     QWidget::changeEvent(event);
 }
 

@@ -107,6 +107,13 @@ bool FormModel::validate()
     return valid;
 }
 
+void FormModel::refreshError(const QString &name)
+{
+    const auto it = m_fields.find(name);
+    if (it != m_fields.end())
+        revalidate(name, *it);
+}
+
 QVariantMap FormModel::values() const
 {
     QVariantMap values;

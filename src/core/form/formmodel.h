@@ -43,6 +43,9 @@ public:
     std::optional<QString> error(const QString &name) const;
     // Runs the validators of all shown fields and shows every error. True when all pass.
     bool validate();
+    // Runs the field's validator again without changing whether its error shows: the views ask
+    // for it when the interface language changes, as the messages are read when validating.
+    void refreshError(const QString &name);
 
     // Every value of a field shown since the form was made, valid or not.
     QVariantMap values() const;

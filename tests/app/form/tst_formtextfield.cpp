@@ -119,14 +119,21 @@ private slots:
     {
         FormModel form;
         FormTextField field(&form, QStringLiteral("MuseumName en"),
-                            {.label = &S::museumName, .hint = &S::enterMuseumName});
+                            {.label = &S::museumName,
+                             .hint = &S::enterMuseumName,
+                             .validator = validators::required(),
+                             .validatedAtOnce = true});
         QCOMPARE(field.label()->text(), QStringLiteral("Museum name"));
+        QCOMPARE(field.error(), QStringLiteral("This field cannot be empty"));
         S::load(QStringLiteral("lv"));
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&field, &change);
         QCOMPARE(field.label()->text(), S().museumName());
         QCOMPARE(field.lineEdit()->placeholderText(), S().enterMuseumName());
         QVERIFY(field.label()->text() != QStringLiteral("Museum name"));
+        // The error shown is read again in the new language.
+        QCOMPARE(field.error(), S().requiredError());
+        QVERIFY(field.error() != QStringLiteral("This field cannot be empty"));
     }
 };
 
