@@ -132,6 +132,7 @@ public:
     QString museumName() const;
     QString museumPhoto() const;
     QString velkoExcursionsSucessfullyCompleted() const;
+    QString numericValidationError() const;
     QString paragraph() const;
     QString paragraphText() const;
     QString paragraphTextAtLeastOneLanguage() const;

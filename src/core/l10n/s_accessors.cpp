@@ -527,6 +527,11 @@ QString S::velkoExcursionsSucessfullyCompleted() const
     return lookup(u"velkoExcursionsSucessfullyCompleted", QStringLiteral("You have successfully created the Velko excursions"));
 }
 
+QString S::numericValidationError() const
+{
+    return lookup(u"numericValidationError", QStringLiteral("Value must be numeric."));
+}
+
 QString S::paragraph() const
 {
     return lookup(u"paragraph", QStringLiteral("Paragraph"));

@@ -1,0 +1,186 @@
+#include "constructorcard.h"
+
+#include "picturecache.h"
+#include "theme/theme.h"
+#include "velkoscreenutil.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velko {
+
+namespace {
+constexpr int kRadius = 4;
+} // namespace
+
+ConstructorCard::ConstructorCard(int number, std::optional<QString> title,
+                                 std::optional<QString> picturePath, std::function<void()> onTap,
+                                 QWidget *parent)
+    : QWidget(parent)
+    , m_number(number)
+    , m_picturePath(std::move(picturePath))
+    , m_onTap(std::move(onTap))
+    , m_title(new QLabel(title && !title->isEmpty() ? *title : QString::number(number)))
+{
+    setObjectName(QStringLiteral("constructorCard_") + QString::number(number));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    m_title->setObjectName(QStringLiteral("cardTitle"));
+    m_title->setWordWrap(true);
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_title->setParent(this);
+    VelkoScreenUtil::bind(this, [this](const ScreenUtilData &data) {
+        m_scale = data.radiusRatio();
+        QFont font = m_title->font();
+        font.setPixelSize(qMax(12, qRound(32 * m_scale)));
+        m_title->setFont(font);
+        placeTitle();
+        updateGeometry();
+    });
+
+    if (m_picturePath && !m_picturePath->isEmpty()) {
+        PictureCache &cache = PictureCache::instance();
+        if (const std::optional<QImage> picture = cache.picture(*m_picturePath)) {
+            takePicture(*picture);
+        } else {
+            connect(&cache, &PictureCache::loaded, this, [this](const QString &path) {
+                if (path != *m_picturePath)
+                    return;
+                if (const std::optional<QImage> picture = PictureCache::instance().picture(path))
+                    takePicture(*picture);
+            });
+        }
+    }
+}
+
+QString ConstructorCard::shownTitle() const
+{
+    return m_title->text();
+}
+
+int ConstructorCard::pictureHeight(int width) const
+{
+    return m_picture.isNull() ? 0 : qRound(width / kPictureAspectRatio);
+}
+
+int ConstructorCard::padding() const
+{
+    return qRound(16 * m_scale);
+}
+
+int ConstructorCard::heightForWidth(int width) const
+{
+    const int titleWidth = qMax(1, width - 2 * padding());
+    return pictureHeight(width) + 2 * padding() + m_title->heightForWidth(titleWidth);
+}
+
+void ConstructorCard::placeTitle()
+{
+    const int titleWidth = qMax(1, width() - 2 * padding());
+    m_title->setGeometry(padding(), pictureHeight(width()) + padding(), titleWidth,
+                         m_title->heightForWidth(titleWidth));
+}
+
+QSize ConstructorCard::sizeHint() const
+{
+    const int width = qRound(560 * m_scale);
+    return QSize(width, heightForWidth(width));
+}
+
+QRect ConstructorCard::pictureRect() const
+{
+    return QRect(0, 0, width(), pictureHeight(width()));
+}
+
+void ConstructorCard::takePicture(const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    m_picture = picture;
+    m_scaled = QPixmap();
+    placeTitle();
+    updateGeometry();
+    update();
+}
+
+void ConstructorCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_scaled = QPixmap();
+    placeTitle();
+}
+
+void ConstructorCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath clip;
+    clip.addRoundedRect(frame, kRadius, kRadius);
+    painter.fillPath(clip, m_hovered ? QColor(0x1A, 0x1A, 0x1A) : Theme::primary);
+
+    const QRect target = pictureRect();
+    if (!m_picture.isNull() && !target.isEmpty()) {
+        // Scaled once per size; painting only copies.
+        if (m_scaled.size() != target.size()) {
+            const QImage filled = m_picture.scaled(target.size(), Qt::KeepAspectRatioByExpanding,
+                                                   Qt::SmoothTransformation);
+            const QRect crop((filled.width() - target.width()) / 2,
+                             (filled.height() - target.height()) / 2, target.width(),
+                             target.height());
+            m_scaled = QPixmap::fromImage(filled.copy(crop));
+        }
+        painter.save();
+        painter.setClipPath(clip);
+        painter.drawPixmap(target.topLeft(), m_scaled);
+        painter.restore();
+    }
+    QPen pen(hasFocus() || m_hovered ? Theme::secondary : QColor(255, 255, 255, 60));
+    pen.setWidthF(1);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(clip);
+}
+
+void ConstructorCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
+        && m_onTap)
+        m_onTap();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ConstructorCard::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+         || event->key() == Qt::Key_Space)
+        && m_onTap) {
+        m_onTap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ConstructorCard::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void ConstructorCard::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+} // namespace velko

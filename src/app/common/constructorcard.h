@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+namespace velko {
+
+// A card of a list page (routes, exhibits, excursions): the picture, when there is one, at an
+// aspect ratio of 2.5, and below it the title in large type, or the number when there is no
+// title. Tapping the card runs the callback. The picture is read off the UI thread; a missing or
+// unreadable file shows no picture.
+class ConstructorCard : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr double kPictureAspectRatio = 2.5;
+
+    ConstructorCard(int number, std::optional<QString> title,
+                    std::optional<QString> picturePath, std::function<void()> onTap,
+                    QWidget *parent = nullptr);
+
+    int number() const { return m_number; }
+    QString shownTitle() const;
+    // True once a picture has been read from the file and is shown.
+    bool showsPicture() const { return !m_picture.isNull(); }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void takePicture(const QImage &picture);
+    QRect pictureRect() const;
+    int pictureHeight(int width) const;
+    int padding() const;
+    void placeTitle();
+
+    int m_number;
+    std::optional<QString> m_picturePath;
+    std::function<void()> m_onTap;
+    QLabel *m_title;
+    QImage m_picture;
+    QPixmap m_scaled;
+    bool m_hovered = false;
+    double m_scale = 1;
+};
+
+} // namespace velko

@@ -1,0 +1,66 @@
+#include "deleteconfirmationdialog.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velko {
+
+DeleteConfirmationDialog::DeleteConfirmationDialog(std::function<void()> onConfirmed,
+                                                   LocalizedText question,
+                                                   QWidget *anyWidgetInWindow)
+    : DialogFrame(anyWidgetInWindow)
+    , m_onConfirmed(std::move(onConfirmed))
+    , m_questionText(std::move(question))
+    , m_question(new QLabel)
+    , m_confirm(new QPushButton)
+    , m_cancel(new QPushButton)
+{
+    setObjectName(QStringLiteral("deleteConfirmationDialog"));
+    m_question->setObjectName(QStringLiteral("deleteQuestion"));
+    m_question->setAlignment(Qt::AlignCenter);
+    m_question->setWordWrap(true);
+    QFont font = m_question->font();
+    font.setPixelSize(24);
+    m_question->setFont(font);
+    m_confirm->setObjectName(QStringLiteral("confirmDeleteButton"));
+    m_cancel->setObjectName(QStringLiteral("cancelDeleteButton"));
+    connect(m_confirm, &QPushButton::clicked, this, [this] {
+        accept();
+        if (m_onConfirmed)
+            m_onConfirmed();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 20, 16, 16);
+    column->setSpacing(24);
+    column->addWidget(m_question);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addWidget(m_confirm);
+    buttons->addWidget(m_cancel);
+    column->addLayout(buttons);
+    setContent(content);
+    retranslate();
+}
+
+void DeleteConfirmationDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    DialogFrame::changeEvent(event);
+}
+
+void DeleteConfirmationDialog::retranslate()
+{
+    const S s;
+    m_question->setText(localized(m_questionText));
+    m_confirm->setText(s.confirmDelete());
+    m_cancel->setText(s.cancelDelete());
+}
+
+} // namespace velko

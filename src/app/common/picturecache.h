@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+
+#include <optional>
+
+namespace velko {
+
+// Pictures of the project decoded off the UI thread, reduced to at most kMaxSide pixels on their
+// longer side, and kept while they are used. A changed file (new time or size) is read again.
+class PictureCache : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxSide = 1600;
+
+    static PictureCache &instance();
+
+    // The picture when it has been read: a null image for a file that is missing or not a
+    // picture. Nothing yet means it is being read; loaded() follows.
+    std::optional<QImage> picture(const QString &path);
+
+    // Reads a picture as the cache does, on the calling thread.
+    static QImage decode(const QString &path);
+
+signals:
+    void loaded(const QString &path);
+
+private:
+    explicit PictureCache(QObject *parent = nullptr);
+    static QString keyOf(const QString &path);
+
+    QCache<QString, QImage> m_pictures;
+    QSet<QString> m_pending;
+};
+
+} // namespace velko

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "validator.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVariantMap>
+
+namespace velko {
+
+// The state of one form: values by field name, the validators of the fields now shown, and which
+// errors are shown. Field views register while they exist; the value of a field outlives its
+// view, so switching the content language or removing one loses nothing typed.
+//
+// A field shown for the first time takes its initial value (the document's form values); a field
+// shown again takes the value it had when it was last shown. values() holds every field that has
+// been shown since the form was made, and only those.
+class FormModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FormModel(QVariantMap initialValues = {}, QObject *parent = nullptr);
+
+    // A view of the field appears. A field "validated at once" shows its error from now on;
+    // any other shows it after it is edited or after validate(). Registering a field that is
+    // already shown replaces its validator (and keeps its shown views counted).
+    void registerField(const QString &name, Validator validator = nullptr,
+                       bool validatedAtOnce = false);
+    // A view of the field goes away. The value stays; when the last view goes, the field no
+    // longer counts as shown and forgets that it was edited.
+    void unregisterField(const QString &name);
+    bool isShown(const QString &name) const;
+    QStringList shownFields() const;
+
+    // The field's value: kept when it has been shown, else its initial value.
+    QVariant value(const QString &name) const;
+    // A new value from the author (or from a picker). The field counts as edited, so its error
+    // shows from now on. Empty text is stored as a null value.
+    void setValue(const QString &name, const QVariant &value);
+
+    // The error the field shows now; nothing when it is valid or its error is not yet shown.
+    std::optional<QString> error(const QString &name) const;
+    // Runs the validators of all shown fields and shows every error. True when all pass.
+    bool validate();
+    // Runs the field's validator again without changing whether its error shows: the views ask
+    // for it when the interface language changes, as the messages are read when validating.
+    void refreshError(const QString &name);
+
+    // Every value of a field shown since the form was made, valid or not.
+    QVariantMap values() const;
+    const QVariantMap &initialValues() const { return m_initialValues; }
+
+signals:
+    void valueChanged(const QString &name, const QVariant &value);
+    // The shown error of the field changed; an empty text means none.
+    void errorChanged(const QString &name, const QString &error);
+
+private:
+    struct Field
+    {
+        QVariant value;
+        Validator validator;
+        int views = 0;
+        bool validatedAtOnce = false;
+        bool showsError = false;
+        std::optional<QString> error;
+    };
+
+    void revalidate(const QString &name, Field &field);
+
+    QVariantMap m_initialValues;
+    QHash<QString, Field> m_fields;
+};
+
+// The stored form of a value: an empty text means the field is not filled in.
+QVariant normalizedFormValue(const QVariant &value);
+
+} // namespace velko
