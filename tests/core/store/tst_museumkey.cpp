@@ -120,7 +120,7 @@ std::optional<ConstructorPartialMuseumModel> TestMuseumKey::readInNewRun(const Q
     QSignalSpy failed(&keys, &MuseumKeyStore::failed);
     const auto museum = ConstructorMuseumRepository(writer, keys).getModel(folder);
     if (!failed.isEmpty())
-        qWarning() << "keyring:" << keys.lastError();
+        QTest::qFail(qPrintable(u"the keyring failed: "_s + keys.lastError()), __FILE__, __LINE__);
     return museum;
 }
 

@@ -117,7 +117,7 @@ void TestSaveCrash::killedSaverLeavesAWholeDocument()
             QVERIFY(waitForSaves(saver, 2));
             QThread::msleep(random.bounded(15));
         } else {
-            QThread::msleep(random.bounded(700));
+            QThread::msleep(random.bounded(400));
         }
         saver.kill(); // SIGKILL: no chance to finish anything
         QVERIFY(saver.waitForFinished(10000));
