@@ -251,10 +251,9 @@ public:
         list->addRow(photo);
         list->addRow(
             new ReorderableExpansionTile(QStringLiteral("drag"), S().paragraph(), {}, {}));
-        list->addRow(new ReorderableTile(QStringLiteral("drag"), S().route() + QStringLiteral(" 2"),
-                                         {}));
-        list->addRow(new ReorderableTile(QStringLiteral("drag"), S().exhibit() + QStringLiteral(" 5"),
-                                         {}));
+        for (const QString &title : {S().route() + QStringLiteral(" 2"),
+                                     S().exhibit() + QStringLiteral(" 5")})
+            list->addRow(new ReorderableTile(QStringLiteral("drag"), title, {}));
         photo->setExpanded(true);
         auto *page = new QWidget;
         auto *layout = new QVBoxLayout(page);

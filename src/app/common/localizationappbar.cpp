@@ -53,11 +53,11 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        const QRect underline(0, height() - kUnderline, width(), kUnderline);
         if (isChecked())
-            painter.fillRect(QRect(0, height() - kUnderline, width(), kUnderline), Theme::secondary);
+            painter.fillRect(underline, Theme::secondary);
         else if (underMouse() || hasFocus())
-            painter.fillRect(QRect(0, height() - kUnderline, width(), kUnderline),
-                             QColor(255, 255, 255, 70));
+            painter.fillRect(underline, QColor(255, 255, 255, 70));
     }
 
     void enterEvent(QEnterEvent *event) override
@@ -166,7 +166,8 @@ LocalizationAppBar::LocalizationAppBar(QStringList languages, OnTabTapped onTabT
     setLeadingActions(leadingActions);
     setTrailingActions(trailingActions);
     rebuildTabs();
-    VelkoScreenUtil::bind(this, [this](const ScreenUtilData &data) { applyScale(data.radiusRatio()); });
+    VelkoScreenUtil::bind(this,
+                          [this](const ScreenUtilData &data) { applyScale(data.radiusRatio()); });
     applyScale(1);
 }
 
@@ -203,7 +204,8 @@ void LocalizationAppBar::setTrailingActions(const QList<QWidget *> &actions)
 
 LanguageDialog *LocalizationAppBar::openLanguageDialog(LanguageDialogType type)
 {
-    const OnLanguage &callback = type == LanguageDialogType::languageAddition ? m_onAdd : m_onRemove;
+    const OnLanguage &callback =
+        type == LanguageDialogType::languageAddition ? m_onAdd : m_onRemove;
     auto *dialog = new LanguageDialog(callback, m_languages, type, this);
     dialog->open();
     return dialog;

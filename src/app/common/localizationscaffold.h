@@ -15,8 +15,9 @@ namespace velko {
 // place of the form.
 //
 // The scaffold owns the body. A body is kept only while there is a language to show it for:
-// with no languages the scaffold deletes it (so its form fields stop counting as shown), and a
-// body set then is deleted at once. After the first language arrives, set the body anew.
+// with no languages the scaffold drops it (hidden at once, deleted on the next turn of the event
+// loop, so its form fields stop counting as shown), and a body set then is dropped too. After
+// the first language arrives, set the body anew.
 class LocalizationScaffold : public QWidget
 {
     Q_OBJECT

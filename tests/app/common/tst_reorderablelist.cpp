@@ -40,7 +40,8 @@ void drag(ReorderableList &list, int from, int onto)
     const QPoint start = handle->rect().center();
     QTest::mousePress(handle, Qt::LeftButton, {}, start);
     const QRect ontoRect = list.row(onto)->geometry();
-    const int beyond = onto > from ? ontoRect.height() / 4 : onto < from ? -ontoRect.height() / 4 : 0;
+    const int quarter = ontoRect.height() / 4;
+    const int beyond = onto > from ? quarter : onto < from ? -quarter : 0;
     const QPoint target = ontoRect.center() + QPoint(0, beyond);
     // Two steps, so the row passes its neighbours one at a time.
     const QPoint first = handle->mapFromGlobal(

@@ -247,7 +247,8 @@ private slots:
         S::load(QStringLiteral("ru"));
         const auto russian = numeric(QStringLiteral("56,95"));
         S::load(QStringLiteral("en"));
-        QCOMPARE(numeric(QStringLiteral("56,95")), failsWith(QStringLiteral("Value must be numeric.")));
+        QCOMPARE(numeric(QStringLiteral("56,95")),
+                 failsWith(QStringLiteral("Value must be numeric.")));
         QCOMPARE(latvian, failsWith(QStringLiteral("Vērtībai jābūt skaitlim.")));
         QCOMPARE(russian, failsWith(QStringLiteral("Значение должно быть числом.")));
     }
