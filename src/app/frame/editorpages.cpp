@@ -1,13 +1,15 @@
 #include "editorpages.h"
 
+#include "museum/constructormuseumpage.h"
 #include "placeholder/placeholderpage.h"
+#include "routes/constructorroutepage.h"
 #include "routepainter/routepainterpage.h"
 
 namespace velko {
 
 QWidget *makeMuseumPage(QWidget *parent)
 {
-    return new PlaceholderPage(&S::museum, parent);
+    return new ConstructorMuseumPage(parent);
 }
 
 QWidget *makeExcursionPage(QWidget *parent)
@@ -22,7 +24,7 @@ QWidget *makeExhibitPage(QWidget *parent)
 
 QWidget *makeRoutePage(QWidget *parent)
 {
-    return new PlaceholderPage(&S::routes, parent);
+    return new ConstructorRoutePage(parent);
 }
 
 QWidget *makeRoutePainterPage(QWidget *parent)

@@ -1,12 +1,24 @@
 #include "appcontext.h"
 
+#include "common/briefmessage.h"
 #include "common/nativedialogs.h"
+#include "l10n/s.h"
+#include "museum/museumbloc.h"
+#include "renderer/rendererbloc.h"
+#include "routes/routebloc.h"
+#include "store/constructorexcursionrepository.h"
+#include "store/constructorexhibitrepository.h"
+#include "store/constructormuseumrepository.h"
+#include "store/constructorrouterepository.h"
+#include "store/documentwriter.h"
+#include "store/museumkeystore.h"
 #include "settings/applicationlanguagerepository.h"
 #include "settings/constructorsettingsrepository.h"
 #include "settings/settingsbloc.h"
 #include "utils/contentlanguages.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <QWidget>
 
 #include <stdexcept>
@@ -20,7 +32,104 @@ AppContext::AppContext(SettingsBox &box, QWidget *dialogParent, QObject *parent)
 {
 }
 
-AppContext::~AppContext() = default;
+AppContext::~AppContext()
+{
+    finishPendingWrites();
+}
+
+void AppContext::finishPendingWrites()
+{
+    if (m_writer)
+        m_writer->waitForPendingWrites();
+    if (m_keys)
+        m_keys->waitForPendingWrites();
+}
+
+DocumentWriter &AppContext::documentWriter()
+{
+    if (!m_writer) {
+        m_writer = std::make_unique<DocumentWriter>();
+        // A failed save must reach the author, who has already gone on working.
+        connect(m_writer.get(), &DocumentWriter::writeFailed, this,
+                [this](const QString &path, const QString &message) {
+                    if (m_dialogParent)
+                        BriefMessage::show(m_dialogParent, S().documentNotSaved(path, message));
+                });
+        connect(m_writer.get(), &DocumentWriter::unreadableFileKept, this,
+                [this](const QString &path, const QString &backup, const QString &) {
+                    if (m_dialogParent)
+                        BriefMessage::show(m_dialogParent, S().unreadableDocumentKept(path, backup));
+                });
+    }
+    return *m_writer;
+}
+
+MuseumKeyStore &AppContext::museumKeyStore()
+{
+    if (!m_keys) {
+        m_keys = std::make_unique<MuseumKeyStore>();
+        connect(m_keys.get(), &MuseumKeyStore::failed, this,
+                [this](const QString &, const QString &message) {
+                    if (m_dialogParent)
+                        BriefMessage::show(m_dialogParent, S().museumKeyNotStored(message));
+                });
+    }
+    return *m_keys;
+}
+
+ConstructorMuseumRepository &AppContext::museumRepository()
+{
+    if (!m_museumRepository)
+        m_museumRepository =
+            std::make_unique<ConstructorMuseumRepository>(documentWriter(), museumKeyStore());
+    return *m_museumRepository;
+}
+
+ConstructorRouteRepository &AppContext::routeRepository()
+{
+    if (!m_routeRepository)
+        m_routeRepository = std::make_unique<ConstructorRouteRepository>(documentWriter());
+    return *m_routeRepository;
+}
+
+ConstructorExhibitRepository &AppContext::exhibitRepository()
+{
+    if (!m_exhibitRepository)
+        m_exhibitRepository = std::make_unique<ConstructorExhibitRepository>(documentWriter());
+    return *m_exhibitRepository;
+}
+
+ConstructorExcursionRepository &AppContext::excursionRepository()
+{
+    if (!m_excursionRepository)
+        m_excursionRepository = std::make_unique<ConstructorExcursionRepository>(documentWriter());
+    return *m_excursionRepository;
+}
+
+MuseumBloc &AppContext::museumBloc()
+{
+    if (!m_museumBloc) {
+        m_museumBloc = new MuseumBloc(museumRepository(), settingsRepository(), this);
+        m_museumBloc->add(InitializeMusemRequested{});
+    }
+    return *m_museumBloc;
+}
+
+RouteBloc &AppContext::routeBloc()
+{
+    if (!m_routeBloc) {
+        m_routeBloc = new RouteBloc(routeRepository(), settingsRepository(), this);
+        m_routeBloc->add(InitRoutesList{});
+    }
+    return *m_routeBloc;
+}
+
+RendererBloc &AppContext::rendererBloc()
+{
+    if (!m_rendererBloc)
+        m_rendererBloc = new RendererBloc(this);
+    return *m_rendererBloc;
+}
 
 ApplicationLanguageRepository &AppContext::applicationLanguageRepository()
 {

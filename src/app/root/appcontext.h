@@ -10,6 +10,15 @@ class SettingsBox;
 class ApplicationLanguageRepository;
 class ConstructorSettingsRepository;
 class SettingsBloc;
+class DocumentWriter;
+class MuseumKeyStore;
+class ConstructorMuseumRepository;
+class ConstructorRouteRepository;
+class ConstructorExhibitRepository;
+class ConstructorExcursionRepository;
+class MuseumBloc;
+class RouteBloc;
+class RendererBloc;
 
 // The stores and state holders of one run. Each is created on first use and kept until the
 // window closes; nothing else creates or frees them.
@@ -25,7 +34,21 @@ public:
     ApplicationLanguageRepository &applicationLanguageRepository();
     ConstructorSettingsRepository &settingsRepository();
 
+    DocumentWriter &documentWriter();
+    MuseumKeyStore &museumKeyStore();
+    ConstructorMuseumRepository &museumRepository();
+    ConstructorRouteRepository &routeRepository();
+    ConstructorExhibitRepository &exhibitRepository();
+    ConstructorExcursionRepository &excursionRepository();
+
     SettingsBloc &settingsBloc();
+    MuseumBloc &museumBloc();
+    RouteBloc &routeBloc();
+    RendererBloc &rendererBloc();
+
+    // Finishes every save that was started (documents and the museum key), so closing the
+    // window never loses work.
+    void finishPendingWrites();
 
     // The nearest context above a widget of the application.
     static AppContext &of(const QWidget *widget);
@@ -35,7 +58,16 @@ private:
     QWidget *m_dialogParent;
     std::unique_ptr<ApplicationLanguageRepository> m_languageRepository;
     std::unique_ptr<ConstructorSettingsRepository> m_settingsRepository;
+    std::unique_ptr<DocumentWriter> m_writer;
+    std::unique_ptr<MuseumKeyStore> m_keys;
+    std::unique_ptr<ConstructorMuseumRepository> m_museumRepository;
+    std::unique_ptr<ConstructorRouteRepository> m_routeRepository;
+    std::unique_ptr<ConstructorExhibitRepository> m_exhibitRepository;
+    std::unique_ptr<ConstructorExcursionRepository> m_excursionRepository;
     SettingsBloc *m_settingsBloc = nullptr;
+    MuseumBloc *m_museumBloc = nullptr;
+    RouteBloc *m_routeBloc = nullptr;
+    RendererBloc *m_rendererBloc = nullptr;
 };
 
 } // namespace velko

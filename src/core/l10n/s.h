@@ -180,6 +180,10 @@ public:
     QString museumDistanceM(const QString &distance) const;
     QString museumKeyLengthRequired(int length) const;
     QString quizAtLeastOneLanguage(int answers) const;
+    QString documentNotRead(const QString &first) const;
+    QString documentNotSaved(const QString &first, const QString &second) const;
+    QString unreadableDocumentKept(const QString &first, const QString &second) const;
+    QString museumKeyNotStored(const QString &first) const;
 
 private:
     static QString lookup(QStringView key, const QString &englishDefault);

@@ -762,4 +762,24 @@ QString S::quizAtLeastOneLanguage(int answers) const
     return format(lookup(u"quizAtLeastOneLanguage", QStringLiteral("A quiz must have a question, {0}. correct answers and the number of the correct answer in at least one language")), {QString::number(answers)});
 }
 
+QString S::documentNotRead(const QString &first) const
+{
+    return format(lookup(u"documentNotRead", QStringLiteral("The saved data could not be read: {0}")), {first});
+}
+
+QString S::documentNotSaved(const QString &first, const QString &second) const
+{
+    return format(lookup(u"documentNotSaved", QStringLiteral("Your changes could not be saved to {0}: {1}")), {first, second});
+}
+
+QString S::unreadableDocumentKept(const QString &first, const QString &second) const
+{
+    return format(lookup(u"unreadableDocumentKept", QStringLiteral("{0} could not be read, so it was kept as {1} before saving")), {first, second});
+}
+
+QString S::museumKeyNotStored(const QString &first) const
+{
+    return format(lookup(u"museumKeyNotStored", QStringLiteral("The museum key could not be kept in the system keyring ({0}). It stays only until the tool is closed and is not written anywhere else.")), {first});
+}
+
 } // namespace velko

@@ -1,0 +1,48 @@
+#include "routeform.h"
+
+#include "common/formbuilderimagepickerfield.h"
+#include "common/localizedsection.h"
+#include "common/velkoscreenutil.h"
+#include "form/formtextfield.h"
+#include "models/fieldnames.h"
+#include "models/localizednames.h"
+
+#include <QVBoxLayout>
+
+namespace velko {
+
+using namespace fieldnames;
+
+RouteForm::RouteForm(FormModel *form, const QString &language, const FieldValidators &validators,
+                     QWidget *parent)
+    : QScrollArea(parent)
+    , m_language(language)
+{
+    setObjectName(QStringLiteral("routeForm"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->addWidget(new LocalizedSection(
+        &S::alias, new FormTextField(form, kRouteAlias,
+                                     {.label = &S::alias, .icon = QStringLiteral("account")})));
+    const QString text = getRouteTextLocalized(language);
+    column->addWidget(new LocalizedSection(
+        &S::routeText,
+        new FormTextField(form, text,
+                          {.label = &S::routeText, .hint = &S::enterRouteText,
+                           .validator = toVariantValidator(validators.value(text)),
+                           .validatedAtOnce = true, .multiline = true})));
+    column->addWidget(new LocalizedSection(
+        &S::enterRoutePhoto,
+        new FormBuilderImagePickerField(form, kRoutePhoto, AssetType::Image,
+                                        toVariantValidator(validators.value(kRoutePhoto)))));
+    column->addStretch(1);
+    setWidget(content);
+    VelkoScreenUtil::bind(this, [column](const ScreenUtilData &data) {
+        const int margin = qRound(data.setRadius(20));
+        column->setContentsMargins(margin, margin, margin, margin);
+    });
+}
+
+} // namespace velko

@@ -1,0 +1,85 @@
+#include "routelist.h"
+
+#include "common/constructorcard.h"
+#include "common/createfabwrapper.h"
+#include "models/fieldnames.h"
+#include "utils/paths.h"
+
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace velko {
+
+RouteList::RouteList(std::function<void(int)> onOpen, std::function<void()> onCreate,
+                     QWidget *parent)
+    : QWidget(parent)
+    , m_onOpen(std::move(onOpen))
+    , m_cards(new QWidget)
+    , m_grid(new QGridLayout(m_cards))
+{
+    setObjectName(QStringLiteral("routeList"));
+    m_grid->setSpacing(20);
+    m_grid->setContentsMargins(20, 20, 20, 90);
+    m_grid->setAlignment(Qt::AlignTop);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_cards);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new CreateFABWrapper(scroll, &S::addRoute, std::move(onCreate)));
+}
+
+void RouteList::setRoutes(const QList<ConstructorPartialRouteModel> &routes,
+                          const QString &projectFolder)
+{
+    qDeleteAll(m_cardWidgets);
+    m_cardWidgets.clear();
+    for (int position = 0; position < routes.size(); ++position) {
+        const FormFields &values = routes.at(position).formFields();
+        const auto alias = values.containsNonEmpty(fieldnames::kRouteAlias)
+                               ? std::optional(values.value(fieldnames::kRouteAlias).toText())
+                               : std::nullopt;
+        const auto picture =
+            values.containsNonEmpty(fieldnames::kRoutePhoto)
+                ? std::optional(fullAssetPath(projectFolder,
+                                              values.value(fieldnames::kRoutePhoto).toText()))
+                : std::nullopt;
+        m_cardWidgets << new ConstructorCard(position, alias, picture,
+                                             [this, position] { m_onOpen(position); });
+    }
+    m_columns = 0;
+    layOut();
+}
+
+int RouteList::cardCount() const
+{
+    return int(m_cardWidgets.size());
+}
+
+QWidget *RouteList::card(int position) const
+{
+    return m_cardWidgets.value(position);
+}
+
+void RouteList::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void RouteList::layOut()
+{
+    // Cards about 360 wide, as many to a row as fit.
+    const int columns = qMax(1, (width() - 40) / 380);
+    if (columns == m_columns && m_grid->count() == m_cardWidgets.size())
+        return;
+    m_columns = columns;
+    for (int i = 0; i < m_cardWidgets.size(); ++i)
+        m_grid->addWidget(m_cardWidgets[i], i / columns, i % columns);
+    for (int c = 0; c < columns; ++c)
+        m_grid->setColumnStretch(c, 1);
+}
+
+} // namespace velko

@@ -1,0 +1,80 @@
+#include "museumbloc.h"
+
+#include "documents/documentreaderror.h"
+#include "settings/constructorsettingsrepository.h"
+#include "store/constructormuseumrepository.h"
+
+#include <QTimer>
+
+namespace velko {
+
+namespace {
+const QString kBaseLanguage = QStringLiteral("en");
+}
+
+MuseumBloc::MuseumBloc(ConstructorMuseumRepository &museums,
+                       ConstructorSettingsRepository &settings, QObject *parent)
+    : QObject(parent)
+    , m_museums(museums)
+    , m_settings(settings)
+{
+}
+
+void MuseumBloc::add(const MuseumEvent &event)
+{
+    QTimer::singleShot(0, this, [this, event] { handle(event); });
+}
+
+void MuseumBloc::handle(const MuseumEvent &event)
+{
+    const ConstructorPartialMuseumModel &model = m_state.constructorPartialMuseumModel();
+    QStringList languages = model.localizations();
+
+    if (std::holds_alternative<InitializeMusemRequested>(event)) {
+        const auto folder = m_settings.getAssetDirectory();
+        if (!folder)
+            return;
+        try {
+            const auto stored = m_museums.getModel(*folder);
+            if (!stored)
+                return;
+            const QString selected = stored->localizations().isEmpty()
+                                         ? m_state.selectedLanguage()
+                                         : stored->localizations().constFirst();
+            emitState(MuseumState(selected, *stored));
+        } catch (const DocumentReadError &error) {
+            // The editor starts empty and says why; the file itself is kept aside on next save.
+            emitState(MuseumState(m_state.selectedLanguage(), model,
+                                  QString::fromStdString(error.what())));
+        }
+    } else if (const auto *save = std::get_if<SaveMuseumRequested>(&event)) {
+        const ConstructorPartialMuseumModel document(languages, save->values);
+        if (const auto folder = m_settings.getAssetDirectory())
+            m_museums.saveModel(document, *folder);
+        emitState(m_state.copyWith(std::nullopt, document));
+    } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {
+        if (languages.contains(added->tag))
+            return;
+        languages.append(added->tag);
+        emitState(m_state.copyWith(std::nullopt, model.copyWith(languages)));
+    } else if (const auto *removed = std::get_if<LanguageLocalizationRemoved>(&event)) {
+        // English is the base language: every museum keeps it.
+        if (removed->tag == kBaseLanguage || !languages.contains(removed->tag))
+            return;
+        languages.removeAll(removed->tag);
+        emitState(m_state.copyWith(kBaseLanguage, model.copyWith(languages)));
+    } else if (const auto *changed = std::get_if<ChangeLocalizationRequested>(&event)) {
+        if (languages.contains(changed->tag))
+            emitState(m_state.copyWith(changed->tag));
+    }
+}
+
+void MuseumBloc::emitState(const MuseumState &state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(m_state);
+}
+
+} // namespace velko

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "editor/languageevents.h"
+#include "models/formfields.h"
+
+#include <variant>
+
+namespace velko {
+
+struct InitializeMusemRequested
+{
+    bool operator==(const InitializeMusemRequested &) const = default;
+};
+
+struct SaveMuseumRequested
+{
+    FormFields values;
+    bool operator==(const SaveMuseumRequested &) const = default;
+};
+
+using MuseumEvent = std::variant<InitializeMusemRequested, SaveMuseumRequested,
+                                 LanguageLocalizationAdded, LanguageLocalizationRemoved,
+                                 ChangeLocalizationRequested>;
+
+} // namespace velko

@@ -1,0 +1,65 @@
+#include "museumvalidation.h"
+
+#include "form/validators.h"
+#include "models/fieldnames.h"
+#include "models/localizednames.h"
+#include "models/localizedcontent.h"
+#include "models/localrequired.h"
+
+namespace velko {
+
+using namespace fieldnames;
+
+FieldValidators getMuseumValidators(const S &messages, const QStringList &languages)
+{
+    FieldValidators validators;
+    validators.insert(kMuseumID, toFormValidator(validators::compose(
+                                     {validators::required(), validators::integer()})));
+    validators.insert(kMuseumKey,
+                      toFormValidator(validators::compose(
+                          {validators::required(),
+                           validators::exactLength(kMuseumKeyLength,
+                                                   messages.museumKeyLengthRequired(kMuseumKeyLength))})));
+    const FormValidator numeric = toFormValidator(
+        validators::compose({validators::required(), validators::numeric()}));
+    validators.insert(kLatitude, numeric);
+    validators.insert(kLongtitude, numeric);
+    validators.insert(kMuseumPhoto, toFormValidator(validators::required()));
+    for (const QString &language : languages)
+        validators.insert(getMuseumNameLocalized(language),
+                          getLocalRequired(messages, FieldLocationType::museumField));
+    return validators;
+}
+
+QStringList isValidMuseumModel(const FormFields &values, const S &messages,
+                               const FieldValidators &validators)
+{
+    QStringList lines;
+    const QStringList required = {kMuseumID,   kMuseumKey,   kLatitude,
+                                  kLongtitude, kMuseumPhoto, getMuseumNameLocalized(QStringLiteral("en"))};
+    for (const QString &field : required) {
+        const FormValue value = values.value(field);
+        if (value.isNonEmpty()) {
+            const FormValidator validator = validators.value(field);
+            if (const auto error = validator ? validator(value) : std::nullopt)
+                lines << field + QLatin1Char(' ') + *error;
+        } else {
+            lines << field + QLatin1Char(' ') + messages.requiredError();
+        }
+    }
+    return lines;
+}
+
+ConstructorCompleteMuseumModel getMuseumModel(const FormFields &values, const QStringList &languages)
+{
+    const auto text = [&values](const QString &key) { return values.value(key).toText(); };
+    return ConstructorCompleteMuseumModel(
+        text(kMuseumID).trimmed().toLongLong(), text(kMuseumKey), text(kMuseumPhoto),
+        Location{text(kLatitude).trimmed().toDouble(), text(kLongtitude).trimmed().toDouble()},
+        localizePresent<LocFieldsMuseumDescriptionModel>(
+            languages, values, &getMuseumNameLocalized, [&](const QString &language) {
+                return LocFieldsMuseumDescriptionModel{text(getMuseumNameLocalized(language))};
+            }));
+}
+
+} // namespace velko

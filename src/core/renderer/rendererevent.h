@@ -1,0 +1,38 @@
+#pragma once
+
+#include "complete/constructorcompleteexcursionmodel.h"
+#include "complete/constructorcompleteexhibitmodel.h"
+#include "complete/constructorcompletemuseummodel.h"
+#include "complete/constructorcompleteroutemodel.h"
+
+#include <QString>
+
+#include <variant>
+
+namespace velko {
+
+// A request to show a complete document in the preview, in one content language.
+template <typename Model> struct RenderRequest
+{
+    Model model;
+    QString languageTag;
+    bool operator==(const RenderRequest &) const = default;
+};
+
+struct MuseumRenderRequested : RenderRequest<ConstructorCompleteMuseumModel>
+{
+};
+struct RouteRenderRequested : RenderRequest<ConstructorCompleteRouteModel>
+{
+};
+struct ExhibitRenderRequested : RenderRequest<ConstructorCompleteExhibitModel>
+{
+};
+struct ExcursionRenderRequested : RenderRequest<ConstructorCompleteExcursionModel>
+{
+};
+
+using RendererEvent = std::variant<MuseumRenderRequested, RouteRenderRequested,
+                                   ExhibitRenderRequested, ExcursionRenderRequested>;
+
+} // namespace velko

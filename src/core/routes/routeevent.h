@@ -1,0 +1,41 @@
+#pragma once
+
+#include "editor/languageevents.h"
+#include "models/formfields.h"
+
+#include <variant>
+
+namespace velko {
+
+struct InitRoutesList
+{
+    bool operator==(const InitRoutesList &) const = default;
+};
+
+struct NewRouteRequested
+{
+    bool operator==(const NewRouteRequested &) const = default;
+};
+
+struct GoToRouteListRequested
+{
+    bool operator==(const GoToRouteListRequested &) const = default;
+};
+
+struct OpenRouteRequested
+{
+    int position = 0;
+    bool operator==(const OpenRouteRequested &) const = default;
+};
+
+struct SaveRouteRequested
+{
+    FormFields values;
+    bool operator==(const SaveRouteRequested &) const = default;
+};
+
+using RouteEvent = std::variant<InitRoutesList, NewRouteRequested, GoToRouteListRequested,
+                                OpenRouteRequested, SaveRouteRequested, LanguageLocalizationAdded,
+                                LanguageLocalizationRemoved, ChangeLocalizationRequested>;
+
+} // namespace velko
