@@ -93,14 +93,15 @@ QCoro::Task<Result<QString, ResponseError>> ConstructorExporterRepository::addAs
 
     QNetworkRequest request(addAssetUrl(baseUrl, assetName));
     request.setRawHeader("accept", "application/json");
-    request.setRawHeader("Authorization", getBasicAuthorizationKey(museumNumber, museumKey).toLatin1());
+    request.setRawHeader("Authorization",
+                         getBasicAuthorizationKey(museumNumber, museumKey).toLatin1());
     m_settings.applyTo(request);
 
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();
     QNetworkReply *reply = m_network->post(request, multiPart);
     multiPart->setParent(reply);
-    const RawResponse response = co_await finishExchange(reply);
+    const RawResponse response = co_await finishExchange(reply, m_settings.stallTimeout);
     if (response.statusCode == 200)
         co_return R::success(QString::fromUtf8(response.body));
     co_return R::failure(responseErrorForStatus(response.statusCode));

@@ -1,6 +1,7 @@
 #include "service/httpexchange.h"
 
 #include <QCoroNetworkReply>
+#include <QTimer>
 
 #include <memory>
 
@@ -38,11 +39,26 @@ struct LaterDeleter
 
 } // namespace
 
-QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent)
+QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent,
+                                        std::chrono::milliseconds stallTimeout)
 {
     const std::unique_ptr<QNetworkReply, LaterDeleter> reply(sent);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        // The request's own transfer timeout is lost when Qt follows a redirect, so the stall
+        // bound is also watched here, over every phase of the exchange.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        watchdog.setInterval(stallTimeout);
+        const auto progress = [&watchdog] { watchdog.start(); };
+        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &watchdog, progress);
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &watchdog, progress);
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &watchdog, progress);
+        QObject::connect(reply.get(), &QNetworkReply::redirected, &watchdog, progress);
+        QObject::connect(reply.get(), &QNetworkReply::encrypted, &watchdog, progress);
+        QObject::connect(&watchdog, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+        watchdog.start();
         co_await reply.get();
+    }
 
     RawResponse response;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -55,7 +55,7 @@ QCoro::Task<RawResponse> Velkoapi::send(QByteArray verb, QString path,
     m_settings.applyTo(request);
     QNetworkReply *reply = body ? m_network->sendCustomRequest(request, verb, bytes)
                                 : m_network->sendCustomRequest(request, verb);
-    co_return co_await finishExchange(reply);
+    co_return co_await finishExchange(reply, m_settings.stallTimeout);
 }
 
 } // namespace velko

@@ -13,7 +13,8 @@ nlohmann::ordered_json ExcursionDescription::toJson() const
     json["excursion_duration"] = excursionDuration;
     json["image_path"] = jsonText(imagePath);
     json["available_languages"] = jsonRecordArray(availableLanguages);
-    json["child_friendly"] = childFriendly ? childFriendly->toJson() : nlohmann::ordered_json(nullptr);
+    json["child_friendly"] =
+        childFriendly ? childFriendly->toJson() : nlohmann::ordered_json(nullptr);
     return json;
 }
 
