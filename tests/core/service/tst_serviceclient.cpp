@@ -130,8 +130,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_smallFile = writeFile(m_dir.filePath(QStringLiteral("project/images/hall.jpg")), 5000);
         QVERIFY(!m_smallFile.isEmpty());
-        m_service = std::make_unique<GuideServiceProcess>(kMuseum, kKey,
-                                                          m_dir.filePath(QStringLiteral("service")));
+        m_service = std::make_unique<GuideServiceProcess>(
+            kMuseum, kKey, m_dir.filePath(QStringLiteral("service")));
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
         QVERIFY(!m_service->certificate().isEmpty());
     }
@@ -160,11 +160,12 @@ private slots:
 
     void assetListDropsNulls()
     {
+        const std::string body = R"([{"path":"/images/a.jpg","md5":"aa"},)"
+                                 R"(null,{"path":"/audio/b.mp3","md5":"bb"}])";
         m_service->setFaults(Json::array({{{"method", "GET"},
                                            {"path", "/admin/assets_info"},
                                            {"status", 200},
-                                           {"body", R"([{"path":"/images/a.jpg","md5":"aa"},)"
-                                                    R"(null,{"path":"/audio/b.mp3","md5":"bb"}])"}}}));
+                                           {"body", body}}}));
         ConstructorExporterRepository repository(trusting());
         const auto result = runTask(repository.getAssets(client(trusting())));
         QVERIFY(result.isSuccess());

@@ -37,7 +37,8 @@ std::shared_ptr<const ExhibitPage> amberPage()
                     QStringLiteral("12")};
     return std::make_shared<const ExhibitPage>(
         main, QList<ModulePtr>{
-                  std::make_shared<const PhotoModule>(std::nullopt, QStringLiteral("/images/a2.jpg")),
+                  std::make_shared<const PhotoModule>(std::nullopt,
+                                                      QStringLiteral("/images/a2.jpg")),
                   std::make_shared<const ParagraphModule>(QStringLiteral("Origin"), std::nullopt),
                   std::make_shared<const InterestingFactModule>(InterestingFactModuleType::loupe,
                                                                 QStringLiteral("Look closer"),
@@ -178,7 +179,8 @@ private slots:
 
         QCOMPARE(dump(json.at("museum_descriptions")), QStringLiteral("[]"));
         QCOMPARE(json.at("museum").size(), 1u);
-        QCOMPARE(json.at("museum")[0].at("field").at("excursions")[0], hallTour(std::nullopt).toJson());
+        QCOMPARE(json.at("museum")[0].at("field").at("excursions")[0],
+                 hallTour(std::nullopt).toJson());
         // One inner array per excursion; an element without a value stays in place as null.
         QCOMPARE(json.at("excursions").size(), 2u);
         QCOMPARE(dump(json.at("excursions")[1]), QStringLiteral("[]"));
