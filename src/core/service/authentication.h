@@ -1,0 +1,16 @@
+#pragma once
+
+#include "service/requestinterceptor.h"
+
+#include <QString>
+
+namespace velko {
+
+// "Basic " and the Base64 of "<museumId>:<museumKey>" (UTF-8, standard alphabet, padded).
+QString getBasicAuthorizationKey(int museumId, const QString &museumKey);
+
+// Sets "Authorization" to getBasicAuthorizationKey() on every request, replacing any earlier
+// value.
+RequestInterceptor getAuthenticationInterceptor(int museumId, const QString &museumKey);
+
+} // namespace velko

@@ -1,0 +1,36 @@
+#include "service/connectionsettings.h"
+
+#include <QSslConfiguration>
+
+#ifndef VELKO_EXTRA_CA_FILE
+#define VELKO_EXTRA_CA_FILE ""
+#endif
+
+namespace velko {
+
+ConnectionSettings ConnectionSettings::defaults()
+{
+    ConnectionSettings settings;
+    const QString caFile = QStringLiteral(VELKO_EXTRA_CA_FILE);
+    if (!caFile.isEmpty())
+        settings.extraCaCertificates = QSslCertificate::fromPath(caFile, QSsl::Pem);
+    return settings;
+}
+
+void ConnectionSettings::applyTo(QNetworkRequest &request) const
+{
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(stallTimeout.count()));
+    if (!extraCaCertificates.isEmpty()) {
+        // Adding anchors switches off the on-demand loading of the system roots, so they are
+        // listed explicitly.
+        QSslConfiguration configuration = request.sslConfiguration();
+        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates()
+                                        + extraCaCertificates);
+        request.setSslConfiguration(configuration);
+    }
+}
+
+} // namespace velko

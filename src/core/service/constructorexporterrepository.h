@@ -1,0 +1,59 @@
+#pragma once
+
+#include "service/connectionsettings.h"
+#include "service/responseerror.h"
+#include "service/result.h"
+#include "service/velkoapi.h"
+#include "wire/assetinfo.h"
+#include "wire/fullmuseum.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace velko {
+
+// The three guide-service operations of a publication, each reduced to a Result.
+class ConstructorExporterRepository
+{
+public:
+    explicit ConstructorExporterRepository(
+        ConnectionSettings settings = ConnectionSettings::defaults());
+    ~ConstructorExporterRepository();
+
+    // The asset files the service holds. 2xx → the list; a 2xx body that is not a list of
+    // {"path": text, "md5": text} (null elements skipped) → serverError; 400 → notAuthenticated;
+    // 500 → serverError; any other status or a broken exchange → networkError.
+    QCoro::Task<Result<QList<wire::AssetInfo>, ResponseError>>
+    getAssets(std::shared_ptr<Velkoapi> client);
+
+    // Publishes the document. 2xx → success, with the decoded body as value when there is one;
+    // errors as for getAssets.
+    QCoro::Task<Result<nlohmann::ordered_json, ResponseError>>
+    newExcursionData(wire::FullMuseum document, std::shared_ptr<Velkoapi> client);
+
+    // Uploads one file, streamed from disk, as the asset assetName. Exactly 200 → success with
+    // the response body; 400 → notAuthenticated; 500 → serverError; anything else, 201 and 204
+    // included, or a broken exchange → networkError. A local file that cannot be opened throws
+    // AssetFileError.
+    QCoro::Task<Result<QString, ResponseError>> addAsset(QString assetName, QString baseUrl,
+                                                         QString museumKey,
+                                                         QString localFilePath,
+                                                         int museumNumber);
+
+    // The upload target: baseUrl + "/admin/add_asset?path=" + the asset name with only what a
+    // query cannot hold (or would read as a delimiter) percent-encoded; "/" stays.
+    static QUrl addAssetUrl(const QString &baseUrl, const QString &assetName);
+
+private:
+    ConnectionSettings m_settings;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};
+
+} // namespace velko

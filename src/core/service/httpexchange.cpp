@@ -1,0 +1,75 @@
+#include "service/httpexchange.h"
+
+#include <QCoroNetworkReply>
+#include <QTimer>
+
+#include <memory>
+
+namespace velko {
+
+namespace {
+
+// Errors that Qt derives from the HTTP status itself; every other one means the exchange broke.
+bool isStatusError(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct LaterDeleter
+{
+    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
+};
+
+} // namespace
+
+QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent,
+                                        std::chrono::milliseconds stallTimeout)
+{
+    const std::unique_ptr<QNetworkReply, LaterDeleter> reply(sent);
+    if (!reply->isFinished()) {
+        // The request's own transfer timeout is lost when Qt follows a redirect, so the stall
+        // bound is also watched here, over every phase of the exchange.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        watchdog.setInterval(stallTimeout);
+        const auto progress = [&watchdog] { watchdog.start(); };
+        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &watchdog, progress);
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &watchdog, progress);
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &watchdog, progress);
+        QObject::connect(reply.get(), &QNetworkReply::redirected, &watchdog, progress);
+        QObject::connect(reply.get(), &QNetworkReply::encrypted, &watchdog, progress);
+        QObject::connect(&watchdog, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+        watchdog.start();
+        co_await reply.get();
+    }
+
+    RawResponse response;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || !isStatusError(reply->error())) {
+        response.transportError = reply->errorString();
+        co_return response;
+    }
+    response.statusCode = status.toInt();
+    response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    response.body = reply->readAll();
+    co_return response;
+}
+
+} // namespace velko

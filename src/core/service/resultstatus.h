@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velko {
+
+enum class ResultStatus { success, error };
+
+} // namespace velko

@@ -1,0 +1,37 @@
+#include "wire/assetinfo.h"
+
+#include "wire/jsonvalues.h"
+#include "wire/wireformaterror.h"
+
+namespace velko::wire {
+
+namespace {
+
+QString requiredText(const nlohmann::ordered_json &json, const char *key)
+{
+    const auto it = json.find(key);
+    if (it == json.end())
+        throw WireFormatError(std::string("AssetInfo: \"") + key + "\" is missing");
+    if (!it->is_string())
+        throw WireFormatError(std::string("AssetInfo: \"") + key + "\" is not a text");
+    return QString::fromStdString(it->get<std::string>());
+}
+
+} // namespace
+
+AssetInfo AssetInfo::fromJson(const nlohmann::ordered_json &json)
+{
+    if (!json.is_object())
+        throw WireFormatError("AssetInfo: expected a JSON object");
+    return AssetInfo{requiredText(json, "path"), requiredText(json, "md5")};
+}
+
+nlohmann::ordered_json AssetInfo::toJson() const
+{
+    nlohmann::ordered_json json;
+    json["path"] = jsonText(path);
+    json["md5"] = jsonText(md5);
+    return json;
+}
+
+} // namespace velko::wire

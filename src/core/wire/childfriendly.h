@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace velko::wire {
+
+// The age range an excursion suits, with the service's own keys.
+struct ChildFriendly
+{
+    std::optional<int> fromAge;
+    std::optional<int> toAge;
+
+    nlohmann::ordered_json toJson() const;
+    bool operator==(const ChildFriendly &) const = default;
+};
+
+} // namespace velko::wire

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+namespace velko::wire {
+
+// One language in which an excursion can be taken.
+struct ExcursionLanguage
+{
+    QString language;
+    int assetsSize = 1;
+
+    nlohmann::ordered_json toJson() const;
+    bool operator==(const ExcursionLanguage &) const = default;
+};
+
+} // namespace velko::wire

@@ -1,0 +1,40 @@
+#include "wire/exhibitpage.h"
+
+#include "wire/jsonvalues.h"
+
+namespace velko::wire {
+
+ExhibitPage::ExhibitPage(MainModule mainModule, QList<ModulePtr> modules,
+                         std::optional<int> number)
+    : m_mainModule(std::move(mainModule))
+    , m_modules(std::move(modules))
+    , m_number(number)
+{
+}
+
+nlohmann::ordered_json ExhibitPage::toJson() const
+{
+    nlohmann::ordered_json json;
+    json["type"] = jsonText(pageTypeToJson(type()));
+    json["main_module"] = m_mainModule.toJson();
+    auto modules = nlohmann::ordered_json::array();
+    for (const ModulePtr &module : m_modules)
+        modules.push_back(module->toJson());
+    json["modules"] = std::move(modules);
+    json["number"] = jsonIntOrNull(m_number);
+    return json;
+}
+
+bool ExhibitPage::equals(const Page &other) const
+{
+    const auto *exhibit = dynamic_cast<const ExhibitPage *>(&other);
+    return exhibit && *this == *exhibit;
+}
+
+bool ExhibitPage::operator==(const ExhibitPage &other) const
+{
+    return m_mainModule == other.m_mainModule && sameModules(m_modules, other.m_modules)
+        && m_number == other.m_number;
+}
+
+} // namespace velko::wire

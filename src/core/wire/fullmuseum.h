@@ -1,0 +1,27 @@
+#pragma once
+
+#include "wire/locfieldexcursion.h"
+#include "wire/locfieldmuseum.h"
+#include "wire/locfieldmuseumdescription.h"
+
+#include <QList>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace velko::wire {
+
+// The publication document: the museum card and page once per language, and every published
+// excursion once per language (one inner list per excursion).
+struct FullMuseum
+{
+    QList<LocFieldMuseumDescription> museumDescriptions;
+    QList<LocFieldMuseum> museum;
+    QList<QList<std::optional<LocFieldExcursion>>> excursions;
+
+    nlohmann::ordered_json toJson() const;
+    bool operator==(const FullMuseum &) const = default;
+};
+
+} // namespace velko::wire

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "wire/interestingfactmoduletype.h"
+#include "wire/module.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velko::wire {
+
+// An interesting fact, shown with the glyph of its kind (fact, question or loupe).
+class InterestingFactModule final : public Module
+{
+public:
+    InterestingFactModule(InterestingFactModuleType factType, std::optional<QString> factTitle,
+                          std::optional<QString> factText);
+
+    ModuleType type() const override { return ModuleType::fact; }
+    InterestingFactModuleType factType() const { return m_factType; }
+    const std::optional<QString> &factTitle() const { return m_factTitle; }
+    const std::optional<QString> &factText() const { return m_factText; }
+
+    nlohmann::ordered_json toJson() const override;
+    bool equals(const Module &other) const override;
+    bool operator==(const InterestingFactModule &other) const;
+
+private:
+    InterestingFactModuleType m_factType;
+    std::optional<QString> m_factTitle;
+    std::optional<QString> m_factText;
+};
+
+} // namespace velko::wire

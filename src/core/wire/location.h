@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+namespace velko::wire {
+
+// A museum's position as the service takes it: both coordinates as texts (see
+// formatCoordinate), unlike the project's Location, which holds real numbers.
+struct Location
+{
+    QString lat;
+    QString lng;
+
+    nlohmann::ordered_json toJson() const;
+    bool operator==(const Location &) const = default;
+};
+
+} // namespace velko::wire

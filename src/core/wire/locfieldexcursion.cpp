@@ -1,0 +1,15 @@
+#include "wire/locfieldexcursion.h"
+
+#include "wire/jsonvalues.h"
+
+namespace velko::wire {
+
+nlohmann::ordered_json LocFieldExcursion::toJson() const
+{
+    nlohmann::ordered_json json;
+    json["language"] = jsonText(language);
+    json["field"] = field.toJson();
+    return json;
+}
+
+} // namespace velko::wire

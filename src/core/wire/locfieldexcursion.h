@@ -1,0 +1,21 @@
+#pragma once
+
+#include "wire/excursion.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+namespace velko::wire {
+
+// One language of one excursion.
+struct LocFieldExcursion
+{
+    QString language;
+    Excursion field;
+
+    nlohmann::ordered_json toJson() const;
+    bool operator==(const LocFieldExcursion &) const = default;
+};
+
+} // namespace velko::wire

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "wire/museum.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+namespace velko::wire {
+
+// One language of the museum page.
+struct LocFieldMuseum
+{
+    QString language;
+    Museum field;
+
+    nlohmann::ordered_json toJson() const;
+    bool operator==(const LocFieldMuseum &) const = default;
+};
+
+} // namespace velko::wire

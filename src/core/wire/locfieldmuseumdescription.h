@@ -1,0 +1,21 @@
+#pragma once
+
+#include "wire/museumdescription.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+namespace velko::wire {
+
+// One language of the museum card.
+struct LocFieldMuseumDescription
+{
+    QString language;
+    MuseumDescription field;
+
+    nlohmann::ordered_json toJson() const;
+    bool operator==(const LocFieldMuseumDescription &) const = default;
+};
+
+} // namespace velko::wire

@@ -1,0 +1,15 @@
+#include "wire/page.h"
+
+#include <algorithm>
+
+namespace velko::wire {
+
+bool samePages(const QList<PagePtr> &a, const QList<PagePtr> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const PagePtr &x, const PagePtr &y) {
+                          return x == y || (x && y && x->equals(*y));
+                      });
+}
+
+} // namespace velko::wire

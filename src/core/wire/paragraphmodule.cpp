@@ -1,0 +1,33 @@
+#include "wire/paragraphmodule.h"
+
+#include "wire/jsonvalues.h"
+
+namespace velko::wire {
+
+ParagraphModule::ParagraphModule(std::optional<QString> title, std::optional<QString> text)
+    : m_title(std::move(title))
+    , m_text(std::move(text))
+{
+}
+
+nlohmann::ordered_json ParagraphModule::toJson() const
+{
+    nlohmann::ordered_json json;
+    json["type"] = jsonText(moduleTypeToJson(type()));
+    json["title"] = jsonTextOrNull(m_title);
+    json["text"] = jsonTextOrNull(m_text);
+    return json;
+}
+
+bool ParagraphModule::equals(const Module &other) const
+{
+    const auto *paragraph = dynamic_cast<const ParagraphModule *>(&other);
+    return paragraph && *this == *paragraph;
+}
+
+bool ParagraphModule::operator==(const ParagraphModule &other) const
+{
+    return m_title == other.m_title && m_text == other.m_text;
+}
+
+} // namespace velko::wire

@@ -1,0 +1,33 @@
+#include "wire/photomodule.h"
+
+#include "wire/jsonvalues.h"
+
+namespace velko::wire {
+
+PhotoModule::PhotoModule(std::optional<QString> title, QString imagePath)
+    : m_title(std::move(title))
+    , m_imagePath(std::move(imagePath))
+{
+}
+
+nlohmann::ordered_json PhotoModule::toJson() const
+{
+    nlohmann::ordered_json json;
+    json["type"] = jsonText(moduleTypeToJson(type()));
+    json["title"] = jsonTextOrNull(m_title);
+    json["image_path"] = jsonText(m_imagePath);
+    return json;
+}
+
+bool PhotoModule::equals(const Module &other) const
+{
+    const auto *photo = dynamic_cast<const PhotoModule *>(&other);
+    return photo && *this == *photo;
+}
+
+bool PhotoModule::operator==(const PhotoModule &other) const
+{
+    return m_title == other.m_title && m_imagePath == other.m_imagePath;
+}
+
+} // namespace velko::wire

@@ -1,0 +1,33 @@
+#include "wire/routepage.h"
+
+#include "wire/jsonvalues.h"
+
+namespace velko::wire {
+
+RoutePage::RoutePage(std::optional<QString> text, QString imagePath)
+    : m_text(std::move(text))
+    , m_imagePath(std::move(imagePath))
+{
+}
+
+nlohmann::ordered_json RoutePage::toJson() const
+{
+    nlohmann::ordered_json json;
+    json["type"] = jsonText(pageTypeToJson(type()));
+    json["text"] = jsonTextOrNull(m_text);
+    json["image_path"] = jsonText(m_imagePath);
+    return json;
+}
+
+bool RoutePage::equals(const Page &other) const
+{
+    const auto *route = dynamic_cast<const RoutePage *>(&other);
+    return route && *this == *route;
+}
+
+bool RoutePage::operator==(const RoutePage &other) const
+{
+    return m_text == other.m_text && m_imagePath == other.m_imagePath;
+}
+
+} // namespace velko::wire

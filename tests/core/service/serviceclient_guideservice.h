@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+// velko-guide-service run as a child process on a free port, over a data folder the test owns.
+class GuideServiceProcess
+{
+public:
+    GuideServiceProcess(int museumId, QString museumKey, QString dataDirectory);
+    ~GuideServiceProcess();
+
+    // Starts the program and waits until it listens; false with the reason in lastError().
+    bool start();
+    void stop();
+
+    QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
+    int port() const { return m_port; }
+    const QString &dataDirectory() const { return m_dataDirectory; }
+    QList<QSslCertificate> certificate() const;
+    const QString &lastError() const { return m_error; }
+
+    // Rules for faults.json (see tools/guide-service/faultrules.h); an empty array clears them.
+    void setFaults(const nlohmann::json &rules);
+    // The number of log lines so far, to read only what a test caused.
+    int logMark() const;
+    // Log entries of the given event ("request", "upload", "document") after the mark.
+    QList<nlohmann::json> logEntries(const QString &event, int mark = 0) const;
+
+private:
+    int m_museumId;
+    QString m_museumKey;
+    QString m_dataDirectory;
+    QString m_certificatePath;
+    QProcess m_process;
+    int m_port = 0;
+    QString m_error;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace velko::guideservice {
+
+struct CertificateFiles
+{
+    QString certificate;
+    QString privateKey;
+
+    // <data>/tls/cert.pem and key.pem, made on first use with the openssl tool: a self-signed
+    // certificate (also usable as its own CA) for 127.0.0.1 and localhost, valid 825 days.
+    // Kept across restarts so that a trusted copy stays valid. Empty on failure, with the
+    // reason in *error.
+    static CertificateFiles ensureSelfSigned(const QString &dataDirectory, QString *error);
+};
+
+} // namespace velko::guideservice

@@ -1,0 +1,19 @@
+#include "requestlog.h"
+
+#include <QFile>
+
+namespace velko::guideservice {
+
+RequestLog::RequestLog(QString path) : m_path(std::move(path)) {}
+
+void RequestLog::append(const nlohmann::ordered_json &entry)
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::Append | QIODevice::WriteOnly)) {
+        qWarning("velko-guide-service: cannot write %s", qPrintable(m_path));
+        return;
+    }
+    file.write(QByteArray::fromStdString(entry.dump()) + '\n');
+}
+
+} // namespace velko::guideservice
