@@ -4,6 +4,10 @@
 #include "common/flaggrid.h"
 #include "common/velkoscreenutil.h"
 #include "frame/lazypage.h"
+#include "museum/constructormuseumpage.h"
+#include "root/appcontext.h"
+#include "routes/constructorroutepage.h"
+#include "routes/routebloc.h"
 #include "frame/velkoconstructorframe.h"
 #include "root/velkoconstructor.h"
 #include "settings/settingsbox.h"
@@ -11,6 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,6 +85,65 @@ void allFlags()
     save(scope, QStringLiteral("flag-grid-all-languages"));
 }
 
+// A small project: a floor-plan picture, a museum with mistakes in it and two routes.
+void writeProject(const QString &folder)
+{
+    QDir(folder).mkpath(QStringLiteral("images"));
+    QDir(folder).mkpath(QStringLiteral("texts"));
+    QImage plan(900, 560, QImage::Format_RGB32);
+    plan.fill(QColor(0xF2, 0xEF, 0xE6));
+    QPainter painter(&plan);
+    painter.setPen(QPen(QColor(0x44, 0x44, 0x44), 8));
+    painter.setBrush(QColor(0xD6, 0xE4, 0xCF));
+    painter.drawRect(40, 40, 380, 240);
+    painter.setBrush(QColor(0xCF, 0xDD, 0xE8));
+    painter.drawRect(420, 40, 440, 480);
+    painter.setBrush(QColor(0xE8, 0xD9, 0xC0));
+    painter.drawRect(40, 280, 380, 240);
+    painter.end();
+    plan.save(QDir(folder).filePath(QStringLiteral("images/hall.png")));
+    const auto write = [&folder](const QString &name, const QByteArray &json) {
+        QFile file(QDir(folder).filePath(QStringLiteral("texts/") + name));
+        file.open(QIODevice::WriteOnly);
+        file.write(json);
+    };
+    write(QStringLiteral("museum.json"),
+          R"({"localization":["en","lv"],"formFields":{"MuseumID":"12a","Latitude":"56,95",)"
+          R"("Longtitude":"24.1","MuseumName en":"Riga History Museum","MuseumName lv":"Rīgas )"
+          R"(vēstures muzejs"}})");
+    write(QStringLiteral("routes.json"),
+          R"([{"localizations":["en","lv"],"formFields":{"RouteAlias":"Hall to the tower",)"
+          R"("RouteText en":"Leave the hall through the north door and climb the stairs.",)"
+          R"("RouteText lv":"Izejiet no zāles pa ziemeļu durvīm un kāpiet pa kāpnēm.",)"
+          R"("RoutePhoto":"/images/hall.png"}},{"localizations":[],"formFields":{}}])");
+}
+
+void editors(const QString &projectFolder)
+{
+    writeProject(projectFolder);
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("lv")}) {
+        QTemporaryDir data;
+        ScreenshotMessenger messenger(data.path());
+        auto root = openWindow(data, messenger, language, projectFolder);
+        QTabWidget *tabs = root->frame()->tabs();
+        tabs->setCurrentIndex(1);
+        QTest::qWait(300);
+        save(*root, QStringLiteral("museum-errors-") + language);
+
+        tabs->setCurrentIndex(4);
+        QTest::qWait(300);
+        save(*root, QStringLiteral("route-list-") + language);
+        auto &routes = velko::AppContext::of(root.get()).routeBloc();
+        routes.add(velko::OpenRouteRequested{0});
+        QTest::qWait(200);
+        auto *page = tabs->widget(4)->findChild<velko::ConstructorRoutePage *>();
+        if (page)
+            page->design();
+        QTest::qWait(300);
+        save(*root, QStringLiteral("route-page-") + language);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -96,5 +161,6 @@ int main(int argc, char *argv[])
     QDir().mkpath(project);
     settingsPages(project);
     allFlags();
+    editors(project);
     return 0;
 }

@@ -230,6 +230,9 @@ void LocalizationAppBar::rebuildTabs()
         m_tabsRow->addWidget(tab);
         m_tabs.append(tab);
     }
+    // The strip's size follows its box; settle the box now so a shown bar grows at once.
+    m_tabsRow->activate();
+    m_tabsBox->adjustSize();
     m_strip->updateGeometry();
 }
 

@@ -6,6 +6,7 @@
 #include "l10n/s.h"
 #include "lazypage.h"
 #include "renderer/renderer.h"
+#include "renderer/rendererbloc.h"
 #include "root/appcontext.h"
 #include "settings/constructorsettingspage.h"
 #include "settings/settingsbloc.h"
@@ -57,6 +58,11 @@ VelkoConstructorFrame::VelkoConstructorFrame(QWidget *parent)
 
     SettingsBloc &settings = AppContext::of(this).settingsBloc();
     connect(&settings, &SettingsBloc::stateChanged, this, &VelkoConstructorFrame::onSettings);
+    // The preview follows the latest render request, whatever tab is shown.
+    connect(&AppContext::of(this).rendererBloc(), &RendererBloc::stateChanged, this,
+            [this, &settings](const RendererState &state) {
+                m_renderer->show(state, settings.state().assetsDirectory().value_or(QString()));
+            });
 }
 
 void VelkoConstructorFrame::onSettings(const SettingsState &state)

@@ -1,6 +1,7 @@
 #include "renderer.h"
 
 #include "common/velkoscreenutil.h"
+#include "documentsummaryview.h"
 #include "rendererinitialview.h"
 #include "theme/theme.h"
 
@@ -38,6 +39,14 @@ void Renderer::setScreenContent(QWidget *content)
     m_content = content;
     // The content fills the screen; each content aligns its own parts (top centre for documents).
     m_screenLayout->addWidget(content);
+}
+
+void Renderer::show(const RendererState &state, const QString &projectFolder)
+{
+    if (std::holds_alternative<RendererInitial>(state))
+        setScreenContent(new RendererInitialView);
+    else
+        setScreenContent(new DocumentSummaryView(state, projectFolder));
 }
 
 void Renderer::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "renderer/rendererstate.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +24,8 @@ public:
     QWidget *screenContent() const { return m_content; }
     // Replaces what the screen shows (the content is owned by the renderer from then on).
     void setScreenContent(QWidget *content);
+    // Shows a preview state; the project folder locates its pictures.
+    void show(const RendererState &state, const QString &projectFolder);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
