@@ -3,6 +3,8 @@
 #include "common/flaggrid.h"
 #include "common/nativedialogs.h"
 #include "common/pickerwidget.h"
+#include "form/formtextfield.h"
+#include "frame/lazypage.h"
 #include "frame/velkoconstructorframe.h"
 #include "l10n/s.h"
 #include "renderer/renderer.h"
@@ -12,7 +14,9 @@
 #include "settings/directorypicker.h"
 #include "settings/languagechoice.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -143,11 +147,16 @@ private slots:
 
     void choosingRussianRelabelsAllAtOnceAndKeepsInput()
     {
-        AppFixture app({{kFolder, QStringLiteral("/museums/riga")}});
+        QTemporaryDir project;
+        AppFixture app({{kFolder, project.path()}});
+        // Unsaved input in the museum editor survives the re-labelling.
+        app.tabs().setCurrentIndex(1);
+        auto *nameField = app.tabs().widget(1)->findChild<FormTextField *>(QStringLiteral("textField_MuseumName en"));
+        QVERIFY(nameField);
+        QTest::keyClicks(nameField->lineEdit(), QStringLiteral("Riga History Museum"));
+        const QString museumLabel = nameField->label()->text();
         app.tabs().setCurrentIndex(0);
-        // Unsaved input somewhere in the window survives the re-labelling.
-        auto *typed = new QLineEdit(app.tabs().widget(1));
-        typed->setText(QStringLiteral("Rīgas vēstures muzejs"));
+        QLineEdit *typed = nameField->lineEdit();
         clickCard(settingsPage(app)->languageChoice()->grid(), QStringLiteral("ru"));
         QTRY_COMPARE(S::currentLocale(), QStringLiteral("ru"));
         QCOMPARE(app.tabTitles().first(), textIn(QStringLiteral("ru"), &S::settings));
@@ -156,7 +165,8 @@ private slots:
         QCOMPARE(page->directoryPicker()->picker()->button()->text(), textIn(QStringLiteral("ru"), &S::chooseDirectory));
         auto *initial = qobject_cast<RendererInitialView *>(app.root().frame()->renderer()->screenContent());
         QCOMPARE(initial->hint(), textIn(QStringLiteral("ru"), &S::enterRenderToSeeRender));
-        QCOMPARE(typed->text(), QStringLiteral("Rīgas vēstures muzejs"));
+        QCOMPARE(typed->text(), QStringLiteral("Riga History Museum"));
+        QVERIFY(nameField->label()->text() != museumLabel);
         QCOMPARE(app.tabs().currentIndex(), 0);
         QCOMPARE(page->languageChoice()->grid()->selected(), std::optional<QString>(QStringLiteral("ru")));
         QCOMPARE(app.storedSettings().value(kLanguage), QStringLiteral("ru"));
