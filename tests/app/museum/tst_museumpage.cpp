@@ -6,6 +6,7 @@
 #include "editordriver.h"
 
 #include "common/filepicker.h"
+#include "common/flaggrid.h"
 #include "common/formbuilderimagepickerfield.h"
 #include "common/languagedialog.h"
 #include "common/localizationscaffold.h"
@@ -14,12 +15,15 @@
 #include "documents/constructorpartialmuseummodel.h"
 #include "form/formmodel.h"
 #include "form/formtextfield.h"
+#include "l10n/s.h"
 #include "museum/constructormuseumpage.h"
 #include "museum/museumbloc.h"
 #include "museum/museumform.h"
 #include "renderer/rendererbloc.h"
 #include "root/appcontext.h"
 #include "root/velkoconstructor.h"
+#include "settings/constructorsettingspage.h"
+#include "settings/languagechoice.h"
 #include "store/museumkeystore.h"
 
 #include <QDir>
@@ -28,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -184,7 +189,8 @@ private slots:
         // A decimal comma is not a number.
         typeInto(page->museumForm(), u"MuseumName en"_s, u"Riga History Museum"_s);
         typeInto(page->museumForm(), u"Latitude"_s, u"56,95"_s);
-        QCOMPARE(textField(page->museumForm(), u"Latitude"_s)->error(), u"Value must be numeric."_s);
+        QCOMPARE(textField(page->museumForm(), u"Latitude"_s)->error(),
+                 u"Value must be numeric."_s);
         QTest::mouseClick(page->designButton(), Qt::LeftButton);
         QTest::qWait(50);
         QCOMPARE(rendered.count(), 0);
@@ -288,6 +294,30 @@ private slots:
         QCOMPARE(field->error(), u"This field cannot be empty"_s);
         typeInto(page->museumForm(), u"MuseumKey"_s, key);
         QCOMPARE(field->error(), error);
+    }
+
+    // Switching the interface language re-labels the page and re-words the errors it shows.
+    void interfaceLanguageRewordsTheErrors()
+    {
+        auto app = openApp();
+        ConstructorMuseumPage *page = museumPage(*app);
+        typeInto(page->museumForm(), u"MuseumKey"_s, u"short"_s);
+        typeInto(page->museumForm(), u"Latitude"_s, u"56,95"_s);
+        app->tabs().setCurrentIndex(0);
+        auto *settings = qobject_cast<ConstructorSettingsPage *>(app->tabs().widget(0));
+        QWidget *latvian = settings->languageChoice()->grid()->card(u"lv"_s);
+        QVERIFY(latvian);
+        QTest::mouseClick(latvian, Qt::LeftButton, {}, latvian->rect().center());
+        QTRY_COMPARE(S::currentLocale(), u"lv"_s);
+        const S lv;
+        QVERIFY(lv.render() != u"Design"_s);
+        QCOMPARE(page->designButton()->text(), lv.render());
+        QCOMPARE(page->saveButton()->text(), lv.save());
+        QCOMPARE(textField(page->museumForm(), u"MuseumKey"_s)->error(),
+                 lv.museumKeyLengthRequired(30));
+        QCOMPARE(textField(page->museumForm(), u"Latitude"_s)->error(),
+                 lv.numericValidationError());
+        S::load(u"en"_s);
     }
 
     void ctrlSSaves()

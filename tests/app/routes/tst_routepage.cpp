@@ -132,6 +132,46 @@ private slots:
         QCOMPARE(stored.last(), ConstructorPartialRouteModel({}, {}));
     }
 
+    // Cards take the height their width needs: the picture and the whole title show.
+    void cardsShowTheirWholeTitle_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("wide") << QSize(1800, 900);
+        QTest::newRow("one column") << QSize(1000, 700);
+        QTest::newRow("small") << QSize(960, 600);
+    }
+
+    void cardsShowTheirWholeTitle()
+    {
+        QFETCH(QSize, window);
+        QImage picture(500, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(QDir().mkpath(m_project->path() + u"/routes"_s));
+        QVERIFY(picture.save(m_project->path() + u"/routes/a.png"_s));
+        QList<ConstructorPartialRouteModel> routes;
+        for (int i = 0; i < 5; ++i) {
+            routes << ConstructorPartialRouteModel({u"en"_s},
+                                                   {{u"RouteAlias"_s, u"Route %1"_s.arg(i)},
+                                                    {u"RoutePhoto"_s, u"/routes/a.png"_s}});
+        }
+        putFile(routesFile(), ConstructorPartialRouteModel::listToJson(routes));
+        AppFixture app(m_data->path(), {{u"ASSET_DIRECTORY"_s, m_project->path()}}, window);
+        ConstructorRoutePage *page = routePage(app);
+        QTRY_COMPARE(page->list()->cardCount(), 5);
+        QTRY_VERIFY(card(page, 4)->showsPicture());
+        QTest::qWait(50);
+        for (int i = 0; i < 5; ++i) {
+            ConstructorCard *shown = card(page, i);
+            QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
+                     qPrintable(u"card %1: %2 x %3, needs %4"_s.arg(i)
+                                    .arg(shown->width())
+                                    .arg(shown->height())
+                                    .arg(shown->heightForWidth(shown->width()))));
+            auto *title = shown->findChild<QLabel *>(u"cardTitle"_s);
+            QVERIFY(title->geometry().bottom() < shown->height());
+        }
+    }
+
     void typedRouteComesBackInANewWindow()
     {
         QImage picture(50, 20, QImage::Format_RGB32);

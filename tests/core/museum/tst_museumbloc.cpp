@@ -132,22 +132,26 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("emitted");
 
-        QTest::newRow("en is never removed") << QStringList{u"-en"_s} << QStringList{u"en"_s} << "en" << 0;
+        QTest::newRow("en is never removed")
+            << QStringList{u"-en"_s} << QStringList{u"en"_s} << "en" << 0;
         QTest::newRow("en stays even when another is selected")
-            << QStringList{u"+lv"_s, u"=lv"_s, u"-en"_s} << QStringList{u"en"_s, u"lv"_s} << "lv" << 2;
+            << QStringList{u"+lv"_s, u"=lv"_s, u"-en"_s} << QStringList{u"en"_s, u"lv"_s}
+            << "lv" << 2;
         QTest::newRow("adding keeps the selection")
             << QStringList{u"+lv"_s} << QStringList{u"en"_s, u"lv"_s} << "en" << 1;
         QTest::newRow("adding twice adds once")
             << QStringList{u"+lv"_s, u"+lv"_s} << QStringList{u"en"_s, u"lv"_s} << "en" << 1;
         QTest::newRow("added at the end")
-            << QStringList{u"+ru"_s, u"+lv"_s} << QStringList{u"en"_s, u"ru"_s, u"lv"_s} << "en" << 2;
+            << QStringList{u"+ru"_s, u"+lv"_s} << QStringList{u"en"_s, u"ru"_s, u"lv"_s}
+            << "en" << 2;
         QTest::newRow("removing the selected selects en")
             << QStringList{u"+lv"_s, u"=lv"_s, u"-lv"_s} << QStringList{u"en"_s} << "en" << 3;
         QTest::newRow("removing another also selects en")
             << QStringList{u"+lv"_s, u"+ru"_s, u"=ru"_s, u"-lv"_s} << QStringList{u"en"_s, u"ru"_s}
             << "en" << 4;
         QTest::newRow("removing an absent tag is ignored")
-            << QStringList{u"+lv"_s, u"=lv"_s, u"-ru"_s} << QStringList{u"en"_s, u"lv"_s} << "lv" << 2;
+            << QStringList{u"+lv"_s, u"=lv"_s, u"-ru"_s} << QStringList{u"en"_s, u"lv"_s}
+            << "lv" << 2;
         QTest::newRow("selecting an absent tag is ignored")
             << QStringList{u"=lv"_s} << QStringList{u"en"_s} << "en" << 0;
     }
