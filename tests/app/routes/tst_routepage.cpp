@@ -266,6 +266,15 @@ private slots:
         QTest::mouseClick(page->designButton(), Qt::LeftButton);
         QTest::qWait(50);
         QCOMPARE(rendered.count(), 1);
+
+        // Added again, the language shows the text the form kept; the route is the one shown.
+        QVERIFY(chooseLanguage(bar, LanguageDialogType::languageAddition, u"lv"_s));
+        QTRY_VERIFY(routeForm(page));
+        QCOMPARE(routeForm(page)->language(), u"lv"_s);
+        QCOMPARE(shownText(routeForm(page), u"RouteText lv"_s), u"Pa kreisi"_s);
+        QTest::mouseClick(page->designButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(rendered.count(), 1);
     }
 
     void removingTheShownLanguageShowsTheFirstRemaining()
