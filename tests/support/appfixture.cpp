@@ -11,13 +11,20 @@
 namespace velko::test {
 
 AppFixture::AppFixture(const QMap<QString, QString> &storedSettings, QSize windowSize)
+    : AppFixture(QString(), storedSettings, windowSize)
+{
+}
+
+AppFixture::AppFixture(const QString &dataDirectory, const QMap<QString, QString> &storedSettings,
+                       QSize windowSize)
+    : m_dataDirectory(dataDirectory.isEmpty() ? m_data.path() : dataDirectory)
 {
     {
-        SettingsBox box(m_data.path());
+        SettingsBox box(m_dataDirectory);
         for (auto it = storedSettings.cbegin(); it != storedSettings.cend(); ++it)
             box.put(it.key(), it.value());
     }
-    m_messenger = std::make_unique<FakeHostMessenger>(m_data.path());
+    m_messenger = std::make_unique<FakeHostMessenger>(m_dataDirectory);
     m_root = std::make_unique<VelkoConstructor>(*m_messenger);
     m_root->resize(windowSize);
     m_root->show();
@@ -43,7 +50,7 @@ QStringList AppFixture::tabTitles() const
 QMap<QString, QString> AppFixture::storedSettings() const
 {
     QMap<QString, QString> values;
-    SettingsBox box(m_data.path());
+    SettingsBox box(m_dataDirectory);
     QSettings file(box.filePath(), QSettings::IniFormat);
     const QStringList keys = file.allKeys();
     for (const QString &key : keys)

@@ -104,7 +104,9 @@ void ConstructorMuseumPage::onState(const MuseumState &state)
 
 FormFields ConstructorMuseumPage::currentValues() const
 {
-    FormFields values = m_state.constructorPartialMuseumModel().formFields();
+    // The form's initial values, not the state's: after a save the state holds only the fields
+    // the form sent, which leaves out names of languages not shown yet.
+    FormFields values = toFormFields(m_form->initialValues());
     values.insert(toFormFields(m_form->values()));
     return values;
 }

@@ -21,7 +21,6 @@ RouteList::RouteList(std::function<void(int)> onOpen, std::function<void()> onCr
     setObjectName(QStringLiteral("routeList"));
     m_grid->setSpacing(20);
     m_grid->setContentsMargins(20, 20, 20, 90);
-    m_grid->setAlignment(Qt::AlignTop);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -76,10 +75,22 @@ void RouteList::layOut()
     if (columns == m_columns && m_grid->count() == m_cardWidgets.size())
         return;
     m_columns = columns;
+    // Start from an empty grid: the stretch of a wider or longer arrangement must not linger.
+    while (QLayoutItem *item = m_grid->takeAt(0))
+        delete item;
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        m_grid->setColumnStretch(c, 0);
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        m_grid->setRowStretch(r, 0);
     for (int i = 0; i < m_cardWidgets.size(); ++i)
         m_grid->addWidget(m_cardWidgets[i], i / columns, i % columns);
     for (int c = 0; c < columns; ++c)
         m_grid->setColumnStretch(c, 1);
+    // The room below the cards goes to an empty last row, so each row keeps the height its cards
+    // need for their width (a grid aligned to the top would give them their size hint's height
+    // and cut the titles off).
+    const int rows = int((m_cardWidgets.size() + columns - 1) / columns);
+    m_grid->setRowStretch(rows, 1);
 }
 
 } // namespace velko

@@ -48,9 +48,12 @@ void MuseumBloc::handle(const MuseumEvent &event)
                                   QString::fromStdString(error.what())));
         }
     } else if (const auto *save = std::get_if<SaveMuseumRequested>(&event)) {
+        // Without a project folder a save does nothing, not even in the state.
+        const auto folder = m_settings.getAssetDirectory();
+        if (!folder)
+            return;
         const ConstructorPartialMuseumModel document(languages, save->values);
-        if (const auto folder = m_settings.getAssetDirectory())
-            m_museums.saveModel(document, *folder);
+        m_museums.saveModel(document, *folder);
         emitState(m_state.copyWith(std::nullopt, document));
     } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {
         if (languages.contains(added->tag))

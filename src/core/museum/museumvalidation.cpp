@@ -10,16 +10,29 @@ namespace velko {
 
 using namespace fieldnames;
 
+namespace {
+
+// The message is looked up when the check runs, not when the validator is made: a form keeps its
+// validators while the author switches the interface language.
+Validator keyLengthValidator()
+{
+    const Validator check = validators::exactLength(kMuseumKeyLength, QString());
+    return [check](const QVariant &value) -> std::optional<QString> {
+        if (check(value))
+            return S().museumKeyLengthRequired(kMuseumKeyLength);
+        return std::nullopt;
+    };
+}
+
+} // namespace
+
 FieldValidators getMuseumValidators(const S &messages, const QStringList &languages)
 {
     FieldValidators validators;
     validators.insert(kMuseumID, toFormValidator(validators::compose(
                                      {validators::required(), validators::integer()})));
-    validators.insert(kMuseumKey,
-                      toFormValidator(validators::compose(
-                          {validators::required(),
-                           validators::exactLength(kMuseumKeyLength,
-                                                   messages.museumKeyLengthRequired(kMuseumKeyLength))})));
+    validators.insert(kMuseumKey, toFormValidator(validators::compose(
+                                      {validators::required(), keyLengthValidator()})));
     const FormValidator numeric = toFormValidator(
         validators::compose({validators::required(), validators::numeric()}));
     validators.insert(kLatitude, numeric);

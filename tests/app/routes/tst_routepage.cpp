@@ -1,0 +1,388 @@
+// The route editor in a whole window, driven as the author does: the list of cards, a new
+// route, content languages, typing, saving, opening the window again, the preview, and a routes
+// file that cannot be read.
+
+#include "appfixture.h"
+#include "editordriver.h"
+
+#include "common/constructorcard.h"
+#include "common/createfabwrapper.h"
+#include "common/filepicker.h"
+#include "common/formbuilderimagepickerfield.h"
+#include "common/languagedialog.h"
+#include "common/localizationscaffold.h"
+#include "common/nativedialogs.h"
+#include "common/nolocalizationsfillter.h"
+#include "common/pickerwidget.h"
+#include "documents/constructorpartialroutemodel.h"
+#include "form/formmodel.h"
+#include "form/formtextfield.h"
+#include "renderer/rendererbloc.h"
+#include "root/appcontext.h"
+#include "routes/constructorroutepage.h"
+#include "routes/routebloc.h"
+#include "routes/routeform.h"
+#include "routes/routelist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace velko;
+using namespace velko::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putFile(const QString &path, const QByteArray &content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+ConstructorCard *card(ConstructorRoutePage *page, int position)
+{
+    return qobject_cast<ConstructorCard *>(page->list()->card(position));
+}
+
+// The first route of the working list has been saved with an alias.
+bool savedAlias(ConstructorRoutePage *page)
+{
+    const auto &routes = AppContext::of(page).routeBloc().workingList();
+    return !routes.isEmpty() && routes.first().formFields().containsNonEmpty(u"RouteAlias"_s);
+}
+
+RouteForm *routeForm(ConstructorRoutePage *page)
+{
+    return qobject_cast<RouteForm *>(page->scaffold()->body());
+}
+
+} // namespace
+
+class TestRoutePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_data = std::make_unique<QTemporaryDir>();
+        m_project = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_data->isValid() && m_project->isValid());
+    }
+
+    void cleanup() { NativeDialogs::clearOverride(); }
+
+    // A new route shows the hint until it has a language; unsaved, it stands on the list as its
+    // position number and is not written; a save of another route writes it as it was made.
+    void newRouteOnTheListAndInTheFile()
+    {
+        const ConstructorPartialRouteModel hall({u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s}});
+        const QByteArray original = ConstructorPartialRouteModel::listToJson({hall});
+        putFile(routesFile(), original);
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        QTRY_COMPARE(page->list()->cardCount(), 1);
+        QCOMPARE(card(page, 0)->shownTitle(), u"Hall"_s);
+
+        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
+        QTRY_VERIFY(page->showsRoute());
+        QVERIFY(page->scaffold()->fillter());
+        QCOMPARE(page->scaffold()->fillter()->text(),
+                 u"Нажмите на + для добавления первого языка"_s);
+        QCOMPARE(page->scaffold()->appBar()->tabCount(), 0);
+        QCOMPARE(routeForm(page), nullptr);
+
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QTRY_VERIFY(!page->showsRoute());
+        QCOMPARE(page->list()->cardCount(), 2);
+        QCOMPARE(card(page, 1)->shownTitle(), u"1"_s);
+        AppContext::of(page).finishPendingWrites();
+        QCOMPARE(fileContent(routesFile()), original);
+
+        QTest::mouseClick(card(page, 0), Qt::LeftButton);
+        QTRY_VERIFY(page->showsRoute());
+        QTRY_VERIFY(routeForm(page));
+        QCOMPARE(shownText(routeForm(page), u"RouteAlias"_s), u"Hall"_s);
+        typeInto(routeForm(page), u"RouteAlias"_s, u"Main hall"_s);
+        QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(AppContext::of(page).routeBloc().workingList().first().formFields().value(
+                         u"RouteAlias"_s),
+                     FormValue(u"Main hall"_s));
+        AppContext::of(page).finishPendingWrites();
+        const auto stored = ConstructorPartialRouteModel::listFromJson(fileContent(routesFile()));
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.first().localizations(), QStringList{u"en"_s});
+        QCOMPARE(stored.first().formFields().value(u"RouteAlias"_s), FormValue(u"Main hall"_s));
+        QCOMPARE(stored.last(), ConstructorPartialRouteModel({}, {}));
+    }
+
+    // Cards take the height their width needs: the picture and the whole title show.
+    void cardsShowTheirWholeTitle_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("wide") << QSize(1800, 900);
+        QTest::newRow("one column") << QSize(1000, 700);
+        QTest::newRow("small") << QSize(960, 600);
+    }
+
+    void cardsShowTheirWholeTitle()
+    {
+        QFETCH(QSize, window);
+        QImage picture(500, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(QDir().mkpath(m_project->path() + u"/routes"_s));
+        QVERIFY(picture.save(m_project->path() + u"/routes/a.png"_s));
+        QList<ConstructorPartialRouteModel> routes;
+        for (int i = 0; i < 5; ++i) {
+            routes << ConstructorPartialRouteModel({u"en"_s},
+                                                   {{u"RouteAlias"_s, u"Route %1"_s.arg(i)},
+                                                    {u"RoutePhoto"_s, u"/routes/a.png"_s}});
+        }
+        putFile(routesFile(), ConstructorPartialRouteModel::listToJson(routes));
+        AppFixture app(m_data->path(), {{u"ASSET_DIRECTORY"_s, m_project->path()}}, window);
+        ConstructorRoutePage *page = routePage(app);
+        QTRY_COMPARE(page->list()->cardCount(), 5);
+        QTRY_VERIFY(card(page, 4)->showsPicture());
+        QTest::qWait(50);
+        for (int i = 0; i < 5; ++i) {
+            ConstructorCard *shown = card(page, i);
+            QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
+                     qPrintable(u"card %1: %2 x %3, needs %4"_s.arg(i)
+                                    .arg(shown->width())
+                                    .arg(shown->height())
+                                    .arg(shown->heightForWidth(shown->width()))));
+            auto *title = shown->findChild<QLabel *>(u"cardTitle"_s);
+            QVERIFY(title->geometry().bottom() < shown->height());
+        }
+    }
+
+    void typedRouteComesBackInANewWindow()
+    {
+        QImage picture(50, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(QDir().mkpath(m_project->path() + u"/routes"_s));
+        QVERIFY(picture.save(m_project->path() + u"/routes/stairs.png"_s));
+        {
+            auto app = openApp();
+            ConstructorRoutePage *page = routePage(*app);
+            QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(),
+                              Qt::LeftButton);
+            QTRY_VERIFY(page->showsRoute());
+            LocalizationAppBar *bar = page->scaffold()->appBar();
+            // The first language added becomes the shown one.
+            QVERIFY(chooseLanguage(bar, LanguageDialogType::languageAddition, u"lv"_s));
+            QTRY_VERIFY(routeForm(page));
+            QCOMPARE(routeForm(page)->language(), u"lv"_s);
+            QCOMPARE(bar->selectedIndex(), 0);
+            QVERIFY(chooseLanguage(bar, LanguageDialogType::languageAddition, u"en"_s));
+            QTRY_COMPARE(bar->tabCount(), 2);
+            QCOMPARE(routeForm(page)->language(), u"lv"_s);
+
+            typeInto(routeForm(page), u"RouteAlias"_s, u"Stairs"_s);
+            typeInto(routeForm(page), u"RouteText lv"_s, u"Kāpnes pa kreisi"_s);
+            pickPhoto(page, u"/routes/stairs.png"_s);
+            QTest::mouseClick(bar->tab(1), Qt::LeftButton);
+            QTRY_COMPARE(routeForm(page)->language(), u"en"_s);
+            typeInto(routeForm(page), u"RouteText en"_s, u"Stairs on the left"_s);
+            QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+            QTRY_COMPARE(AppContext::of(page).routeBloc().workingList().size(), 1);
+            QTRY_VERIFY(AppContext::of(page).routeBloc().workingList().first().formFields()
+                            .containsNonEmpty(u"RouteText en"_s));
+        }
+
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        QTRY_COMPARE(page->list()->cardCount(), 1);
+        QCOMPARE(card(page, 0)->shownTitle(), u"Stairs"_s);
+        QTRY_VERIFY(card(page, 0)->showsPicture());
+        QTest::mouseClick(card(page, 0), Qt::LeftButton);
+        QTRY_VERIFY(routeForm(page));
+        QCOMPARE(page->scaffold()->appBar()->languages(), (QStringList{u"lv"_s, u"en"_s}));
+        QCOMPARE(routeForm(page)->language(), u"lv"_s);
+        QCOMPARE(shownText(routeForm(page), u"RouteAlias"_s), u"Stairs"_s);
+        QCOMPARE(shownText(routeForm(page), u"RouteText lv"_s), u"Kāpnes pa kreisi"_s);
+        auto *photo = routeForm(page)->findChild<FormBuilderImagePickerField *>();
+        QCOMPARE(photo->picker()->path(), u"/routes/stairs.png"_s);
+        QTest::mouseClick(page->scaffold()->appBar()->tab(1), Qt::LeftButton);
+        QTRY_COMPARE(routeForm(page)->language(), u"en"_s);
+        QCOMPARE(shownText(routeForm(page), u"RouteText en"_s), u"Stairs on the left"_s);
+    }
+
+    void designSendsOneRequestForACompleteRoute()
+    {
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        QSignalSpy rendered(&AppContext::of(page).rendererBloc(), &RendererBloc::stateChanged);
+        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
+        QTRY_VERIFY(page->showsRoute());
+
+        // Without a language there is nothing to show.
+        QTest::mouseClick(page->designButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(rendered.count(), 0);
+
+        LocalizationAppBar *bar = page->scaffold()->appBar();
+        QVERIFY(chooseLanguage(bar, LanguageDialogType::languageAddition, u"lv"_s));
+        QTRY_VERIFY(routeForm(page));
+        pickPhoto(page, u"/routes/stairs.png"_s);
+        // A photo and no text: incomplete.
+        QTest::mouseClick(page->designButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(rendered.count(), 0);
+
+        typeInto(routeForm(page), u"RouteText lv"_s, u"Pa kreisi"_s);
+        QTest::mouseClick(page->designButton(), Qt::LeftButton);
+        QTRY_COMPARE(rendered.count(), 1);
+        const auto *shown = std::get_if<RenderRoute>(&AppContext::of(page).rendererBloc().state());
+        QVERIFY(shown);
+        QCOMPARE(shown->languageTag, u"lv"_s);
+        QCOMPARE(shown->model,
+                 ConstructorCompleteRouteModel(u"/routes/stairs.png"_s,
+                                               {{u"lv"_s, {u"Pa kreisi"_s}}}));
+        QTest::mouseClick(page->designButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(rendered.count(), 1);
+
+        // Removing the last language leaves none shown, and Design does nothing.
+        QVERIFY(chooseLanguage(bar, LanguageDialogType::languageRemoval, u"lv"_s));
+        QTRY_VERIFY(page->scaffold()->fillter());
+        QCOMPARE(bar->tabCount(), 0);
+        QTest::mouseClick(page->designButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(rendered.count(), 1);
+
+        // Added again, the language shows the text the form kept; the route is the one shown.
+        QVERIFY(chooseLanguage(bar, LanguageDialogType::languageAddition, u"lv"_s));
+        QTRY_VERIFY(routeForm(page));
+        QCOMPARE(routeForm(page)->language(), u"lv"_s);
+        QCOMPARE(shownText(routeForm(page), u"RouteText lv"_s), u"Pa kreisi"_s);
+        QTest::mouseClick(page->designButton(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(rendered.count(), 1);
+    }
+
+    void removingTheShownLanguageShowsTheFirstRemaining()
+    {
+        putFile(routesFile(), ConstructorPartialRouteModel::listToJson(
+                                  {ConstructorPartialRouteModel({u"en"_s, u"lv"_s, u"ru"_s}, {})}));
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        QTRY_COMPARE(page->list()->cardCount(), 1);
+        QTest::mouseClick(card(page, 0), Qt::LeftButton);
+        QTRY_VERIFY(routeForm(page));
+        LocalizationAppBar *bar = page->scaffold()->appBar();
+        QTest::mouseClick(bar->tab(2), Qt::LeftButton);
+        QTRY_COMPARE(routeForm(page)->language(), u"ru"_s);
+        typeInto(routeForm(page), u"RouteText ru"_s, u"Налево"_s);
+        QVERIFY(chooseLanguage(bar, LanguageDialogType::languageRemoval, u"ru"_s));
+        QTRY_COMPARE(bar->languages(), (QStringList{u"en"_s, u"lv"_s}));
+        QTRY_COMPARE(routeForm(page)->language(), u"en"_s);
+        QCOMPARE(bar->selectedIndex(), 0);
+        // Going back drops what was not saved: the route opens as last saved.
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QTRY_VERIFY(!page->showsRoute());
+        QTest::mouseClick(card(page, 0), Qt::LeftButton);
+        QTRY_VERIFY(page->showsRoute());
+        QTRY_COMPARE(bar->languages(), (QStringList{u"en"_s, u"lv"_s, u"ru"_s}));
+        QVERIFY(!page->form()->value(u"RouteText ru"_s).isValid());
+    }
+
+    void ctrlSSaves()
+    {
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
+        QTRY_VERIFY(page->showsRoute());
+        AppContext::of(page).routeBloc().add(LanguageLocalizationAdded{u"en"_s});
+        QTRY_VERIFY(routeForm(page));
+        typeInto(routeForm(page), u"RouteAlias"_s, u"Garden"_s);
+        pressSaveKeys(textField(routeForm(page), u"RouteAlias"_s)->lineEdit());
+        QTRY_VERIFY(savedAlias(page));
+        AppContext::of(page).finishPendingWrites();
+        const auto stored = ConstructorPartialRouteModel::listFromJson(fileContent(routesFile()));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().formFields().value(u"RouteAlias"_s), FormValue(u"Garden"_s));
+    }
+
+    // The list starts empty under the error naming the file; the next save keeps the unreadable
+    // file aside, byte for byte.
+    void unreadableRoutesFileIsShownAndKeptAside()
+    {
+        const QByteArray broken = "[{\"localizations\": [\"lv\"], \"formFields\": {\"RouteAl";
+        putFile(routesFile(), broken);
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        auto *error = page->findChild<QLabel *>(u"loadError"_s);
+        QVERIFY(error);
+        QTRY_VERIFY(error->isVisible());
+        QVERIFY2(error->text().contains(u"texts/routes.json"_s), qPrintable(error->text()));
+        QCOMPARE(page->list()->cardCount(), 0);
+
+        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
+        QTRY_VERIFY(page->showsRoute());
+        AppContext::of(page).routeBloc().add(LanguageLocalizationAdded{u"lv"_s});
+        QTRY_VERIFY(routeForm(page));
+        typeInto(routeForm(page), u"RouteAlias"_s, u"New"_s);
+        QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(savedAlias(page));
+        AppContext::of(page).finishPendingWrites();
+
+        const QStringList backups = QDir(m_project->path() + u"/texts"_s)
+                                        .entryList({u"routes.json.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(fileContent(m_project->path() + u"/texts/"_s + backups.first()), broken);
+        const auto stored = ConstructorPartialRouteModel::listFromJson(fileContent(routesFile()));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().localizations(), QStringList{u"lv"_s});
+        QCOMPARE(stored.first().formFields().value(u"RouteAlias"_s), FormValue(u"New"_s));
+    }
+
+private:
+    std::unique_ptr<AppFixture> openApp()
+    {
+        return std::make_unique<AppFixture>(m_data->path(),
+                                            QMap<QString, QString>{
+                                                {u"ASSET_DIRECTORY"_s, m_project->path()}});
+    }
+
+    ConstructorRoutePage *routePage(AppFixture &app)
+    {
+        auto *page = qobject_cast<ConstructorRoutePage *>(openEditorTab(app, RoutesTab));
+        QTest::qWait(50);
+        return page;
+    }
+
+    void pickPhoto(ConstructorRoutePage *page, const QString &stored)
+    {
+        const QString answer = m_project->path() + stored;
+        NativeDialogs::setOverride([answer](const NativeDialogs::Request &) { return answer; });
+        auto *photo = routeForm(page)->findChild<FormBuilderImagePickerField *>();
+        QVERIFY(photo);
+        QTest::mouseClick(photo->picker()->pickerWidget()->button(), Qt::LeftButton);
+        QTRY_COMPARE(page->form()->value(u"RoutePhoto"_s).toString(), stored);
+    }
+
+    QString routesFile() const { return m_project->path() + u"/texts/routes.json"_s; }
+
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<QTemporaryDir> m_project;
+};
+
+QTEST_MAIN(TestRoutePage)
+#include "tst_routepage.moc"

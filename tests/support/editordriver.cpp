@@ -1,0 +1,114 @@
+#include "editordriver.h"
+
+#include "appfixture.h"
+
+#include "common/flaggrid.h"
+#include "common/circleiconbutton.h"
+#include "common/languagedialog.h"
+#include "common/localizationappbar.h"
+#include "form/formtextfield.h"
+#include "frame/lazypage.h"
+#include "root/velkoconstructor.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+namespace velko::test {
+
+QWidget *openEditorTab(AppFixture &app, EditorTab tab)
+{
+    app.tabs().setCurrentIndex(tab);
+    auto *lazy = qobject_cast<LazyPage *>(app.tabs().widget(tab));
+    return lazy ? lazy->ensureContent() : nullptr;
+}
+
+FormTextField *textField(const QWidget *within, const QString &fieldName)
+{
+    // A body being replaced lingers hidden until deleted: take the shown field.
+    const QList<FormTextField *> fields
+        = within->findChildren<FormTextField *>(QStringLiteral("textField_") + fieldName);
+    for (FormTextField *field : fields) {
+        if (field->isVisibleTo(within))
+            return field;
+    }
+    return nullptr;
+}
+
+void typeInto(const QWidget *within, const QString &fieldName, const QString &text)
+{
+    FormTextField *field = textField(within, fieldName);
+    QVERIFY2(field, qPrintable(QStringLiteral("no field ") + fieldName));
+    QWidget *editor = field->editor();
+    editor->setFocus();
+    // Select everything so that the typing replaces it.
+    if (field->lineEdit())
+        field->lineEdit()->selectAll();
+    else
+        field->textEdit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    for (const QChar c : text) {
+        // QTest knows key codes of ASCII characters only; others arrive as text, as from an
+        // input method.
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(editor, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QString shownText(const QWidget *within, const QString &fieldName)
+{
+    FormTextField *field = textField(within, fieldName);
+    return field ? field->text() : QString();
+}
+
+bool chooseLanguage(LocalizationAppBar *bar, LanguageDialogType type, const QString &tag)
+{
+    QTest::mouseClick(type == LanguageDialogType::languageAddition ? bar->plusButton()
+                                                                   : bar->minusButton(),
+                      Qt::LeftButton);
+    LanguageDialog *dialog = nullptr;
+    const bool opened = waitFor([&] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget *widget : widgets) {
+            auto *candidate = qobject_cast<LanguageDialog *>(widget);
+            if (candidate && candidate->isVisible() && candidate->type() == type) {
+                dialog = candidate;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!opened)
+        return false;
+    // The grid lays its cards out once the dialog has its size; click a card that is shown.
+    QWidget *card = nullptr;
+    if (!waitFor([&] {
+            card = dialog->grid()->card(tag);
+            return card && card->isVisible();
+        })) {
+        dialog->reject();
+        return false;
+    }
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    if (!waitFor([&] { return dialog->selectedTag() == tag; }))
+        return false;
+    QTest::mouseClick(dialog->button(), Qt::LeftButton);
+    return true;
+}
+
+void pressSaveKeys(QWidget *focused)
+{
+    QWidget *window = focused->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+}
+
+} // namespace velko::test
