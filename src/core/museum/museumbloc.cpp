@@ -54,7 +54,8 @@ void MuseumBloc::handle(const MuseumEvent &event)
             return;
         const ConstructorPartialMuseumModel document(languages, save->values);
         m_museums.saveModel(document, *folder);
-        emitState(m_state.copyWith(std::nullopt, document));
+        // The author has saved over whatever could not be read (it was kept aside).
+        emitState(MuseumState(m_state.selectedLanguage(), document));
     } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {
         if (languages.contains(added->tag))
             return;

@@ -72,8 +72,11 @@ void RouteBloc::handlePage(const RoutePageState &page, const RouteEvent &event)
         if (page.position < m_routes.size())
             m_routes[page.position] = saved;
         emitState(page.copyWith(std::nullopt, saved));
-        if (const auto folder = m_settings.getAssetDirectory())
+        if (const auto folder = m_settings.getAssetDirectory()) {
             m_store.saveModel(m_routes, *folder);
+            // The unreadable file was kept aside; the list is the author's now.
+            m_loadError.reset();
+        }
     } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {
         if (languages.contains(added->tag))
             return;

@@ -327,6 +327,10 @@ private slots:
         QCOMPARE(backups.size(), 1);
         QCOMPARE(QFileInfo(backup).fileName(), backups.first());
         QCOMPARE(fileContent(backup), broken);
+        // Once saved over, the list no longer reports the old read failure.
+        run.send(GoToRouteListRequested{});
+        QVERIFY(run.list());
+        QCOMPARE(run.list()->loadError, std::nullopt);
     }
 
 private:
