@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace velko::test {
 
 // A messenger that serves the standard-directories channel from a temporary data folder, as
@@ -22,5 +24,16 @@ private:
 
 // Waits, processing events, until the predicate holds or the time runs out.
 bool waitFor(const std::function<bool()> &predicate, int timeoutMs = 5000);
+
+} // namespace velko::test
+
+namespace velko::test {
+
+// Lets queued events run a few rounds, so events handled "later" are handled now.
+void settle();
+// A file's bytes; empty when it cannot be read.
+QByteArray fileContent(const QString &path);
+// Writes a file, making its folders; a failure fails the calling test.
+void putFile(const QString &path, const QByteArray &content);
 
 } // namespace velko::test

@@ -26,6 +26,8 @@
 #include "settings/languagechoice.h"
 #include "store/museumkeystore.h"
 
+#include "testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -43,12 +45,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kKey = u"Ab3dE5gH7jK9mN1pQ3sT5vW7yZ9bC1"_s;
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool hasKeyring()
 {

@@ -24,6 +24,8 @@
 #include "routes/routeform.h"
 #include "routes/routelist.h"
 
+#include "testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -40,20 +42,6 @@ using namespace velko::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString &path, const QByteArray &content)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 ConstructorCard *card(ConstructorRoutePage *page, int position)
 {

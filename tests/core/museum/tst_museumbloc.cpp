@@ -9,6 +9,8 @@
 #include "store/documentwriter.h"
 #include "store/museumkeystore.h"
 
+#include "testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -18,31 +20,14 @@
 using namespace velko;
 using namespace Qt::StringLiterals;
 
+using velko::test::fileContent;
+using velko::test::putFile;
+using velko::test::settle;
+
 namespace {
 
 const QString kService
     = u"VelkoConstructorMuseumBlocTest-"_s + QString::number(QCoreApplication::applicationPid());
-
-// Lets queued events run until nothing is left to handle.
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString &path, const QByteArray &content)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 bool hasKeyring()
 {

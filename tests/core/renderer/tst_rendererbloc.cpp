@@ -3,19 +3,19 @@
 
 #include "renderer/rendererbloc.h"
 
+#include "testsupport.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
 
-namespace {
+using velko::test::fileContent;
+using velko::test::putFile;
+using velko::test::settle;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+namespace {
 
 ConstructorCompleteMuseumModel museum(const QString &englishName = u"Museum"_s)
 {

@@ -7,6 +7,8 @@
 #include "store/constructorrouterepository.h"
 #include "store/documentwriter.h"
 
+#include "testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -16,27 +18,11 @@
 using namespace velko;
 using namespace Qt::StringLiterals;
 
+using velko::test::fileContent;
+using velko::test::putFile;
+using velko::test::settle;
+
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putFile(const QString &path, const QByteArray &content)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 ConstructorPartialRouteModel route(const QStringList &languages, const FormFields &values)
 {

@@ -6,6 +6,8 @@
 #include "store/documentwriter.h"
 #include "store/museumkeystore.h"
 
+#include "testsupport.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,16 +19,14 @@
 using namespace velko;
 using namespace Qt::StringLiterals;
 
+using velko::test::fileContent;
+using velko::test::putFile;
+using velko::test::settle;
+
 namespace {
 
 const QString kService
     = u"VelkoConstructorTest-"_s + QString::number(QCoreApplication::applicationPid());
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every file below the folder whose content holds the text.
 QStringList filesHolding(const QString &folder, const QString &text)

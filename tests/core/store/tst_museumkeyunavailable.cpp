@@ -8,6 +8,8 @@
 #include "store/documentwriter.h"
 #include "store/museumkeystore.h"
 
+#include "testsupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -19,17 +21,15 @@
 using namespace velko;
 using namespace Qt::StringLiterals;
 
+using velko::test::fileContent;
+using velko::test::putFile;
+using velko::test::settle;
+
 namespace {
 
 // Home, configuration and data of this process all lie below it, so anything the keyring library
 // or the program might write as a fallback lands where the test looks.
 QTemporaryDir *g_root = nullptr;
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList filesHolding(const QString &folder, const QString &text)
 {
