@@ -1,5 +1,10 @@
 #include "editordriver.h"
 
+#include "common/filepicker.h"
+#include "common/formbuilderimagepickerfield.h"
+#include "common/nativedialogs.h"
+#include "common/pickerwidget.h"
+
 #include "appfixture.h"
 
 #include "common/flaggrid.h"
@@ -109,6 +114,21 @@ void pressSaveKeys(QWidget *focused)
     QVERIFY(QTest::qWaitForWindowActive(window));
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+}
+
+void pickPicture(QWidget *within, const QString &projectFolder, const QString &fieldName,
+                 const QString &stored)
+{
+    const QString answer = projectFolder + stored;
+    NativeDialogs::setOverride([answer](const NativeDialogs::Request &) { return answer; });
+    FormBuilderImagePickerField *picker = nullptr;
+    for (auto *candidate : within->findChildren<FormBuilderImagePickerField *>()) {
+        if (candidate->name() == fieldName)
+            picker = candidate;
+    }
+    QVERIFY(picker);
+    QTest::mouseClick(picker->picker()->pickerWidget()->button(), Qt::LeftButton);
+    QTRY_COMPARE(picker->picker()->pickerWidget()->label(), stored);
 }
 
 } // namespace velko::test

@@ -35,6 +35,11 @@ QString shownText(const QWidget *within, const QString &fieldName);
 // the dialog's button. False when the dialog did not open or did not offer the tag.
 bool chooseLanguage(LocalizationAppBar *bar, LanguageDialogType type, const QString &tag);
 
+// Presses the picture picker's button below the widget, the chooser answering with the file at
+// the stored path inside the project folder; waits until the form holds that path.
+void pickPicture(QWidget *within, const QString &projectFolder, const QString &fieldName,
+                 const QString &stored);
+
 // Makes the window active and presses Ctrl+S in the widget, with the focus in it.
 void pressSaveKeys(QWidget *focused);
 

@@ -363,16 +363,10 @@ private:
         return page;
     }
 
-    // Chooses the photo with the picker's button, the chooser answering with a file in the
-    // project folder.
     void pickPhoto(ConstructorMuseumPage *page, const QString &stored)
     {
-        const QString answer = m_project->path() + stored;
-        NativeDialogs::setOverride([answer](const NativeDialogs::Request &) { return answer; });
-        auto *photo = page->museumForm()->findChild<FormBuilderImagePickerField *>();
-        QVERIFY(photo);
-        QTest::mouseClick(photo->picker()->pickerWidget()->button(), Qt::LeftButton);
-        QTRY_COMPARE(page->form()->value(u"MuseumPhoto"_s).toString(), stored);
+        pickPicture(page->museumForm(), m_project->path(), u"MuseumPhoto"_s, stored);
+        QCOMPARE(page->form()->value(u"MuseumPhoto"_s).toString(), stored);
     }
 
     QString museumFile() const { return m_project->path() + u"/texts/museum.json"_s; }

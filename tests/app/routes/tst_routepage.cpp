@@ -358,12 +358,8 @@ private:
 
     void pickPhoto(ConstructorRoutePage *page, const QString &stored)
     {
-        const QString answer = m_project->path() + stored;
-        NativeDialogs::setOverride([answer](const NativeDialogs::Request &) { return answer; });
-        auto *photo = routeForm(page)->findChild<FormBuilderImagePickerField *>();
-        QVERIFY(photo);
-        QTest::mouseClick(photo->picker()->pickerWidget()->button(), Qt::LeftButton);
-        QTRY_COMPARE(page->form()->value(u"RoutePhoto"_s).toString(), stored);
+        pickPicture(routeForm(page), m_project->path(), u"RoutePhoto"_s, stored);
+        QCOMPARE(page->form()->value(u"RoutePhoto"_s).toString(), stored);
     }
 
     QString routesFile() const { return m_project->path() + u"/texts/routes.json"_s; }
