@@ -61,7 +61,7 @@ VelkoConstructorFrame::VelkoConstructorFrame(QWidget *parent)
     // The preview follows the latest render request, whatever tab is shown.
     connect(&AppContext::of(this).rendererBloc(), &RendererBloc::stateChanged, this,
             [this, &settings](const RendererState &state) {
-                m_renderer->show(state, settings.state().assetsDirectory().value_or(QString()));
+                m_renderer->showState(state, settings.state().assetsDirectory().value_or(QString()));
             });
 }
 

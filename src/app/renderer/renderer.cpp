@@ -41,7 +41,7 @@ void Renderer::setScreenContent(QWidget *content)
     m_screenLayout->addWidget(content);
 }
 
-void Renderer::show(const RendererState &state, const QString &projectFolder)
+void Renderer::showState(const RendererState &state, const QString &projectFolder)
 {
     if (std::holds_alternative<RendererInitial>(state))
         setScreenContent(new RendererInitialView);

@@ -25,7 +25,7 @@ public:
     // Replaces what the screen shows (the content is owned by the renderer from then on).
     void setScreenContent(QWidget *content);
     // Shows a preview state; the project folder locates its pictures.
-    void show(const RendererState &state, const QString &projectFolder);
+    void showState(const RendererState &state, const QString &projectFolder);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

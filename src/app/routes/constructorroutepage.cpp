@@ -78,10 +78,7 @@ ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
     connect(shortcut, &QShortcut::activated, this, &ConstructorRoutePage::save);
 
     connect(&m_bloc, &RouteBloc::stateChanged, this, &ConstructorRoutePage::onState);
-    const RouteState first = m_state;
-    // Anything unlike the first state, so the page follows it from the start.
-    m_state = RoutesListState{{ConstructorPartialRouteModel()}, std::nullopt};
-    onState(first);
+    onState(m_state);
 }
 
 bool ConstructorRoutePage::showsRoute() const
