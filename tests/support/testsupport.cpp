@@ -5,6 +5,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -54,6 +55,18 @@ void putFile(const QString &path, const QByteArray &content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
+}
+
+QStringList filesHolding(const QString &folder, const QString &text)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (fileContent(path).contains(text.toUtf8()))
+            found.append(path);
+    }
+    return found;
 }
 
 } // namespace velko::test

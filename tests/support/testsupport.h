@@ -35,5 +35,7 @@ void settle();
 QByteArray fileContent(const QString &path);
 // Writes a file, making its folders; a failure fails the calling test.
 void putFile(const QString &path, const QByteArray &content);
+// Every file below the folder (hidden ones too) whose bytes hold the text.
+QStringList filesHolding(const QString &folder, const QString &text);
 
 } // namespace velko::test

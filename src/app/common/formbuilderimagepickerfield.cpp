@@ -38,14 +38,7 @@ FormBuilderImagePickerField::FormBuilderImagePickerField(FormModel *form, const 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_picker);
 
-    connect(form, &FormModel::valueChanged, this, [this](const QString &changed) {
-        if (changed == m_name)
-            showValue();
-    });
-    connect(form, &FormModel::errorChanged, this, [this](const QString &changed) {
-        if (changed == m_name)
-            showError();
-    });
+    form->watchField(this, m_name, [this] { showValue(); }, [this] { showError(); });
     form->registerField(name, std::move(validator), true);
     showValue();
     showError();

@@ -73,14 +73,7 @@ FormTextField::FormTextField(FormModel *form, const QString &name, Options optio
     editor()->installEventFilter(this);
     column->addWidget(m_error);
 
-    connect(form, &FormModel::valueChanged, this, [this](const QString &changed) {
-        if (changed == m_name)
-            showValue();
-    });
-    connect(form, &FormModel::errorChanged, this, [this](const QString &changed) {
-        if (changed == m_name)
-            showError();
-    });
+    form->watchField(this, m_name, [this] { showValue(); }, [this] { showError(); });
     form->registerField(name, m_options.validator, m_options.validatedAtOnce);
     retranslate();
     showValue();

@@ -133,4 +133,17 @@ void FormModel::revalidate(const QString &name, Field &field)
     emit errorChanged(name, field.error.value_or(QString()));
 }
 
+void FormModel::watchField(QObject *context, const QString &name, std::function<void()> onValue,
+                           std::function<void()> onError)
+{
+    connect(this, &FormModel::valueChanged, context, [name, onValue](const QString &changed) {
+        if (changed == name)
+            onValue();
+    });
+    connect(this, &FormModel::errorChanged, context, [name, onError](const QString &changed) {
+        if (changed == name)
+            onError();
+    });
+}
+
 } // namespace velko

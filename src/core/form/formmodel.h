@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace velko {
 
 // The state of one form: values by field name, the validators of the fields now shown, and which
@@ -46,6 +48,11 @@ public:
     // Runs the field's validator again without changing whether its error shows: the views ask
     // for it when the interface language changes, as the messages are read when validating.
     void refreshError(const QString &name);
+
+    // Calls onValue / onError whenever the named field's value / shown error changes, for as
+    // long as the context lives. Field views use it to follow their field.
+    void watchField(QObject *context, const QString &name, std::function<void()> onValue,
+                    std::function<void()> onError);
 
     // Every value of a field shown since the form was made, valid or not.
     QVariantMap values() const;

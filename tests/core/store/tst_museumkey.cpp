@@ -20,6 +20,7 @@ using namespace velko;
 using namespace Qt::StringLiterals;
 
 using velko::test::fileContent;
+using velko::test::filesHolding;
 using velko::test::putFile;
 using velko::test::settle;
 
@@ -27,19 +28,6 @@ namespace {
 
 const QString kService
     = u"VelkoConstructorTest-"_s + QString::number(QCoreApplication::applicationPid());
-
-// Every file below the folder whose content holds the text.
-QStringList filesHolding(const QString &folder, const QString &text)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (fileContent(path).contains(text.toUtf8()))
-            found.append(path);
-    }
-    return found;
-}
 
 // A key of the required 30 characters.
 QString key(QChar c)

@@ -22,6 +22,7 @@ using namespace velko;
 using namespace Qt::StringLiterals;
 
 using velko::test::fileContent;
+using velko::test::filesHolding;
 using velko::test::putFile;
 using velko::test::settle;
 
@@ -30,18 +31,6 @@ namespace {
 // Home, configuration and data of this process all lie below it, so anything the keyring library
 // or the program might write as a fallback lands where the test looks.
 QTemporaryDir *g_root = nullptr;
-
-QStringList filesHolding(const QString &folder, const QString &text)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (fileContent(path).contains(text.toUtf8()))
-            found.append(path);
-    }
-    return found;
-}
 
 } // namespace
 
