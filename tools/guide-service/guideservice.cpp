@@ -9,7 +9,7 @@
 
 namespace velko::guideservice {
 
-GuideService::GuideService(int museumId, const QString &museumKey, const QString &dataDirectory)
+GuideService::GuideService(qint64 museumId, const QString &museumKey, const QString &dataDirectory)
     : m_expectedAuthorization(
           "Basic " + (QByteArray::number(museumId) + ':' + museumKey.toUtf8()).toBase64())
     , m_faultsFile(dataDirectory + QStringLiteral("/faults.json"))

@@ -16,7 +16,7 @@ namespace velko::guideservice {
 class GuideService
 {
 public:
-    GuideService(int museumId, const QString &museumKey, const QString &dataDirectory);
+    GuideService(qint64 museumId, const QString &museumKey, const QString &dataDirectory);
 
     // Decides how a request is handled once its head has arrived. Every request is logged.
     std::unique_ptr<BodyHandler> begin(const HttpRequest &request);

@@ -73,7 +73,7 @@ int main(int argc, char **argv)
     const int portNumber = parser.value(port).toInt(&ok);
     if (!ok || portNumber < 0 || portNumber > 65535)
         return fail(QStringLiteral("--port must be a number from 0 to 65535"));
-    const int museumNumber = parser.value(museumId).toInt(&ok);
+    const qint64 museumNumber = parser.value(museumId).toLongLong(&ok);
     if (!ok)
         return fail(QStringLiteral("--museum-id must be a number"));
     if (parser.isSet(tlsCert) != parser.isSet(tlsKey))

@@ -2,13 +2,13 @@
 
 namespace velko {
 
-QString getBasicAuthorizationKey(int museumId, const QString &museumKey)
+QString getBasicAuthorizationKey(qint64 museumId, const QString &museumKey)
 {
     const QByteArray credentials = QString::number(museumId).toUtf8() + ':' + museumKey.toUtf8();
     return QStringLiteral("Basic ") + QString::fromLatin1(credentials.toBase64());
 }
 
-RequestInterceptor getAuthenticationInterceptor(int museumId, const QString &museumKey)
+RequestInterceptor getAuthenticationInterceptor(qint64 museumId, const QString &museumKey)
 {
     const QByteArray value = getBasicAuthorizationKey(museumId, museumKey).toLatin1();
     return [value](const QNetworkRequest &request) {

@@ -7,10 +7,10 @@
 namespace velko {
 
 // "Basic " and the Base64 of "<museumId>:<museumKey>" (UTF-8, standard alphabet, padded).
-QString getBasicAuthorizationKey(int museumId, const QString &museumKey);
+QString getBasicAuthorizationKey(qint64 museumId, const QString &museumKey);
 
 // Sets "Authorization" to getBasicAuthorizationKey() on every request, replacing any earlier
 // value.
-RequestInterceptor getAuthenticationInterceptor(int museumId, const QString &museumKey);
+RequestInterceptor getAuthenticationInterceptor(qint64 museumId, const QString &museumKey);
 
 } // namespace velko

@@ -17,11 +17,12 @@ ConnectionSettings ConnectionSettings::defaults()
     return settings;
 }
 
-void ConnectionSettings::applyTo(QNetworkRequest &request) const
+void ConnectionSettings::applyTo(QNetworkRequest &request, const QByteArray &method) const
 {
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
+                         method == "GET" ? QNetworkRequest::SameOriginRedirectPolicy
+                                         : QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(stallTimeout.count()));
     if (!extraCaCertificates.isEmpty()) {
         // Adding anchors switches off the on-demand loading of the system roots, so they are

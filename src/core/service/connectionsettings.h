@@ -22,9 +22,11 @@ struct ConnectionSettings
     // (VELKO_EXTRA_CA_FILE), the certificates of that PEM file.
     static ConnectionSettings defaults();
 
-    // HTTP/1.1 only (so uploads stream), redirects followed only within the same origin (the
-    // credentials go nowhere else), the stall bound and the trust anchors.
-    void applyTo(QNetworkRequest &request) const;
+    // HTTP/1.1 only (so uploads stream), the stall bound and the trust anchors. A GET follows
+    // redirects only within the same origin (the credentials go nowhere else); any other method
+    // follows none, so a redirected POST is never re-sent or turned into a GET and its 3xx
+    // status is the outcome.
+    void applyTo(QNetworkRequest &request, const QByteArray &method) const;
 };
 
 } // namespace velko

@@ -70,7 +70,7 @@ QUrl ConstructorExporterRepository::addAssetUrl(const QString &baseUrl, const QS
 
 QCoro::Task<Result<QString, ResponseError>> ConstructorExporterRepository::addAsset(
     QString assetName, QString baseUrl, QString museumKey, QString localFilePath,
-    int museumNumber)
+    qint64 museumNumber)
 {
     using R = Result<QString, ResponseError>;
     auto *file = new QFile(localFilePath);
@@ -95,7 +95,7 @@ QCoro::Task<Result<QString, ResponseError>> ConstructorExporterRepository::addAs
     request.setRawHeader("accept", "application/json");
     request.setRawHeader("Authorization",
                          getBasicAuthorizationKey(museumNumber, museumKey).toLatin1());
-    m_settings.applyTo(request);
+    m_settings.applyTo(request, "POST");
 
     if (!m_network)
         m_network = std::make_unique<QNetworkAccessManager>();

@@ -39,13 +39,13 @@ public:
     newExcursionData(wire::FullMuseum document, std::shared_ptr<Velkoapi> client);
 
     // Uploads one file, streamed from disk, as the asset assetName. Exactly 200 → success with
-    // the response body; 400 → notAuthenticated; 500 → serverError; anything else, 201 and 204
-    // included, or a broken exchange → networkError. A local file that cannot be opened throws
-    // AssetFileError.
+    // the response body; 400 → notAuthenticated; 500 → serverError; anything else, 201, 204 and
+    // redirects (never followed) included, or a broken exchange → networkError. A local file
+    // that cannot be opened throws AssetFileError.
     QCoro::Task<Result<QString, ResponseError>> addAsset(QString assetName, QString baseUrl,
                                                          QString museumKey,
                                                          QString localFilePath,
-                                                         int museumNumber);
+                                                         qint64 museumNumber);
 
     // The upload target: baseUrl + "/admin/add_asset?path=" + the asset name with only what a
     // query cannot hold (or would read as a delimiter) percent-encoded; "/" stays.

@@ -52,7 +52,7 @@ QCoro::Task<RawResponse> Velkoapi::send(QByteArray verb, QString path,
     for (const RequestInterceptor &interceptor : std::as_const(m_interceptors))
         request = interceptor(request);
     const QByteArray bytes = m_converter.convertRequest(request, body);
-    m_settings.applyTo(request);
+    m_settings.applyTo(request, verb);
     QNetworkReply *reply = body ? m_network->sendCustomRequest(request, verb, bytes)
                                 : m_network->sendCustomRequest(request, verb);
     co_return co_await finishExchange(reply, m_settings.stallTimeout);

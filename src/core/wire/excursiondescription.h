@@ -15,7 +15,7 @@ namespace velko::wire {
 // An excursion as listed on the museum page and at the head of the excursion itself.
 struct ExcursionDescription
 {
-    int museumId = 0;
+    qint64 museumId = 0;
     int excursionId = 0;
     std::optional<QString> excursionName;
     int excursionDuration = 0; // whole minutes

@@ -14,7 +14,7 @@ namespace velko::wire {
 // The museum's page with its list of excursions, in one language.
 struct Museum
 {
-    int museumId = 0;
+    qint64 museumId = 0;
     std::optional<QString> museumName;
     QList<ExcursionDescription> excursions;
 

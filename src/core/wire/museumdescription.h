@@ -14,7 +14,7 @@ namespace velko::wire {
 // The museum's card in the guide's list of museums, in one language.
 struct MuseumDescription
 {
-    int museumId = 0;
+    qint64 museumId = 0;
     std::optional<QString> name;
     QString imagePath;
     Location location;

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-GuideServiceProcess::GuideServiceProcess(int museumId, QString museumKey, QString dataDirectory)
+GuideServiceProcess::GuideServiceProcess(qint64 museumId, QString museumKey, QString dataDirectory)
     : m_museumId(museumId)
     , m_museumKey(std::move(museumKey))
     , m_dataDirectory(std::move(dataDirectory))

@@ -11,7 +11,7 @@
 class GuideServiceProcess
 {
 public:
-    GuideServiceProcess(int museumId, QString museumKey, QString dataDirectory);
+    GuideServiceProcess(qint64 museumId, QString museumKey, QString dataDirectory);
     ~GuideServiceProcess();
 
     // Starts the program and waits until it listens; false with the reason in lastError().
@@ -32,7 +32,7 @@ public:
     QList<nlohmann::json> logEntries(const QString &event, int mark = 0) const;
 
 private:
-    int m_museumId;
+    qint64 m_museumId;
     QString m_museumKey;
     QString m_dataDirectory;
     QString m_certificatePath;

@@ -39,19 +39,23 @@ private slots:
 
     void basicAuthorizationKey_data()
     {
-        QTest::addColumn<int>("museum");
+        QTest::addColumn<qint64>("museum");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         QTest::newRow("museum 42")
-            << 42 << QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e")
+            << qint64(42) << QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e")
             << QStringLiteral("Basic NDI6azdKcTJtWng5UHdMNHRWbjhSYkMzaFlkNkZzRzFl");
         // "7:ā" is 4 bytes in UTF-8, so the Base64 needs padding.
-        QTest::newRow("UTF-8 and padding") << 7 << QStringLiteral("ā")
+        QTest::newRow("UTF-8 and padding") << qint64(7) << QStringLiteral("ā")
                                            << QStringLiteral("Basic NzrEgQ==");
+        // Beyond 32 bits the number must not wrap: "3000000000:" and the key.
+        QTest::newRow("museum 3000000000")
+            << qint64(3'000'000'000) << QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e")
+            << QStringLiteral("Basic MzAwMDAwMDAwMDprN0pxMm1aeDlQd0w0dFZuOFJiQzNoWWQ2RnNHMWU=");
     }
     void basicAuthorizationKey()
     {
-        QFETCH(int, museum);
+        QFETCH(qint64, museum);
         QFETCH(QString, key);
         QFETCH(QString, expected);
         QCOMPARE(getBasicAuthorizationKey(museum, key), expected);

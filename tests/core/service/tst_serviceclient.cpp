@@ -26,18 +26,20 @@ const QString kKey = QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e");
 // "Basic " and the Base64 of "7:" followed by kKey.
 const std::string kAuthorization = "Basic NzprN0pxMm1aeDlQd0w0dFZuOFJiQzNoWWQ2RnNHMWU=";
 
-wire::FullMuseum sampleDocument()
+wire::FullMuseum sampleDocument(qint64 museum = kMuseum)
 {
-    const wire::MuseumDescription card{kMuseum, QStringLiteral("Dzintara muzejs — ļ"),
-                                       QStringLiteral("/images/museum.jpg"),
-                                       wire::Location{wire::formatCoordinate(56.9496),
-                                                      wire::formatCoordinate(24.1)},
-                                       QStringList{QStringLiteral("lv")}};
-    return wire::FullMuseum{
-        {wire::LocFieldMuseumDescription{QStringLiteral("lv"), card}},
-        {wire::LocFieldMuseum{QStringLiteral("lv"),
-                              wire::Museum{kMuseum, QStringLiteral("Dzintara muzejs"), {}}}},
-        {}};
+    wire::MuseumDescription card{0, QStringLiteral("Dzintara muzejs — ļ"),
+                                 QStringLiteral("/images/museum.jpg"),
+                                 wire::Location{wire::formatCoordinate(56.9496),
+                                                wire::formatCoordinate(24.1)},
+                                 QStringList{QStringLiteral("lv")}};
+    // Set apart, so that a narrower field would cut the number rather than fail to compile.
+    card.museumId = museum;
+    wire::Museum page{0, QStringLiteral("Dzintara muzejs"), {}};
+    page.museumId = museum;
+    return wire::FullMuseum{{wire::LocFieldMuseumDescription{QStringLiteral("lv"), card}},
+                            {wire::LocFieldMuseum{QStringLiteral("lv"), page}},
+                            {}};
 }
 
 QString writeFile(const QString &path, qint64 size)
@@ -448,6 +450,43 @@ private slots:
         QCOMPARE(connections, 0);
     }
 
+    // A redirected POST ends as it was answered: nothing is re-sent, and no GET that Qt would
+    // make of it can pass for the outcome. The target answers a GET with success, so a followed
+    // redirect would show as a success or as a second request.
+    void redirectedPostIsNetworkError_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        const QList<std::pair<QString, QByteArray>> posts = {
+            {QStringLiteral("publish"), QByteArray("/admin/new_excursion_data")},
+            {QStringLiteral("upload"), QByteArray("/admin/add_asset")}};
+        for (const auto &[operation, path] : posts) {
+            for (const int status : {301, 302, 303, 307, 308})
+                QTest::addRow("%s %d", qPrintable(operation), status) << operation << path << status;
+        }
+    }
+    void redirectedPostIsNetworkError()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        const QString location = m_service->baseUrl() + QStringLiteral("/admin/assets_info");
+        m_service->setFaults(Json::array({{{"method", "POST"},
+                                           {"path", path.toStdString()},
+                                           {"action", "redirect"},
+                                           {"status", status},
+                                           {"location", location.toStdString()}}}));
+        const int mark = m_service->logMark();
+
+        QCOMPARE(run(operation, trusting(std::chrono::seconds(5))), QStringLiteral("networkError"));
+
+        const QList<Json> requests = m_service->logEntries(QStringLiteral("request"), mark);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(text(requests.first()["method"]), QStringLiteral("POST"));
+        QCOMPARE(text(requests.first()["path"]), QString::fromLatin1(path));
+    }
+
     void unreadableLocalFileThrows()
     {
         ConstructorExporterRepository repository(trusting());
@@ -475,6 +514,32 @@ private slots:
         const auto uploaded = runTask(repository.addAsset(QStringLiteral("/images/hall.jpg"),
                                                           base, kKey, m_smallFile, kMuseum));
         QCOMPARE(outcome(uploaded), QStringLiteral("networkError"));
+    }
+
+    // A number past 32 bits authenticates as itself and is named unchanged in the document.
+    void museumNumberBeyond32Bits()
+    {
+        constexpr qint64 museum = 3'000'000'000;
+        QTemporaryDir folder;
+        GuideServiceProcess service(museum, kKey, folder.path());
+        QVERIFY2(service.start(), qPrintable(service.lastError()));
+        ConnectionSettings settings;
+        settings.extraCaCertificates = service.certificate();
+        ConstructorExporterRepository repository(settings);
+
+        const auto uploaded = runTask(repository.addAsset(
+            QStringLiteral("/images/hall.jpg"), service.baseUrl(), kKey, m_smallFile, museum));
+        QCOMPARE(outcome(uploaded), QStringLiteral("success"));
+        const auto client = Velkoapi::create(
+            service.baseUrl(), {getAuthenticationInterceptor(museum, kKey)}, settings);
+        const auto published = runTask(repository.newExcursionData(sampleDocument(museum), client));
+        QCOMPARE(outcome(published), QStringLiteral("success"));
+
+        const QList<Json> documents = service.logEntries(QStringLiteral("document"));
+        QCOMPARE(documents.size(), 1);
+        const Json stored = Json::parse(fileBytes(text(documents.first()["file"])).toStdString());
+        QCOMPARE(stored["museum_descriptions"][0]["field"]["museum_id"].get<qint64>(), museum);
+        QCOMPARE(stored["museum"][0]["field"]["museum_id"].get<qint64>(), museum);
     }
 
     void serviceKeepsItsDataAcrossRestarts()

@@ -203,6 +203,23 @@ private slots:
                                              QStringLiteral("excursion_description")}));
     }
 
+    // A museum number beyond 32 bits reaches every record that names the museum unchanged.
+    void museumNumberBeyond32Bits()
+    {
+        constexpr qint64 museum = 3'000'000'000;
+        const QString expected = QStringLiteral(R"("museum_id":3000000000,)");
+        MuseumDescription card{0, QStringLiteral("Amber Museum"), QStringLiteral("/m.jpg"),
+            Location{formatCoordinate(56), formatCoordinate(24.1)}, std::nullopt};
+        card.museumId = museum;
+        QVERIFY2(dump(card.toJson()).contains(expected), qPrintable(dump(card.toJson())));
+        Museum page{0, std::nullopt, {}};
+        page.museumId = museum;
+        QVERIFY2(dump(page.toJson()).contains(expected), qPrintable(dump(page.toJson())));
+        ExcursionDescription tour = hallTour(std::nullopt);
+        tour.museumId = museum;
+        QVERIFY2(dump(tour.toJson()).contains(expected), qPrintable(dump(tour.toJson())));
+    }
+
     void recordsCompareByContent()
     {
         const Excursion a{{amberPage()}, QStringLiteral("en"), hallTour(std::nullopt)};
