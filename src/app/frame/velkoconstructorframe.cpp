@@ -4,6 +4,7 @@
 #include "common/velkoscreenutil.h"
 #include "editorpages.h"
 #include "l10n/s.h"
+#include "l10n/toolkittranslations.h"
 #include "lazypage.h"
 #include "renderer/renderer.h"
 #include "renderer/rendererbloc.h"
@@ -72,6 +73,7 @@ void VelkoConstructorFrame::onSettings(const SettingsState &state)
     const QString locale = S::canonicalizedLocale(languageTagOf(state.language()));
     if (locale != S::currentLocale()) {
         S::load(locale);
+        ToolkitTranslations::load(locale);
         rebuildAllChildren();
     }
 }

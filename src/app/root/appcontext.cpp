@@ -15,6 +15,7 @@
 #include "settings/applicationlanguagerepository.h"
 #include "settings/constructorsettingsrepository.h"
 #include "settings/settingsbloc.h"
+#include "settings/settingsbox.h"
 #include "utils/contentlanguages.h"
 
 #include <QPointer>
@@ -30,6 +31,15 @@ AppContext::AppContext(SettingsBox &box, QWidget *dialogParent, QObject *parent)
     , m_box(box)
     , m_dialogParent(dialogParent)
 {
+    // The choice stays in effect for this run; the author learns it will not be remembered.
+    // Queued, so that a language just chosen is already the one the message is in.
+    connect(
+        &m_box, &SettingsBox::writeFailed, this,
+        [this](const QString &path, const QString &reason) {
+            if (m_dialogParent)
+                BriefMessage::show(m_dialogParent, S().settingsNotSaved(path, reason));
+        },
+        Qt::QueuedConnection);
 }
 
 AppContext::~AppContext()

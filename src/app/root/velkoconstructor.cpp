@@ -3,11 +3,14 @@
 #include "appcontext.h"
 #include "frame/velkoconstructorframe.h"
 #include "l10n/s.h"
+#include "l10n/toolkittranslations.h"
 #include "platform/standarddirectories.h"
 #include "settings/settingsbox.h"
+#include "settings/settingsboxerror.h"
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -22,8 +25,10 @@ VelkoConstructor::VelkoConstructor(BinaryMessenger &messenger, QWidget *parent)
         throw std::runtime_error("the standard data location is not available");
     m_box = std::make_unique<SettingsBox>(dataDirectory);
 
-    // The application's own texts start in English and then follow the settings.
+    // The application's own texts start in English and then follow the settings; Qt's own start
+    // in the system's language and then follow the interface language.
     S::load(QStringLiteral("en"));
+    ToolkitTranslations::load(ToolkitTranslations::systemLanguage());
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
         Theme::apply(*application);
 
@@ -49,5 +54,25 @@ VelkoConstructor::~VelkoConstructor()
 
 QWidget *velko_app_create(velko::BinaryMessenger *messenger, QWidget *parent)
 {
-    return new velko::VelkoConstructor(*messenger, parent);
+    using namespace velko;
+    try {
+        return new VelkoConstructor(*messenger, parent);
+    } catch (const SettingsBoxError &error) {
+        // Start-up stops here, with a message the author can act on rather than a crash or a
+        // window that forgets every choice. The system's language is all that is known yet.
+        const QString language = ToolkitTranslations::systemLanguage();
+        S::load(language);
+        ToolkitTranslations::load(language);
+        const S s;
+        auto *box = new QMessageBox(QMessageBox::Critical, s.settingsLocationUnusableTitle(),
+                                    s.settingsLocationUnusable(error.location(), error.reason()),
+                                    QMessageBox::Ok, parent);
+        box->setObjectName(QStringLiteral("settingsLocationUnusable"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(box, &QMessageBox::finished, qApp, [] { QCoreApplication::exit(1); });
+        box->open();
+        auto *empty = new QWidget(parent);
+        empty->setObjectName(QStringLiteral("startupStopped"));
+        return empty;
+    }
 }

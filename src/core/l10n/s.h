@@ -161,6 +161,7 @@ public:
     QString saveFile() const;
     QString serverSideProblem() const;
     QString settings() const;
+    QString settingsLocationUnusableTitle() const;
     QString startExport() const;
     QString startUpload() const;
     QString upload() const;
@@ -180,6 +181,8 @@ public:
     QString museumDistanceM(const QString &distance) const;
     QString museumKeyLengthRequired(int length) const;
     QString quizAtLeastOneLanguage(int answers) const;
+    QString settingsLocationUnusable(const QString &first, const QString &second) const;
+    QString settingsNotSaved(const QString &first, const QString &second) const;
     QString documentNotRead(const QString &first) const;
     QString documentNotSaved(const QString &first, const QString &second) const;
     QString unreadableDocumentKept(const QString &first, const QString &second) const;

@@ -672,6 +672,11 @@ QString S::settings() const
     return lookup(u"settings", QStringLiteral("Settings"));
 }
 
+QString S::settingsLocationUnusableTitle() const
+{
+    return lookup(u"settingsLocationUnusableTitle", QStringLiteral("The settings cannot be stored"));
+}
+
 QString S::startExport() const
 {
     return lookup(u"startExport", QStringLiteral("Start exporting"));
@@ -760,6 +765,16 @@ QString S::museumKeyLengthRequired(int length) const
 QString S::quizAtLeastOneLanguage(int answers) const
 {
     return format(lookup(u"quizAtLeastOneLanguage", QStringLiteral("A quiz must have a question, {0}. correct answers and the number of the correct answer in at least one language")), {QString::number(answers)});
+}
+
+QString S::settingsLocationUnusable(const QString &first, const QString &second) const
+{
+    return format(lookup(u"settingsLocationUnusable", QStringLiteral("Velko Constructor keeps its settings (the project folder and the interface language) in {0}, but this folder cannot be used: {1}. Make the folder writable or free some disk space, then start the program again.")), {first, second});
+}
+
+QString S::settingsNotSaved(const QString &first, const QString &second) const
+{
+    return format(lookup(u"settingsNotSaved", QStringLiteral("The settings could not be saved to {0}: {1}. Your choice applies until the program is closed.")), {first, second});
 }
 
 QString S::documentNotRead(const QString &first) const

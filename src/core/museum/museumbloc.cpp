@@ -1,6 +1,7 @@
 #include "museumbloc.h"
 
 #include "documents/documentreaderror.h"
+#include "models/fieldnames.h"
 #include "settings/constructorsettingsrepository.h"
 #include "store/constructormuseumrepository.h"
 
@@ -34,17 +35,28 @@ void MuseumBloc::handle(const MuseumEvent &event)
         const auto folder = m_settings.getAssetDirectory();
         if (!folder)
             return;
+        // Without a readable museum.json the form still shows the keyring's key, so that a save
+        // keeps it rather than emptying the entry.
+        const auto keyOnly = [&] {
+            FormFields fields;
+            if (const auto key = m_museums.getMuseumKey(*folder))
+                fields.insert(fieldnames::kMuseumKey, *key);
+            return ConstructorPartialMuseumModel({kBaseLanguage}, fields);
+        };
         try {
             const auto stored = m_museums.getModel(*folder);
-            if (!stored)
+            if (!stored) {
+                emitState(m_state.copyWith(std::nullopt, keyOnly()));
                 return;
+            }
             const QString selected = stored->localizations().isEmpty()
                                          ? m_state.selectedLanguage()
                                          : stored->localizations().constFirst();
             emitState(MuseumState(selected, *stored));
         } catch (const DocumentReadError &error) {
-            // The editor starts empty and says why; the file itself is kept aside on next save.
-            emitState(MuseumState(m_state.selectedLanguage(), model,
+            // The editor starts without the file's values and says why; the file itself is kept
+            // aside on next save.
+            emitState(MuseumState(m_state.selectedLanguage(), keyOnly(),
                                   QString::fromStdString(error.what())));
         }
     } else if (const auto *save = std::get_if<SaveMuseumRequested>(&event)) {
@@ -53,7 +65,9 @@ void MuseumBloc::handle(const MuseumEvent &event)
         if (!folder)
             return;
         const ConstructorPartialMuseumModel document(languages, save->values);
-        m_museums.saveModel(document, *folder);
+        // The keyring entry changes only when the author changed the key shown.
+        m_museums.saveModel(document, *folder,
+                            model.formFields().value(fieldnames::kMuseumKey).toText());
         // The author has saved over whatever could not be read (it was kept aside).
         emitState(MuseumState(m_state.selectedLanguage(), document));
     } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {

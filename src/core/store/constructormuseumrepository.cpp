@@ -45,6 +45,25 @@ ConstructorMuseumRepository::getModel(const QString &folder) const
     return museum->copyWith(std::nullopt, fields);
 }
 
+std::optional<QString> ConstructorMuseumRepository::getMuseumKey(const QString &folder) const
+{
+    return m_keys.get(folder);
+}
+
+void ConstructorMuseumRepository::saveModel(const ConstructorPartialMuseumModel &model,
+                                            const QString &folder, const QString &loadedKey)
+{
+    FormFields fields = model.formFields();
+    if (!fields.contains(kMuseumKey) || fields.value(kMuseumKey).toText() != loadedKey) {
+        saveModel(model, folder);
+        return;
+    }
+    // Unchanged: the entry stays as the keyring holds it (a key left in an older file still
+    // moves over in the merge below).
+    fields.remove(kMuseumKey);
+    saveModel(model.copyWith(std::nullopt, fields), folder);
+}
+
 void ConstructorMuseumRepository::saveModel(const ConstructorPartialMuseumModel &model,
                                             const QString &folder)
 {

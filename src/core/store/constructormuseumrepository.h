@@ -27,11 +27,22 @@ public:
     // exist. Throws DocumentReadError naming the file when it is not a valid museum.
     std::optional<ConstructorPartialMuseumModel> getModel(const QString &folder) const;
 
+    // The folder's key from the keyring alone, whatever the state of museum.json; none when
+    // there is no key or the keyring cannot be read.
+    std::optional<QString> getMuseumKey(const QString &folder) const;
+
     // Merges the model's form values over the stored ones (stored keys not in the model are
     // kept), moves "MuseumKey" into the keyring (an empty one empties the entry) and starts
     // writing the rest. A stored museum that cannot be read is merged over as empty; the writer
     // keeps the unreadable file aside before replacing it.
     void saveModel(const ConstructorPartialMuseumModel &model, const QString &folder);
+
+    // The editor's save: as above, but a "MuseumKey" equal to loadedKey, the key the editor's
+    // copy was loaded with (empty when none was shown, the keyring unreadable included), leaves
+    // the keyring entry as it is. Only a key the author changed, emptied on purpose included,
+    // reaches the keyring, so a failed read never empties it.
+    void saveModel(const ConstructorPartialMuseumModel &model, const QString &folder,
+        const QString &loadedKey);
 
 private:
     std::optional<ConstructorPartialMuseumModel> readStored(const QString &folder) const;
