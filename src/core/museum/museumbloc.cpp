@@ -31,7 +31,13 @@ void MuseumBloc::handle(const MuseumEvent &event)
     const ConstructorPartialMuseumModel &model = m_state.constructorPartialMuseumModel();
     QStringList languages = model.localizations();
 
-    if (std::holds_alternative<InitializeMusemRequested>(event)) {
+    if (std::holds_alternative<ProjectFolderChanged>(event)) {
+        // Nothing of the old project stays: the editor starts empty, then loads the new folder.
+        const MuseumState empty;
+        emitState(MuseumState(empty.selectedLanguage(), empty.constructorPartialMuseumModel(),
+                              std::nullopt, m_state.formRevision() + 1));
+        handle(InitializeMusemRequested{});
+    } else if (std::holds_alternative<InitializeMusemRequested>(event)) {
         const auto folder = m_settings.getAssetDirectory();
         if (!folder)
             return;
@@ -46,18 +52,20 @@ void MuseumBloc::handle(const MuseumEvent &event)
         try {
             const auto stored = m_museums.getModel(*folder);
             if (!stored) {
-                emitState(m_state.copyWith(std::nullopt, keyOnly()));
+                emitState(MuseumState(m_state.selectedLanguage(), keyOnly(), std::nullopt,
+                                      m_state.formRevision() + 1));
                 return;
             }
             const QString selected = stored->localizations().isEmpty()
                                          ? m_state.selectedLanguage()
                                          : stored->localizations().constFirst();
-            emitState(MuseumState(selected, *stored));
+            emitState(MuseumState(selected, *stored, std::nullopt, m_state.formRevision() + 1));
         } catch (const DocumentReadError &error) {
             // The editor starts without the file's values and says why; the file itself is kept
             // aside on next save.
             emitState(MuseumState(m_state.selectedLanguage(), keyOnly(),
-                                  QString::fromStdString(error.what())));
+                                  QString::fromStdString(error.what()),
+                                  m_state.formRevision() + 1));
         }
     } else if (const auto *save = std::get_if<SaveMuseumRequested>(&event)) {
         // Without a project folder a save does nothing, not even in the state.
@@ -69,7 +77,8 @@ void MuseumBloc::handle(const MuseumEvent &event)
         m_museums.saveModel(document, *folder,
                             model.formFields().value(fieldnames::kMuseumKey).toText());
         // The author has saved over whatever could not be read (it was kept aside).
-        emitState(MuseumState(m_state.selectedLanguage(), document));
+        emitState(MuseumState(m_state.selectedLanguage(), document, std::nullopt,
+                              m_state.formRevision()));
     } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {
         if (languages.contains(added->tag))
             return;
