@@ -1,5 +1,6 @@
 #include "briefmessage.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QTimer>
 
@@ -11,6 +12,9 @@ BriefMessage::BriefMessage(QWidget *window)
     setObjectName(QStringLiteral("briefMessage"));
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Clicks go to what lies under the message; it only informs.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
     setStyleSheet(QStringLiteral("QLabel#briefMessage { background: #323232; color: white;"
                                  " padding: 14px 20px; border-radius: 4px; font-size: 14px; }"));
     window->installEventFilter(this);
@@ -55,7 +59,22 @@ void BriefMessage::place()
     const int width = qMin(window->width() - 40, 640);
     setFixedWidth(width);
     adjustSize();
-    move((window->width() - width) / 2, window->height() - height() - 24);
+    // At the bottom of the window, lifted above every button it would cover there.
+    QRect area((window->width() - width) / 2, window->height() - height() - 24, width, height());
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    for (bool moved = true; moved && area.top() > 0;) {
+        moved = false;
+        for (const QAbstractButton *button : buttons) {
+            if (!button->isVisibleTo(window) || button->window() != window)
+                continue;
+            const QRect shown(button->mapTo(window, QPoint(0, 0)), button->size());
+            if (shown.intersects(area.adjusted(0, -8, 0, 8))) {
+                area.moveBottom(shown.top() - 12);
+                moved = true;
+            }
+        }
+    }
+    move(area.topLeft());
 }
 
 } // namespace velko

@@ -4,7 +4,8 @@
 
 namespace velko {
 
-// A brief message at the bottom of the window that goes away by itself.
+// A brief message at the bottom of the window that goes away by itself. It never takes a click
+// and never covers a button: it stands above the buttons at the bottom of the window.
 class BriefMessage : public QLabel
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "documentnotreadnotice.h"
 
 #include "l10n/s.h"
+#include "theme/theme.h"
 #include "velkoscreenutil.h"
 
 #include <QEvent>
@@ -17,14 +18,15 @@ DocumentNotReadNotice::DocumentNotReadNotice(QWidget *parent)
 {
     setObjectName(QStringLiteral("loadErrorNotice"));
     m_message->setObjectName(QStringLiteral("loadError"));
-    m_message->setProperty("role", QStringLiteral("error"));
     m_message->setWordWrap(true);
     m_reason->setObjectName(QStringLiteral("loadErrorReason"));
     m_reason->setWordWrap(true);
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont small = m_reason->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    m_reason->setFont(small);
+    // What happens in the error colour; the parser's words smaller and quieter below it.
+    setStyleSheet(QStringLiteral("QLabel#loadError { color: %1; font-size: 14px; }"
+                                 " QLabel#loadErrorReason { color: rgba(255, 255, 255, 170);"
+                                 " font-size: 12px; }")
+                      .arg(Theme::error.name()));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(4);
     column->addWidget(m_message);

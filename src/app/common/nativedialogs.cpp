@@ -36,9 +36,10 @@ QCoro::Task<std::optional<QString>> NativeDialogs::openFile(QWidget *parent, con
 }
 
 QCoro::Task<std::optional<QString>> NativeDialogs::saveFile(QWidget *parent, const QString &title,
-                                                            const QString &suggestedName)
+                                                            const QString &suggestedName,
+                                                            const QString &startDirectory)
 {
-    return run(parent, Request{Request::SaveFile, title, {}, suggestedName});
+    return run(parent, Request{Request::SaveFile, title, startDirectory, suggestedName});
 }
 
 QCoro::Task<std::optional<QString>> NativeDialogs::run(QWidget *parent, Request request)

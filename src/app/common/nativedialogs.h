@@ -28,7 +28,8 @@ public:
     static QCoro::Task<std::optional<QString>> openFile(QWidget *parent, const QString &title,
                                                         const QString &startDirectory);
     static QCoro::Task<std::optional<QString>> saveFile(QWidget *parent, const QString &title,
-                                                        const QString &suggestedName);
+                                                        const QString &suggestedName,
+                                                        const QString &startDirectory = {});
 
     static void setOverride(Override answer);
     static void clearOverride();

@@ -4,6 +4,7 @@
 #include "form/formmodel.h"
 #include "theme/theme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,10 +47,14 @@ FormTextField::FormTextField(FormModel *form, const QString &name, Options optio
         m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(m_text, &QTextEdit::textChanged, this, [this] {
-            fitTextHeight();
             if (!m_showing)
                 edited(m_text->toPlainText());
         });
+        // The layout knows the text's height once it has laid it out at the box's width: after
+        // every change of the text and of the width.
+        connect(m_text->document()->documentLayout(),
+                &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                &FormTextField::fitTextHeight);
         if (icon.isNull()) {
             column->addWidget(m_text);
         } else {
@@ -169,8 +174,6 @@ bool FormTextField::eventFilter(QObject *watched, QEvent *event)
             m_label->setProperty("focused", event->type() == QEvent::FocusIn);
             m_label->style()->unpolish(m_label);
             m_label->style()->polish(m_label);
-        } else if (event->type() == QEvent::Resize && m_text) {
-            fitTextHeight();
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include "aspectratiobox.h"
 #include "common/editorpage.h"
+#include "common/unsavedchangesdialog.h"
 #include "common/velkoscreenutil.h"
 #include "editorpages.h"
 #include "l10n/s.h"
@@ -10,6 +11,7 @@
 #include "renderer/renderer.h"
 #include "renderer/rendererbloc.h"
 #include "root/appcontext.h"
+#include "routepainter/routepainterpage.h"
 #include "settings/constructorsettingspage.h"
 #include "settings/settingsbloc.h"
 #include "utils/contentlanguages.h"
@@ -57,6 +59,8 @@ VelkoConstructorFrame::VelkoConstructorFrame(QWidget *parent)
     // Pages find the application's state holders through their parents, so they are made once
     // the tab widget sits inside this frame.
     m_tabs->addTab(new ConstructorSettingsPage(m_tabs), S().settings());
+    m_shownTab = m_tabs->currentWidget();
+    connect(m_tabs, &QTabWidget::currentChanged, this, &VelkoConstructorFrame::onTabChanged);
 
     SettingsBloc &settings = AppContext::of(this).settingsBloc();
     connect(&settings, &SettingsBloc::stateChanged, this, &VelkoConstructorFrame::onSettings);
@@ -109,6 +113,8 @@ void VelkoConstructorFrame::addEditorTab(QWidget *(*make)(QWidget *), const QStr
 {
     auto *page = new LazyPage(make);
     connect(page, &LazyPage::contentMade, this, [this, page](QWidget *content) {
+        if (auto *painter = qobject_cast<RoutePainterPage *>(content))
+            painter->setAsksBeforeLeaving(true);
         if (auto *editor = qobject_cast<EditorPage *>(content)) {
             connect(editor, &EditorPage::unsavedChangesChanged, this, [this, page](bool unsaved) {
                 if (unsaved)
@@ -120,6 +126,44 @@ void VelkoConstructorFrame::addEditorTab(QWidget *(*make)(QWidget *), const QStr
         }
     });
     m_tabs->addTab(page, title);
+}
+
+void VelkoConstructorFrame::onTabChanged(int index)
+{
+    QWidget *left = m_shownTab;
+    m_shownTab = m_tabs->widget(index);
+    if (m_returningToTab || !left)
+        return;
+    const auto *lazy = qobject_cast<LazyPage *>(left);
+    const auto *painter = lazy ? qobject_cast<RoutePainterPage *>(lazy->content()) : nullptr;
+    if (painter && painter->hasUnsavedPin())
+        leavePainter(left, index);
+}
+
+QCoro::Task<> VelkoConstructorFrame::leavePainter(QWidget *painterTab, int target)
+{
+    const QPointer<VelkoConstructorFrame> self(this);
+    const QPointer<QWidget> tab(painterTab);
+    m_returningToTab = true;
+    m_tabs->setCurrentWidget(painterTab);
+    m_returningToTab = false;
+    QCoro::Task<UnsavedChangesDialog::Choice> question =
+        UnsavedChangesDialog::ask(this, &S::pinNotSaved);
+    const UnsavedChangesDialog::Choice choice = co_await question;
+    auto *painter = tab ? qobject_cast<RoutePainterPage *>(
+                              qobject_cast<LazyPage *>(tab.data())->content())
+                        : nullptr;
+    if (!self || !painter || choice == UnsavedChangesDialog::Cancel)
+        co_return;
+    if (choice == UnsavedChangesDialog::Save) {
+        QCoro::Task<> saving = painter->saveFile();
+        co_await saving;
+        if (!self || !tab || painter->hasUnsavedPin())
+            co_return;
+    } else {
+        painter->discardPicture();
+    }
+    m_tabs->setCurrentIndex(target);
 }
 
 void VelkoConstructorFrame::rebuildAllChildren()

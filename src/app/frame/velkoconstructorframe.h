@@ -3,6 +3,8 @@
 #include "common/velkoscreenutil.h"
 #include "settings/settingsstate.h"
 
+#include <QCoroTask>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -38,6 +40,9 @@ private:
     void buildTabs(bool withProject);
     void retranslate();
     void addEditorTab(QWidget *(*make)(QWidget *), const QString &title);
+    void onTabChanged(int index);
+    // The route painter's tab is left with a pin not saved: back to it, and ask.
+    QCoro::Task<> leavePainter(QWidget *painterTab, int target);
 
     QTabWidget *m_tabs = nullptr;
     VelkoScreenUtil *m_leftPane = nullptr;
@@ -46,6 +51,8 @@ private:
     bool m_hasProjectTabs = false;
     // Tab pages whose editor has unsaved changes; their titles carry a mark.
     QSet<QWidget *> m_unsavedTabs;
+    QPointer<QWidget> m_shownTab;
+    bool m_returningToTab = false;
 };
 
 } // namespace velko

@@ -187,13 +187,20 @@ void AppContext::projectFolderChanged()
         m_rendererBloc->add(RendererReset{});
 }
 
-AppContext &AppContext::of(const QWidget *widget)
+AppContext *AppContext::find(const QWidget *widget)
 {
     for (const QObject *o = widget; o; o = o->parent()) {
         const QVariant context = o->property("velkoAppContext");
         if (context.isValid())
-            return *static_cast<AppContext *>(context.value<void *>());
+            return static_cast<AppContext *>(context.value<void *>());
     }
+    return nullptr;
+}
+
+AppContext &AppContext::of(const QWidget *widget)
+{
+    if (AppContext *context = find(widget))
+        return *context;
     throw std::logic_error("a view of the application is used outside its root");
 }
 

@@ -58,6 +58,8 @@ public:
 
     // The nearest context above a widget of the application.
     static AppContext &of(const QWidget *widget);
+    // The same, or nothing for a view shown outside the application (tests of one view).
+    static AppContext *find(const QWidget *widget);
 
 private:
     SettingsBox &m_box;

@@ -5,7 +5,9 @@
 #include "l10n/s.h"
 #include "routedrawingarea.h"
 #include "routepainter/routepainterbloc.h"
+#include "root/appcontext.h"
 #include "routepainter/suggestedroutefilename.h"
+#include "settings/settingsbloc.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -14,6 +16,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <QCoroTimer>
+
+#include <chrono>
 
 namespace velko {
 
@@ -76,16 +82,22 @@ RoutePainterPage::RoutePainterPage(QWidget *parent)
     connect(m_pickButton, &QPushButton::clicked, this, [this] { pickFile(); });
     connect(m_saveButton, &QPushButton::clicked, this, [this] { saveFile(); });
     connect(m_smallerButton, &QPushButton::clicked, this, [this] {
-        if (m_bloc)
+        if (m_bloc) {
+            m_pinUnsaved = true;
             m_bloc->add(MakeLocationSmaller{});
+        }
     });
     connect(m_biggerButton, &QPushButton::clicked, this, [this] {
-        if (m_bloc)
+        if (m_bloc) {
+            m_pinUnsaved = true;
             m_bloc->add(MakeLocationBigger{});
+        }
     });
     connect(m_area, &RouteDrawingArea::pressed, this, [this](QPointF position, QSizeF size) {
-        if (m_bloc)
+        if (m_bloc) {
+            m_pinUnsaved = true;
             m_bloc->add(OffsetAskedForChange{position, size});
+        }
     });
 }
 
@@ -98,8 +110,9 @@ void RoutePainterPage::showEvent(QShowEvent *event)
 
 void RoutePainterPage::hideEvent(QHideEvent *event)
 {
-    // A minimised window hides the page too (spontaneously); only leaving the tab discards.
-    if (!event->spontaneous())
+    // A minimised window hides the page too (spontaneously); only leaving the tab discards. A
+    // pin not saved stays until the author has answered the frame's question.
+    if (!event->spontaneous() && !(m_pinUnsaved && m_asksBeforeLeaving))
         dropBloc();
     QWidget::hideEvent(event);
 }
@@ -112,6 +125,7 @@ void RoutePainterPage::startBloc()
             [this] { BriefMessage::show(this, S().couldNotOpenPicture()); });
     connect(m_bloc, &RoutePainterBloc::fileNotSaved, this,
             [this] { BriefMessage::show(this, S().couldNotSaveFile()); });
+    connect(m_bloc, &RoutePainterBloc::fileSaved, this, [this] { m_pinUnsaved = false; });
     apply(m_bloc->state());
 }
 
@@ -119,11 +133,31 @@ void RoutePainterPage::dropBloc()
 {
     delete m_bloc;
     m_bloc = nullptr;
+    m_pinUnsaved = false;
     apply(RoutePainterInitial{});
+}
+
+void RoutePainterPage::discardPicture()
+{
+    dropBloc();
+    if (isVisible())
+        startBloc();
+}
+
+QString RoutePainterPage::projectFolder() const
+{
+    AppContext *context = AppContext::find(this);
+    return context ? context->settingsBloc().state().assetsDirectory().value_or(QString())
+                   : QString();
 }
 
 void RoutePainterPage::apply(const RoutePainterState &state)
 {
+    // Another picture starts without a placed pin.
+    const auto *before = std::get_if<RoutePainterDrawing>(&m_state);
+    const auto *after = std::get_if<RoutePainterDrawing>(&state);
+    if (!after || (before && before->picturePath() != after->picturePath()))
+        m_pinUnsaved = false;
     m_state = state;
     if (const auto *drawing = std::get_if<RoutePainterDrawing>(&state)) {
         m_area->setDrawing(*drawing);
@@ -178,14 +212,15 @@ QCoro::Task<> RoutePainterPage::pickFile()
 {
     const QPointer<RoutePainterPage> self(this);
     const QPointer<RoutePainterBloc> bloc(m_bloc);
-    QString startFolder;
-    if (const auto *drawing = std::get_if<RoutePainterDrawing>(&m_state))
-        startFolder = QFileInfo(drawing->picturePath()).absolutePath();
+    const QString startFolder = m_lastOpenFolder.isEmpty() ? projectFolder() : m_lastOpenFolder;
     QCoro::Task<std::optional<QString>> dialog =
         NativeDialogs::openFile(this, S().pickAFile(), startFolder);
     const std::optional<QString> chosen = co_await dialog;
+    if (!self || !chosen || chosen->isEmpty())
+        co_return;
+    m_lastOpenFolder = QFileInfo(*chosen).absolutePath();
     // The answer belongs to the picture session it was asked in.
-    if (!self || !bloc || !chosen || chosen->isEmpty())
+    if (!bloc)
         co_return;
     bloc->add(ImageChosen{*chosen});
 }
@@ -198,12 +233,21 @@ QCoro::Task<> RoutePainterPage::saveFile()
     const QPointer<RoutePainterPage> self(this);
     const QPointer<RoutePainterBloc> bloc(m_bloc);
     const QString suggested = suggestedRouteFileName(drawing->picturePath());
+    const QString startFolder = m_lastSaveFolder.isEmpty() ? projectFolder() : m_lastSaveFolder;
     QCoro::Task<std::optional<QString>> dialog =
-        NativeDialogs::saveFile(this, S().chooseWhereToSaveTheResult(), suggested);
+        NativeDialogs::saveFile(this, S().chooseWhereToSaveTheResult(), suggested, startFolder);
     const std::optional<QString> chosen = co_await dialog;
-    if (!self || !bloc || !chosen || chosen->isEmpty())
+    if (!self || !chosen || chosen->isEmpty())
+        co_return;
+    m_lastSaveFolder = QFileInfo(*chosen).absolutePath();
+    if (!bloc)
         co_return;
     bloc->add(SaveImageAsked{*chosen});
+    // Done once the state holder has written the file (or said it could not).
+    for (int turn = 0; turn < 100 && self && bloc && m_pinUnsaved; ++turn) {
+        QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+        co_await pause;
+    }
 }
 
 } // namespace velko

@@ -26,6 +26,15 @@ public:
     // None while the page is off screen.
     RoutePainterBloc *bloc() const { return m_bloc; }
     RouteDrawingArea *drawingArea() const { return m_area; }
+    // A pin was placed or sized on the open picture and not saved since.
+    bool hasUnsavedPin() const { return m_pinUnsaved; }
+    // The frame asks before the tab is left with a pin not saved; the page then keeps its
+    // picture while hidden until the answer (alone, leaving always discards).
+    void setAsksBeforeLeaving(bool asks) { m_asksBeforeLeaving = asks; }
+    // Drops the open picture, as leaving the tab does.
+    void discardPicture();
+    // Asks where to save the picture and saves it; done once written or cancelled.
+    QCoro::Task<> saveFile();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -40,7 +49,8 @@ private:
     void placeDrawingArea();
     void relabel();
     QCoro::Task<> pickFile();
-    QCoro::Task<> saveFile();
+    // The project folder, or nothing when the page is shown outside the application.
+    QString projectFolder() const;
 
     QPushButton *m_pickButton;
     QPushButton *m_smallerButton;
@@ -51,6 +61,11 @@ private:
     RouteDrawingArea *m_area;
     RoutePainterBloc *m_bloc = nullptr;
     RoutePainterState m_state;
+    bool m_pinUnsaved = false;
+    bool m_asksBeforeLeaving = false;
+    // Where each dialog was last answered; they start there, else in the project folder.
+    QString m_lastOpenFolder;
+    QString m_lastSaveFolder;
 };
 
 } // namespace velko

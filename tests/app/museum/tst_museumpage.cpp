@@ -5,6 +5,7 @@
 #include "appfixture.h"
 #include "editordriver.h"
 
+#include "common/briefmessage.h"
 #include "common/filepicker.h"
 #include "common/flaggrid.h"
 #include "common/formbuilderimagepickerfield.h"
@@ -265,6 +266,41 @@ private slots:
         AppContext::of(page).finishPendingWrites();
         const auto stored = ConstructorPartialMuseumModel::fromJson(fileContent(museumFile()));
         QCOMPARE(stored.formFields().value(u"MuseumName lv"_s), FormValue(u"Muzejs"_s));
+    }
+
+    // Design with something required missing names the first missing field (and its language,
+    // whose tab it shows) instead of doing nothing.
+    void designNamesTheFirstMissingField()
+    {
+        auto app = openApp();
+        ConstructorMuseumPage *page = museumPage(*app);
+        QSignalSpy rendered(&AppContext::of(page).rendererBloc(), &RendererBloc::stateChanged);
+        typeInto(page->museumForm(), u"MuseumID"_s, u"4021"_s);
+        typeInto(page->museumForm(), u"MuseumKey"_s, kKey);
+        typeInto(page->museumForm(), u"Latitude"_s, u"56.95"_s);
+        typeInto(page->museumForm(), u"Longtitude"_s, u"24.1"_s);
+        LocalizationAppBar *bar = page->scaffold()->appBar();
+        QVERIFY(chooseLanguage(bar, LanguageDialogType::languageAddition, u"lv"_s));
+        QTRY_COMPARE(bar->tabCount(), 2);
+        QTest::mouseClick(bar->tab(1), Qt::LeftButton);
+        QTRY_COMPARE(page->museumForm()->language(), u"lv"_s);
+        typeInto(page->museumForm(), u"MuseumName lv"_s, u"Muzejs"_s);
+        const S s;
+
+        QTest::mouseClick(page->designButton(), Qt::LeftButton);
+        QTRY_VERIFY(BriefMessage::current(page));
+        QCOMPARE(BriefMessage::current(page)->text(),
+                 s.previewNeedsField(s.museumPhoto(), s.requiredError()));
+        QTest::qWait(50);
+        QCOMPARE(page->museumForm()->language(), u"lv"_s);
+
+        pickPhoto(page, u"/images/museum.jpg"_s);
+        QTest::mouseClick(page->designButton(), Qt::LeftButton);
+        QTRY_COMPARE(BriefMessage::current(page)->text(),
+                     s.previewNeedsField(s.museumName() + u" (English)"_s, s.requiredError()));
+        QTRY_COMPARE(page->museumForm()->language(), u"en"_s);
+        QCOMPARE(bar->selectedIndex(), 0);
+        QCOMPARE(rendered.count(), 0);
     }
 
     void keyFieldShowsItsErrors_data()

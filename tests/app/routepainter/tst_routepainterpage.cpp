@@ -1,4 +1,6 @@
 #include "common/briefmessage.h"
+#include "common/unsavedchangesdialog.h"
+#include "editordriver.h"
 #include "common/nativedialogs.h"
 #include "frame/lazypage.h"
 #include "l10n/s.h"
@@ -95,6 +97,45 @@ QPointF solidPinCentre(QPointF rasterCentre, QSizeF raster)
 }
 
 } // namespace
+
+// The whole window on a project folder, with the route painter's tab shown.
+struct FrameRun
+{
+    explicit FrameRun(const QString &projectFolder)
+        : stored(store(data.path(), projectFolder))
+        , messenger(data.path())
+        , root(messenger)
+    {
+        root.resize(1280, 1080);
+        root.show();
+        tabs = root.findChild<QTabWidget *>(QStringLiteral("frameTabs"));
+        if (!QTest::qWaitFor([&] { return tabs->count() == 6; }))
+            qWarning("the editor tabs did not appear");
+        tabs->setCurrentIndex(5);
+    }
+    RoutePainterPage *painter()
+    {
+        RoutePainterPage *page = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            page = root.findChild<RoutePainterPage *>();
+            return page && page->isVisible() && page->bloc();
+        });
+        return shown ? page : nullptr;
+    }
+
+    static bool store(const QString &dataFolder, const QString &projectFolder)
+    {
+        SettingsBox(dataFolder).put(ConstructorSettingsRepository::kAssetDirectoryKey,
+                                    projectFolder);
+        return true;
+    }
+
+    QTemporaryDir data;
+    bool stored;
+    test::FakeHostMessenger messenger;
+    VelkoConstructor root;
+    QTabWidget *tabs = nullptr;
+};
 
 class TestRoutePainterPage : public QObject
 {
@@ -411,6 +452,83 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return page->bloc() != nullptr; }));
         QVERIFY(std::holds_alternative<RoutePainterInitial>(state()));
         QVERIFY(!page->drawingArea()->isVisible());
+        m_page = m_window->findChild<RoutePainterPage *>();
+    }
+
+    // A brief message takes no click and stands above the page's buttons.
+    void aBriefMessageLeavesTheButtonsFree()
+    {
+        openPlan();
+        const QString notes = m_dir.filePath(QStringLiteral("notes.png"));
+        test::putFile(notes, "Rooms 1 to 12\n");
+        pick(notes);
+        QVERIFY(QTest::qWaitFor([&] { return BriefMessage::current(m_page) != nullptr; }));
+        BriefMessage *message = BriefMessage::current(m_page);
+        QVERIFY(message->isVisible());
+        const QRect shown(message->mapTo(m_window, QPoint()), message->size());
+        for (const char *name : {"saveFile", "makeRouteSmaller", "makeRouteBigger", "pickAFile"}) {
+            QPushButton *under = button(name);
+            const QRect place(under->mapTo(m_window, QPoint()), under->size());
+            QVERIFY2(!shown.intersects(place), name);
+        }
+        QVERIFY(m_window->childAt(shown.center()) != message);
+        // A click on the Save button goes to it while the message shows.
+        m_saveAnswer = std::nullopt;
+        QTest::mouseClick(button("saveFile"), Qt::LeftButton);
+        QCOMPARE(m_requests.constLast().kind, NativeDialogs::Request::SaveFile);
+    }
+
+    // The choosers open in the project folder, then where they were last answered.
+    void choosersStartInTheProjectFolderThenTheLastOne()
+    {
+        FrameRun run(m_dir.path());
+        m_page = run.painter();
+        QVERIFY(m_page);
+        openPlan();
+        QCOMPARE(m_requests.constLast().startDirectory, m_dir.path());
+        pick(m_planPath);
+        QTest::qWait(50);
+        QCOMPARE(m_requests.constLast().startDirectory, m_dir.filePath(QStringLiteral("maps")));
+
+        m_saveAnswer = m_dir.filePath(QStringLiteral("out/floor1_route.png"));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out"))));
+        QTest::mouseClick(button("saveFile"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(*m_saveAnswer); }));
+        QCOMPARE(m_requests.constLast().kind, NativeDialogs::Request::SaveFile);
+        QCOMPARE(m_requests.constLast().startDirectory, m_dir.path());
+        m_saveAnswer = std::nullopt;
+        QTest::mouseClick(button("saveFile"), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(m_requests.constLast().startDirectory, m_dir.filePath(QStringLiteral("out")));
+        m_page = m_window->findChild<RoutePainterPage *>();
+    }
+
+    // Leaving the tab with a pin not saved asks first: Cancel stays with the picture, Discard
+    // leaves it behind.
+    void leavingWithAPinNotSavedAsks()
+    {
+        FrameRun run(m_dir.path());
+        RoutePainterPage *page = run.painter();
+        QVERIFY(page);
+        m_page = page;
+        openPlan();
+        RouteDrawingArea *area = page->drawingArea();
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(area->width() / 3, area->height() / 3));
+        QVERIFY(page->hasUnsavedPin());
+
+        run.tabs->setCurrentIndex(4);
+        QVERIFY(test::answerUnsavedChanges(UnsavedChangesDialog::Cancel));
+        QTest::qWait(50);
+        QCOMPARE(run.tabs->currentIndex(), 5);
+        QVERIFY(drawing());
+        QVERIFY(page->drawingArea()->isVisible());
+
+        run.tabs->setCurrentIndex(4);
+        QVERIFY(test::answerUnsavedChanges(UnsavedChangesDialog::Discard));
+        QTRY_COMPARE(run.tabs->currentIndex(), 4);
+        run.tabs->setCurrentIndex(5);
+        QVERIFY(QTest::qWaitFor([&] { return page->bloc() != nullptr; }));
+        QVERIFY(std::holds_alternative<RoutePainterInitial>(state()));
         m_page = m_window->findChild<RoutePainterPage *>();
     }
 

@@ -7,6 +7,8 @@
 
 #include "common/constructorcard.h"
 #include "common/createfabwrapper.h"
+#include "common/documentnotreadnotice.h"
+#include "common/emptylisthint.h"
 #include "common/filepicker.h"
 #include "common/formbuilderimagepickerfield.h"
 #include "common/languagedialog.h"
@@ -24,15 +26,18 @@
 #include "routes/routebloc.h"
 #include "routes/routeform.h"
 #include "routes/routelist.h"
+#include "root/velkoconstructor.h"
 
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -341,6 +346,79 @@ private slots:
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().localizations(), QStringList{u"lv"_s});
         QCOMPARE(stored.first().formFields().value(u"RouteAlias"_s), FormValue(u"New"_s));
+    }
+
+    // An empty list says how to begin; the hint goes once a route is there.
+    void emptyListShowsAHint()
+    {
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        EmptyListHint *hint = page->list()->emptyHint();
+        QTRY_VERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), S().noRoutesYet());
+        QVERIFY(hint->text().contains(S().addRoute()));
+        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
+        QTRY_VERIFY(page->showsRoute());
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QTRY_VERIFY(!page->showsRoute());
+        QCOMPARE(page->list()->cardCount(), 1);
+        QVERIFY(!hint->isVisible());
+        QVERIFY(card(page, 0)->isVisible());
+    }
+
+    // A multi-line text shows whole when it opens, and again after the window was narrow.
+    void multiLineTextShowsWhole()
+    {
+        const QString text = u"Go up the stairs to the second floor.\nThen turn left. "_s
+                             + u"The hall with the old maps is the third door on the right. "_s
+                                   .repeated(6);
+        putFile(routesFile(), ConstructorPartialRouteModel::listToJson({ConstructorPartialRouteModel(
+                                  {u"en"_s}, {{u"RouteText en"_s, text}})}));
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        QTRY_COMPARE(page->list()->cardCount(), 1);
+        QTest::mouseClick(card(page, 0), Qt::LeftButton);
+        QTRY_VERIFY(routeForm(page));
+        QTextEdit *box = textField(routeForm(page), u"RouteText en"_s)->textEdit();
+        QVERIFY(box);
+        const auto showsWhole = [box] {
+            const int lines = qRound(box->document()->size().height()
+                                     / box->fontMetrics().lineSpacing());
+            return lines >= 3 && box->viewport()->height() >= box->document()->size().height();
+        };
+        QTRY_VERIFY2(showsWhole(), qPrintable(u"%1 high for %2"_s.arg(box->viewport()->height())
+                                                   .arg(box->document()->size().height())));
+        for (const QSize size : {QSize(900, 700), QSize(1600, 900), QSize(1000, 800)}) {
+            app->root().resize(size);
+            QTRY_VERIFY2(showsWhole(),
+                         qPrintable(u"%1 wide: %2 high for %3"_s.arg(size.width())
+                                        .arg(box->viewport()->height())
+                                        .arg(box->document()->size().height())));
+        }
+    }
+
+    // In the Latvian interface the notice is Latvian, names the file and what happens to it, and
+    // gives the parser's reason on a second line; it keeps the page's margins.
+    void unreadableNoticeSpeaksTheInterfaceLanguage()
+    {
+        putFile(routesFile(), "[{\"localizations\": [\"lv\"]");
+        AppFixture app(m_data->path(), {{u"ASSET_DIRECTORY"_s, m_project->path()},
+                                        {u"LANGUAGE"_s, u"lv"_s}});
+        QTRY_COMPARE(S::currentLocale(), u"lv"_s);
+        ConstructorRoutePage *page = routePage(app);
+        auto *notice = page->findChild<DocumentNotReadNotice *>();
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        const S lv;
+        QCOMPARE(notice->message()->text(),
+                 lv.documentNotReadNotice(u"texts/routes.json"_s, u"routes.json.unreadable-…"_s));
+        QVERIFY(notice->reason()->isVisible());
+        QVERIFY(!notice->reason()->text().isEmpty());
+        QVERIFY(!notice->reason()->text().contains(u"texts/routes.json"_s));
+        QVERIFY(QFontInfo(notice->reason()->font()).pixelSize()
+                < QFontInfo(notice->message()->font()).pixelSize());
+        QVERIFY(notice->message()->mapTo(page, QPoint()).x() >= 10);
+        S::load(u"en"_s);
     }
 
 private:
