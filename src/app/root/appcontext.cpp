@@ -2,6 +2,7 @@
 
 #include "common/briefmessage.h"
 #include "common/nativedialogs.h"
+#include "exhibit/exhibitbloc.h"
 #include "l10n/s.h"
 #include "museum/museumbloc.h"
 #include "renderer/rendererbloc.h"
@@ -122,6 +123,15 @@ RouteBloc &AppContext::routeBloc()
         m_routeBloc->add(InitRoutesList{});
     }
     return *m_routeBloc;
+}
+
+ExhibitBloc &AppContext::exhibitBloc()
+{
+    if (!m_exhibitBloc) {
+        m_exhibitBloc = new ExhibitBloc(exhibitRepository(), settingsRepository(), this);
+        m_exhibitBloc->add(InitExhibitsList{});
+    }
+    return *m_exhibitBloc;
 }
 
 RendererBloc &AppContext::rendererBloc()

@@ -18,6 +18,7 @@ class ConstructorExhibitRepository;
 class ConstructorExcursionRepository;
 class MuseumBloc;
 class RouteBloc;
+class ExhibitBloc;
 class RendererBloc;
 
 // The stores and state holders of one run. Each is created on first use and kept until the
@@ -44,6 +45,7 @@ public:
     SettingsBloc &settingsBloc();
     MuseumBloc &museumBloc();
     RouteBloc &routeBloc();
+    ExhibitBloc &exhibitBloc();
     RendererBloc &rendererBloc();
 
     // Finishes every save that was started (documents and the museum key), so closing the
@@ -67,6 +69,7 @@ private:
     SettingsBloc *m_settingsBloc = nullptr;
     MuseumBloc *m_museumBloc = nullptr;
     RouteBloc *m_routeBloc = nullptr;
+    ExhibitBloc *m_exhibitBloc = nullptr;
     RendererBloc *m_rendererBloc = nullptr;
 };
 
