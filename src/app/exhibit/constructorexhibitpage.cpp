@@ -5,13 +5,16 @@
 #include "common/assets.h"
 #include "common/createfabwrapper.h"
 #include "common/deleteconfirmationdialog.h"
+#include "common/documentnotreadnotice.h"
 #include "common/localizationscaffold.h"
 #include "exhibit/additionalmodulevalidation.h"
 #include "exhibit/exhibitbloc.h"
 #include "exhibit/exhibitvalidation.h"
+#include "exhibit/factmodulevalidation.h"
 #include "exhibitform.h"
 #include "exhibitlistpage.h"
 #include "form/formmodel.h"
+#include "models/fieldnames.h"
 #include "renderer/rendererbloc.h"
 #include "root/appcontext.h"
 #include "settings/settingsbloc.h"
@@ -28,11 +31,11 @@
 namespace velko {
 
 ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
-    : QWidget(parent)
+    : EditorPage(parent)
     , m_bloc(AppContext::of(parent).exhibitBloc())
     , m_stack(new QStackedWidget)
     , m_page(new QWidget)
-    , m_loadError(new QLabel)
+    , m_loadError(new DocumentNotReadNotice)
     , m_back(new QToolButton)
     , m_design(new QPushButton(S().render()))
     , m_save(new QPushButton(S().save()))
@@ -47,10 +50,10 @@ ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
     m_back->setIconSize(QSize(28, 28));
     m_design->setObjectName(QStringLiteral("designButton"));
     m_save->setObjectName(QStringLiteral("saveButton"));
-    connect(
-        m_back, &QToolButton::clicked, this, [this] { m_bloc.add(GoToExhibitListRequested{}); });
+    connect(m_back, &QToolButton::clicked, this, [this] { goToList(); });
     connect(m_design, &QPushButton::clicked, this, &ConstructorExhibitPage::design);
     connect(m_save, &QPushButton::clicked, this, &ConstructorExhibitPage::save);
+    setSaveButton(m_save);
 
     m_scaffold = new LocalizationScaffold(
         {}, nullptr,
@@ -70,11 +73,6 @@ ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
     auto *pageColumn = new QVBoxLayout(m_page);
     pageColumn->setContentsMargins(0, 0, 0, 0);
     pageColumn->addWidget(m_addModule);
-
-    m_loadError->setObjectName(QStringLiteral("loadError"));
-    m_loadError->setProperty("role", QStringLiteral("error"));
-    m_loadError->setWordWrap(true);
-    m_loadError->hide();
 
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_page);
@@ -112,12 +110,12 @@ void ConstructorExhibitPage::onState(const ExhibitState &state)
     const ExhibitState previous = m_state;
     m_state = state;
     if (const auto *list = std::get_if<ExhibitsListState>(&state)) {
+        closeDocument();
+        dropModuleForms();
         const QString folder
             = AppContext::of(this).settingsBloc().state().assetsDirectory().value_or(QString());
         m_list->setExhibits(list->exhibits, folder);
-        m_loadError->setVisible(list->loadError.has_value());
-        if (list->loadError)
-            m_loadError->setText(S().documentNotRead(*list->loadError));
+        m_loadError->setError(list->loadError);
         m_stack->setCurrentWidget(m_list);
         return;
     }
@@ -126,31 +124,37 @@ void ConstructorExhibitPage::onState(const ExhibitState &state)
         before ? std::optional<ExhibitPageState>(*before) : std::nullopt);
 }
 
+void ConstructorExhibitPage::dropModuleForms()
+{
+    for (FormModel *form : std::as_const(m_moduleForms))
+        form->deleteLater();
+    m_moduleForms.clear();
+}
+
 void ConstructorExhibitPage::showPage(
     const ExhibitPageState &page, const std::optional<ExhibitPageState> &previous)
 {
-    m_loadError->hide();
+    m_loadError->setError(std::nullopt);
     const ConstructorPartialExhibitModel &exhibit = page.constructorPartialExhibitModel;
     const QStringList languages = exhibit.localizations();
-    const bool sameExhibit = previous && previous->position == page.position && showsExhibit();
-    if (!sameExhibit) {
-        // An exhibit opened anew starts from its saved values; what was not saved is dropped.
-        if (m_form)
-            m_form->deleteLater();
-        for (FormModel *form : std::as_const(m_moduleForms))
-            form->deleteLater();
-        m_moduleForms.clear();
-        m_form = new FormModel(toVariantMap(exhibit.formFields()), this);
+    const bool rebuilt
+        = followDocument(page.formRevision, exhibit.formFields(), page.hasUnsavedStructure());
+    // The module forms follow the exhibit's form: made anew with it, kept as long as it is.
+    if (rebuilt)
+        dropModuleForms();
+    for (qsizetype place = m_moduleForms.size(); place < exhibit.modules().size(); ++place) {
+        auto *form = new FormModel(toVariantMap(exhibit.modules().at(place)->formFields()), this);
+        connect(form, &FormModel::valueChanged, this, [this] { refreshUnsaved(); });
+        m_moduleForms.append(form);
     }
-    // One form per entry of modules, made as modules appear and kept until the page closes.
-    for (qsizetype place = m_moduleForms.size(); place < exhibit.modules().size(); ++place)
-        m_moduleForms.append(
-            new FormModel(toVariantMap(exhibit.modules().at(place)->formFields()), this));
+    // Module values saved just now count as saved.
+    refreshUnsaved();
 
     m_scaffold->setLanguages(
         languages, page.selectedLanguage ? int(languages.indexOf(*page.selectedLanguage)) : -1);
     m_addModule->button()->setVisible(!languages.isEmpty());
-    if (!sameExhibit || previous->selectedLanguage != page.selectedLanguage || !exhibitForm())
+    if (rebuilt || !previous || previous->selectedLanguage != page.selectedLanguage
+        || !exhibitForm())
         showBody(page);
     else if (AdditionalModulesList *modules = modulesList())
         modules->setModules(exhibit.modules(), m_moduleForms, exhibit.modulesOrder());
@@ -159,7 +163,7 @@ void ConstructorExhibitPage::showPage(
 
 void ConstructorExhibitPage::showBody(const ExhibitPageState &page)
 {
-    if (!page.selectedLanguage)
+    if (!page.selectedLanguage || !form())
         return;
     const QString language = *page.selectedLanguage;
     auto *modules = new AdditionalModulesList(
@@ -174,7 +178,7 @@ void ConstructorExhibitPage::showBody(const ExhibitPageState &page)
     const ConstructorPartialExhibitModel &exhibit = page.constructorPartialExhibitModel;
     modules->setModules(exhibit.modules(), m_moduleForms, exhibit.modulesOrder());
     m_scaffold->setBody(
-        new ExhibitForm(m_form, language, getExhibitValidators(S(), {language}), modules));
+        new ExhibitForm(form(), language, getExhibitValidators(S(), {language}), modules));
 }
 
 void ConstructorExhibitPage::openModuleDialog()
@@ -197,6 +201,15 @@ void ConstructorExhibitPage::confirmDeletion(int position)
     dialog->open();
 }
 
+QCoro::Task<> ConstructorExhibitPage::goToList()
+{
+    const QPointer<ConstructorExhibitPage> self(this);
+    QCoro::Task<bool> asking = confirmLeaving();
+    const bool leave = co_await asking;
+    if (self && leave)
+        m_bloc.add(GoToExhibitListRequested{});
+}
+
 QList<PartialModulePtr> ConstructorExhibitPage::currentModules(
     const ConstructorPartialExhibitModel &exhibit) const
 {
@@ -204,31 +217,50 @@ QList<PartialModulePtr> ConstructorExhibitPage::currentModules(
     for (int place = 0; place < exhibit.modules().size(); ++place) {
         const PartialModulePtr &stored = exhibit.modules().at(place);
         const FormModel *form = m_moduleForms.value(place);
+        // A deleted module keeps the values it was saved with.
         if (!form || !exhibit.modulesOrder().contains(place)) {
             modules.append(stored);
             continue;
         }
-        FormFields values = stored->formFields();
-        values.insert(toFormFields(form->values()));
+        FormFields values = toFormFields(form->allValues());
+        // The form hands a fact type over by name; the document holds the type.
+        if (const auto type = factTypeOf(values.value(fieldnames::kInterestingFactType));
+            type && stored->kind() == AdditionalModuleKind::fact)
+            values.insert(fieldnames::kInterestingFactType, *type);
         modules.append(std::make_shared<const ConstructorPartialAdditionalModuleModel>(
             stored->kind(), values));
     }
     return modules;
 }
 
-void ConstructorExhibitPage::save()
+bool ConstructorExhibitPage::hasOtherUnsavedChanges() const
 {
     const auto *page = std::get_if<ExhibitPageState>(&m_state);
-    if (!page || !showsExhibit() || !m_form)
-        return;
-    m_bloc.add(SaveExhibitRequested{
-        toFormFields(m_form->values()), currentModules(page->constructorPartialExhibitModel)});
+    if (!page)
+        return false;
+    const ConstructorPartialExhibitModel &exhibit = page->constructorPartialExhibitModel;
+    const QList<PartialModulePtr> current = currentModules(exhibit);
+    for (int place : exhibit.modulesOrder()) {
+        if (place >= 0 && place < current.size()
+            && !sameFormValues(
+                current.at(place)->formFields(), exhibit.modules().at(place)->formFields()))
+            return true;
+    }
+    return false;
+}
+
+void ConstructorExhibitPage::sendSave(const FormFields &values)
+{
+    const auto *page = std::get_if<ExhibitPageState>(&m_state);
+    if (page && showsExhibit())
+        m_bloc.add(
+            SaveExhibitRequested{values, currentModules(page->constructorPartialExhibitModel)});
 }
 
 void ConstructorExhibitPage::design()
 {
     const auto *page = std::get_if<ExhibitPageState>(&m_state);
-    if (!page || !m_form)
+    if (!page || !form())
         return;
     const ConstructorPartialExhibitModel &exhibit = page->constructorPartialExhibitModel;
     const QStringList languages = exhibit.localizations();
@@ -236,10 +268,14 @@ void ConstructorExhibitPage::design()
     // Modules that fail their check are left out of the preview without a word.
     const ModuleModels modules
         = getCompleteModules(currentModules(exhibit), exhibit.modulesOrder(), languages, messages);
-    FormFields values = exhibit.formFields();
-    values.insert(toFormFields(m_form->values()));
-    if (!isValidExhibitModel(values, languages).isEmpty() || !page->selectedLanguage)
+    const FormFields values = toFormFields(form()->allValues());
+    if (!page->selectedLanguage)
         return;
+    const QStringList problems = isValidExhibitModel(values, languages);
+    if (!problems.isEmpty()) {
+        reportIncomplete(problems, [](const QString &) { return QString(); });
+        return;
+    }
     AppContext::of(this).rendererBloc().add(ExhibitRenderRequested{
         {getExhibitModel(values, languages, modules), *page->selectedLanguage}});
 }
@@ -249,10 +285,8 @@ void ConstructorExhibitPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_design->setText(S().render());
         m_save->setText(S().save());
-        if (const auto *list = std::get_if<ExhibitsListState>(&m_state); list && list->loadError)
-            m_loadError->setText(S().documentNotRead(*list->loadError));
     }
-    QWidget::changeEvent(event);
+    EditorPage::changeEvent(event);
 }
 
 } // namespace velko

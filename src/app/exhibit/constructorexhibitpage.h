@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/editorpage.h"
 #include "exhibit/exhibitstate.h"
+
+#include <QCoroTask>
 
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -14,16 +16,17 @@ namespace velko {
 
 class AdditionalModulesList;
 class CreateFABWrapper;
+class DocumentNotReadNotice;
 class ExhibitBloc;
 class ExhibitForm;
 class ExhibitListPage;
-class FormModel;
 class LocalizationScaffold;
 
 // The exhibit editor: the list of exhibits, or one exhibit in its form with its modules. The page
 // keeps one form for the exhibit and one per entry of its modules for as long as the exhibit is
-// open, whether or not their fields are shown, so Save and Design see every current value.
-class ConstructorExhibitPage : public QWidget
+// open, whether or not their fields are shown, so Save and Design see every current value. It
+// follows the editor pattern of EditorPage; unsaved module edits count as unsaved changes.
+class ConstructorExhibitPage : public EditorPage
 {
     Q_OBJECT
 
@@ -31,7 +34,6 @@ public:
     explicit ConstructorExhibitPage(QWidget *parent = nullptr);
 
     ExhibitListPage *list() const { return m_list; }
-    FormModel *form() const { return m_form; }
     // The form of the module at that place of the exhibit's modules (storage order).
     FormModel *moduleForm(int place) const { return m_moduleForms.value(place); }
     LocalizationScaffold *scaffold() const { return m_scaffold; }
@@ -43,18 +45,21 @@ public:
     QToolButton *backButton() const { return m_back; }
     bool showsExhibit() const;
 
-    void save();
     void design();
     void openModuleDialog();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void sendSave(const FormFields &values) override;
+    bool hasOtherUnsavedChanges() const override;
 
 private:
     void onState(const ExhibitState &state);
     void showPage(const ExhibitPageState &page, const std::optional<ExhibitPageState> &previous);
     void showBody(const ExhibitPageState &page);
     void confirmDeletion(int position);
+    QCoro::Task<> goToList();
+    void dropModuleForms();
     // One module per entry of the exhibit's modules, each with its current values: the stored
     // ones with its form's values over them while it is shown; a deleted one as stored.
     QList<PartialModulePtr> currentModules(const ConstructorPartialExhibitModel &exhibit) const;
@@ -65,11 +70,10 @@ private:
     QWidget *m_page;
     LocalizationScaffold *m_scaffold;
     CreateFABWrapper *m_addModule;
-    QLabel *m_loadError;
+    DocumentNotReadNotice *m_loadError;
     QToolButton *m_back;
     QPushButton *m_design;
     QPushButton *m_save;
-    FormModel *m_form = nullptr;
     QList<FormModel *> m_moduleForms;
     ExhibitState m_state;
 };

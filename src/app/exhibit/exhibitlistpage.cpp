@@ -2,6 +2,7 @@
 
 #include "common/constructorcard.h"
 #include "common/createfabwrapper.h"
+#include "common/emptylisthint.h"
 #include "models/fieldnames.h"
 #include "utils/paths.h"
 
@@ -23,17 +24,24 @@ ExhibitListPage::ExhibitListPage(
     , m_onOpen(std::move(onOpen))
     , m_cards(new QWidget)
     , m_grid(new QGridLayout(m_cards))
+    , m_scroll(new QScrollArea)
+    , m_emptyHint(new EmptyListHint(&S::noExhibitsYet))
 {
     setObjectName(QStringLiteral("exhibitListPage"));
     m_grid->setSpacing(20);
     m_grid->setContentsMargins(20, 20, 20, 90);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(m_cards);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_cards);
+    auto *body = new QWidget;
+    auto *bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(0, 0, 0, 0);
+    bodyColumn->addWidget(m_emptyHint, 1);
+    bodyColumn->addWidget(m_scroll, 1);
+    m_scroll->hide();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new CreateFABWrapper(scroll, &S::addExhibit, std::move(onCreate)));
+    column->addWidget(new CreateFABWrapper(body, &S::addExhibit, std::move(onCreate)));
 }
 
 void ExhibitListPage::setExhibits(
@@ -44,6 +52,8 @@ void ExhibitListPage::setExhibits(
     m_exhibits = exhibits;
     m_projectFolder = projectFolder;
     ++m_generation;
+    m_emptyHint->setVisible(exhibits.isEmpty());
+    m_scroll->setVisible(!exhibits.isEmpty());
     m_columns = 0;
     addCards(kBatch);
 }

@@ -7,8 +7,11 @@
 #include <functional>
 
 class QGridLayout;
+class QScrollArea;
 
 namespace velko {
+
+class EmptyListHint;
 
 // The project's exhibits as cards, in list order, with the button that creates a new one. A
 // card's title is the exhibit's alias (its position while it has none), its picture the
@@ -38,6 +41,8 @@ private:
     std::function<void(int)> m_onOpen;
     QWidget *m_cards;
     QGridLayout *m_grid;
+    QScrollArea *m_scroll;
+    EmptyListHint *m_emptyHint;
     QList<QWidget *> m_cardWidgets;
     QList<ConstructorPartialExhibitModel> m_exhibits;
     QString m_projectFolder;

@@ -183,6 +183,8 @@ void AppContext::projectFolderChanged()
         m_museumBloc->add(ProjectFolderChanged{});
     if (m_routeBloc)
         m_routeBloc->add(ProjectFolderChanged{});
+    if (m_exhibitBloc)
+        m_exhibitBloc->add(ProjectFolderChanged{});
     if (m_rendererBloc)
         m_rendererBloc->add(RendererReset{});
 }

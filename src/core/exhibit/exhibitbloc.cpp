@@ -41,7 +41,13 @@ void ExhibitBloc::handle(const ExhibitEvent &event)
 {
     const bool onList = std::holds_alternative<ExhibitsListState>(m_state);
 
-    if (std::holds_alternative<InitExhibitsList>(event)) {
+    if (std::holds_alternative<ProjectFolderChanged>(event)) {
+        // Nothing of the old project stays: the list starts empty, then loads the new folder.
+        m_exhibits.clear();
+        m_loadError.reset();
+        emitState(ExhibitsListState{});
+        handle(InitExhibitsList{});
+    } else if (std::holds_alternative<InitExhibitsList>(event)) {
         const auto folder = m_settings.getAssetDirectory();
         if (!folder)
             return;
@@ -62,7 +68,8 @@ void ExhibitBloc::handle(const ExhibitEvent &event)
             return;
         const int position = int(std::get<ExhibitsListState>(m_state).exhibits.size());
         m_exhibits.append(ConstructorPartialExhibitModel());
-        emitState(ExhibitPageState{std::nullopt, m_exhibits.constLast(), position});
+        emitState(
+            ExhibitPageState{std::nullopt, m_exhibits.constLast(), position, ++m_formRevision});
     } else if (const auto *open = std::get_if<OpenExhibitRequested>(&event)) {
         if (!onList || open->position < 0 || open->position >= m_exhibits.size())
             return;
@@ -70,7 +77,7 @@ void ExhibitBloc::handle(const ExhibitEvent &event)
         const std::optional<QString> first = exhibit.localizations().isEmpty()
             ? std::nullopt
             : std::optional(exhibit.localizations().constFirst());
-        emitState(ExhibitPageState{first, exhibit, open->position});
+        emitState(ExhibitPageState{first, exhibit, open->position, ++m_formRevision}.asSaved());
     } else if (const auto *page = std::get_if<ExhibitPageState>(&m_state)) {
         handlePage(*page, event);
     }
@@ -140,7 +147,7 @@ void ExhibitBloc::save(const ExhibitPageState &page, const SaveExhibitRequested 
     const ConstructorPartialExhibitModel saved = exhibit.copyWith(std::nullopt, values, modules);
     if (page.position < m_exhibits.size())
         m_exhibits[page.position] = saved;
-    emitState(page.copyWith(std::nullopt, saved));
+    emitState(page.copyWith(std::nullopt, saved).asSaved());
     if (const auto folder = m_settings.getAssetDirectory()) {
         m_store.saveModel(m_exhibits, *folder);
         // The unreadable file was kept aside; the list is the author's now.

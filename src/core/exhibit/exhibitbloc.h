@@ -38,6 +38,8 @@ private:
     ConstructorSettingsRepository &m_settings;
     QList<ConstructorPartialExhibitModel> m_exhibits;
     std::optional<QString> m_loadError;
+    // Counts the exhibits opened or created, so each gets forms of its own.
+    int m_formRevision = 0;
     ExhibitState m_state = ExhibitsListState{};
 };
 

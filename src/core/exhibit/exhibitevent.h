@@ -3,6 +3,7 @@
 #include "documents/additionalmodulekind.h"
 #include "documents/constructorpartialadditionalmodulemodel.h"
 #include "editor/languageevents.h"
+#include "editor/projectevents.h"
 #include "models/formfields.h"
 
 #include <QList>
@@ -66,6 +67,6 @@ struct DeleteAdditionalModuleRequested
 using ExhibitEvent = std::variant<InitExhibitsList, NewExhibitRequested, GoToExhibitListRequested,
     OpenExhibitRequested, SaveExhibitRequested, LanguageLocalizationAdded,
     LanguageLocalizationRemoved, ChangeLocalizationRequested, AdditionOfAdditionalModuleRequested,
-    ReorderAdditionalModuleRequested, DeleteAdditionalModuleRequested>;
+    ReorderAdditionalModuleRequested, DeleteAdditionalModuleRequested, ProjectFolderChanged>;
 
 } // namespace velko

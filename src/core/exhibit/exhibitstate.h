@@ -20,17 +20,45 @@ struct ExhibitsListState
 };
 
 // One exhibit open in its form, with the module changes made since it was opened.
+//
+// formRevision names the exhibit the page's forms are built from: the state holder gives a new
+// revision whenever an exhibit is opened or created (or the project folder changes), and keeps
+// it for saves, language and module changes, which only echo the forms.
 struct ExhibitPageState
 {
     std::optional<QString> selectedLanguage;
     ConstructorPartialExhibitModel constructorPartialExhibitModel;
     int position = 0;
+    int formRevision = 0;
+    // The exhibit's languages, number of modules and their order as last opened or saved.
+    QStringList savedLocalizations = {};
+    qsizetype savedModuleCount = 0;
+    QList<int> savedModulesOrder = {};
 
     ExhibitPageState copyWith(std::optional<std::optional<QString>> selected,
         std::optional<ConstructorPartialExhibitModel> model = std::nullopt) const
     {
-        return ExhibitPageState{selected.value_or(selectedLanguage),
-            model.value_or(constructorPartialExhibitModel), position};
+        ExhibitPageState next = *this;
+        next.selectedLanguage = selected.value_or(selectedLanguage);
+        next.constructorPartialExhibitModel = model.value_or(constructorPartialExhibitModel);
+        return next;
+    }
+    // Languages or modules were added, removed or moved since the exhibit was opened or saved.
+    bool hasUnsavedStructure() const
+    {
+        const ConstructorPartialExhibitModel &exhibit = constructorPartialExhibitModel;
+        return exhibit.localizations() != savedLocalizations
+            || exhibit.modules().size() != savedModuleCount
+            || exhibit.modulesOrder() != savedModulesOrder;
+    }
+    // The same state marked as saved as it stands.
+    ExhibitPageState asSaved() const
+    {
+        ExhibitPageState next = *this;
+        next.savedLocalizations = constructorPartialExhibitModel.localizations();
+        next.savedModuleCount = constructorPartialExhibitModel.modules().size();
+        next.savedModulesOrder = constructorPartialExhibitModel.modulesOrder();
+        return next;
     }
     bool operator==(const ExhibitPageState &) const = default;
 };

@@ -303,6 +303,55 @@ private slots:
         QVERIFY(!fileContent(exhibitsFile()).contains("\"x\""));
     }
 
+    // The page rebuilds its forms only for a new revision; module and language changes mark
+    // the exhibit unsaved until it is saved.
+    void revisionsAndUnsavedStructure()
+    {
+        Run run(m_data->path(), folder());
+        run.send(NewExhibitRequested{});
+        const int created = run.page()->formRevision;
+        QVERIFY(!run.page()->hasUnsavedStructure());
+        run.send(LanguageLocalizationAdded{u"en"_s});
+        QVERIFY(run.page()->hasUnsavedStructure());
+        run.send(SaveExhibitRequested{{}, {}});
+        QVERIFY(!run.page()->hasUnsavedStructure());
+        run.send(AdditionOfAdditionalModuleRequested{Kind::photo});
+        run.send(AdditionOfAdditionalModuleRequested{Kind::quiz});
+        QVERIFY(run.page()->hasUnsavedStructure());
+        run.send(SaveExhibitRequested{{}, run.exhibit().modules()});
+        QVERIFY(!run.page()->hasUnsavedStructure());
+        run.send(ReorderAdditionalModuleRequested{1, 0});
+        QVERIFY(run.page()->hasUnsavedStructure());
+        run.send(ReorderAdditionalModuleRequested{0, 2});
+        QVERIFY(!run.page()->hasUnsavedStructure());
+        QCOMPARE(run.page()->formRevision, created);
+        run.send(GoToExhibitListRequested{});
+        run.send(OpenExhibitRequested{0});
+        QVERIFY(run.page()->formRevision != created);
+        QVERIFY(!run.page()->hasUnsavedStructure());
+    }
+
+    // Another project folder: nothing of the old project stays, the new one is loaded.
+    void projectFolderSwitch()
+    {
+        putFile(exhibitsFile(),
+            ConstructorPartialExhibitModel::listToJson(
+                {ConstructorPartialExhibitModel({u"en"_s}, {}, {}, {})}));
+        QTemporaryDir other;
+        Run run(m_data->path(), folder());
+        run.send(OpenExhibitRequested{0});
+        run.send(AdditionOfAdditionalModuleRequested{Kind::fact});
+        run.settings.setAssetDirectory(other.path());
+        run.send(ProjectFolderChanged{});
+        QVERIFY(run.list());
+        QVERIFY(run.list()->exhibits.isEmpty());
+        QVERIFY(run.bloc->workingList().isEmpty());
+        run.send(NewExhibitRequested{});
+        run.send(SaveExhibitRequested{{{u"ExhibitAlias"_s, u"New"_s}}, {}});
+        QCOMPARE(run.stored(other.path()).size(), 1);
+        QCOMPARE(run.stored(folder()).first().modules().size(), 0);
+    }
+
     void unreadableFileIsReportedAndKeptUntilSaved()
     {
         putFile(exhibitsFile(), "[{\"localizations\": []}]");
