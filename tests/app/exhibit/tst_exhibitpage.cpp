@@ -16,6 +16,7 @@
 #include "common/languagedialog.h"
 #include "common/nativedialogs.h"
 #include "common/reorderablelist.h"
+#include "common/unsavedchangesdialog.h"
 #include "complete/constructorphotomodulemodel.h"
 #include "documents/constructorpartialexhibitmodel.h"
 #include "exhibit/additionalmoduledialog.h"
@@ -329,6 +330,40 @@ private slots:
         QCOMPARE(
             bloc.workingList().at(59).modules().at(0)->formFields().value(u"QuizQuestion en"_s),
             FormValue(u"Kept?"_s));
+    }
+
+    // Typing only in a module marks the exhibit unsaved; going back asks first, and Save from
+    // the question keeps the module text.
+    void moduleEditIsAnUnsavedChange()
+    {
+        putFile(m_project->path() + u"/texts/exhibits.json"_s,
+            ConstructorPartialExhibitModel::listToJson(
+                {ConstructorPartialExhibitModel({u"en"_s}, {{u"ExhibitTitle en"_s, u"Clock"_s}},
+                    {std::make_shared<const ConstructorPartialAdditionalModuleModel>(
+                        Kind::paragraph, FormFields{})},
+                    {0})}));
+        auto app = openApp();
+        ConstructorExhibitPage *page = exhibitPage(*app);
+        QTRY_COMPARE(page->list()->cardCount(), 1);
+        QTest::mouseClick(page->list()->card(0), Qt::LeftButton);
+        QTRY_COMPARE(rowCount(page), 1);
+        QVERIFY(!page->hasUnsavedChanges());
+        QTest::mouseClick(moduleRow(page, 0)->expandButton(), Qt::LeftButton);
+        typeInto(moduleRow(page, 0), u"ParagrapText en"_s, u"Oak"_s);
+        QVERIFY(page->hasUnsavedChanges());
+
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QVERIFY(answerUnsavedChanges(UnsavedChangesDialog::Cancel));
+        QTest::qWait(50);
+        QVERIFY(page->showsExhibit());
+        QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QVERIFY(answerUnsavedChanges(UnsavedChangesDialog::Save));
+        QTRY_VERIFY(!page->showsExhibit());
+        AppContext::of(page).finishPendingWrites();
+        const auto stored = ConstructorPartialExhibitModel::listFromJson(
+            fileContent(m_project->path() + u"/texts/exhibits.json"_s));
+        QCOMPARE(stored.first().modules().first()->formFields().value(u"ParagrapText en"_s),
+            FormValue(u"Oak"_s));
     }
 
     // Design sends the exhibit with the modules that pass their checks, in the order shown.
