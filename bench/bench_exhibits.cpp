@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 using namespace velko;
 using namespace velko::test;
@@ -138,6 +139,13 @@ void writeProject(const QString &folder, int count, int moduleCount, int languag
     file.write(ConstructorPartialExhibitModel::listToJson(exhibits));
 }
 
+// Waits, processing events, until the condition holds; a step that never ends spoils the figures.
+void waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    if (!QTest::qWaitFor(condition, timeoutMs))
+        std::fprintf(stderr, "a step did not finish within %d ms\n", timeoutMs);
+}
+
 void report(const char *what, qint64 ms, qint64 pause)
 {
     std::printf("%-46s %7lld ms   longest pause %5lld ms\n", what, (long long)ms, (long long)pause);
@@ -165,16 +173,16 @@ int main(int argc, char *argv[])
     meter.start();
     clock.start();
     auto *page = qobject_cast<ConstructorExhibitPage *>(openEditorTab(app, ExhibitsTab));
-    QTest::qWaitFor([&] { return page->list()->cardCount() > 0; }, 60000);
+    waitUntil([&] { return page->list()->cardCount() > 0; }, 60000);
     report("list page open (first cards shown)", clock.elapsed(), meter.stop());
     meter.start();
     clock.start();
-    QTest::qWaitFor([&] { return page->list()->isFilled(); }, 60000);
+    waitUntil([&] { return page->list()->isFilled(); }, 60000);
     report("list filled (every card made)", clock.elapsed(), meter.stop());
 
     meter.start();
     clock.start();
-    QTest::qWaitFor(
+    waitUntil(
         [&] {
             for (int i = 0; i < count; ++i) {
                 if (!qobject_cast<ConstructorCard *>(page->list()->card(i))->showsPicture())
@@ -198,7 +206,7 @@ int main(int argc, char *argv[])
     meter.start();
     clock.start();
     QTest::mouseClick(page->list()->card(0), Qt::LeftButton);
-    QTest::qWaitFor(
+    waitUntil(
         [&] { return page->modulesList() && page->modulesList()->count() == moduleCount; }, 60000);
     QApplication::processEvents();
     report("largest exhibit open", clock.elapsed(), meter.stop());
@@ -206,7 +214,7 @@ int main(int argc, char *argv[])
     meter.start();
     clock.start();
     QTest::mouseClick(page->scaffold()->appBar()->tab(1), Qt::LeftButton);
-    QTest::qWaitFor(
+    waitUntil(
         [&] {
             return page->exhibitForm() && page->exhibitForm()->language() != u"en"_s
                 && page->modulesList()->count() == moduleCount;
@@ -220,7 +228,7 @@ int main(int argc, char *argv[])
     clock.start();
     const auto before = bloc.workingList().first().modules().first();
     QTest::mouseClick(page->saveButton(), Qt::LeftButton);
-    QTest::qWaitFor([&] { return bloc.workingList().first().modules().first() != before; }, 60000);
+    waitUntil([&] { return bloc.workingList().first().modules().first() != before; }, 60000);
     QApplication::processEvents();
     report("saved", clock.elapsed(), meter.stop());
 
@@ -228,7 +236,7 @@ int main(int argc, char *argv[])
     meter.start();
     clock.start();
     QTest::mouseClick(page->designButton(), Qt::LeftButton);
-    QTest::qWaitFor([&] { return std::holds_alternative<RenderExhibit>(renderer.state()); }, 60000);
+    waitUntil([&] { return std::holds_alternative<RenderExhibit>(renderer.state()); }, 60000);
     QApplication::processEvents();
     report("designed (preview shown)", clock.elapsed(), meter.stop());
     const auto &shown = std::get<RenderExhibit>(renderer.state());

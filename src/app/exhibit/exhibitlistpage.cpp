@@ -52,6 +52,7 @@ void ExhibitListPage::setExhibits(
     m_exhibits = exhibits;
     m_projectFolder = projectFolder;
     ++m_generation;
+    m_laidOut = 0;
     m_emptyHint->setVisible(exhibits.isEmpty());
     m_scroll->setVisible(!exhibits.isEmpty());
     m_columns = 0;
@@ -73,7 +74,6 @@ void ExhibitListPage::addCards(int count)
         m_cardWidgets << new ConstructorCard(
             position, alias, picture, [this, position] { m_onOpen(position); });
     }
-    m_columns = 0;
     layOut();
     if (!isFilled()) {
         QTimer::singleShot(0, this, [this, generation = m_generation] {
@@ -103,8 +103,19 @@ void ExhibitListPage::layOut()
 {
     // Cards about 360 wide, as many to a row as fit.
     const int columns = qMax(1, (width() - 40) / 380);
-    if (columns == m_columns && m_grid->count() == m_cardWidgets.size())
+    const int count = int(m_cardWidgets.size());
+    const auto rowsFor = [columns](int cards) { return (cards + columns - 1) / columns; };
+    if (columns == m_columns && m_laidOut <= count) {
+        // Same arrangement: only the cards made since are placed, below the others.
+        if (m_laidOut == count)
+            return;
+        m_grid->setRowStretch(rowsFor(m_laidOut), 0);
+        for (int i = m_laidOut; i < count; ++i)
+            m_grid->addWidget(m_cardWidgets[i], i / columns, i % columns);
+        m_grid->setRowStretch(rowsFor(count), 1);
+        m_laidOut = count;
         return;
+    }
     m_columns = columns;
     // Start from an empty grid: the stretch of a wider or longer arrangement must not linger.
     while (QLayoutItem *item = m_grid->takeAt(0))
@@ -113,14 +124,14 @@ void ExhibitListPage::layOut()
         m_grid->setColumnStretch(c, 0);
     for (int r = 0; r < m_grid->rowCount(); ++r)
         m_grid->setRowStretch(r, 0);
-    for (int i = 0; i < m_cardWidgets.size(); ++i)
+    for (int i = 0; i < count; ++i)
         m_grid->addWidget(m_cardWidgets[i], i / columns, i % columns);
     for (int c = 0; c < columns; ++c)
         m_grid->setColumnStretch(c, 1);
     // The room below the cards goes to an empty last row, so each row keeps the height its cards
     // need for their width.
-    const int rows = int((m_cardWidgets.size() + columns - 1) / columns);
-    m_grid->setRowStretch(rows, 1);
+    m_grid->setRowStretch(rowsFor(count), 1);
+    m_laidOut = count;
 }
 
 } // namespace velko

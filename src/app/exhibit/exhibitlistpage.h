@@ -49,6 +49,8 @@ private:
     // Bumped by every new list, so a batch of an older one stops.
     int m_generation = 0;
     int m_columns = 0;
+    // Cards placed in the grid so far.
+    int m_laidOut = 0;
 };
 
 } // namespace velko
