@@ -17,7 +17,9 @@ set(VELKO_ICONS
     information-outline folder image music-note key bank plus minus plus-circle-outline
     minus-circle-outline delete-forever drag arrow-left account map-marker upload content-save
     palette headphones play pause rewind-10 fast-forward-10 check close alert-circle-outline
-    chevron-down chevron-up map translate content-save-alert)
+    chevron-down chevron-up map translate content-save-alert
+    frequently-asked-questions text-box-outline lightbulb-outline lightbulb-on-outline
+    help-circle-outline magnify)
 foreach(icon IN LISTS VELKO_ICONS)
   configure_file(${VELKO_NPM_DIR}/@mdi/svg/svg/${icon}.svg
                  ${VELKO_ASSET_BUILD_DIR}/icons/${icon}.svg COPYONLY)

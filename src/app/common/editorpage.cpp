@@ -81,7 +81,7 @@ void EditorPage::save()
 void EditorPage::refreshUnsaved()
 {
     const bool unsaved = m_form
-                         && (m_unsavedLanguages
+                         && (m_unsavedLanguages || hasOtherUnsavedChanges()
                              || !sameFormValues(toFormFields(m_form->allValues()), m_document));
     if (m_confirmSave && !unsaved) {
         m_confirmSave = false;

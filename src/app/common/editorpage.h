@@ -82,12 +82,14 @@ protected:
                      const std::function<QString(const QString &baseName)> &fieldLabel);
     // Sends the save event with the form's current values.
     virtual void sendSave(const FormFields &values) = 0;
+    // Edits the page keeps beside its form (an exhibit's module forms) that are not saved yet.
+    virtual bool hasOtherUnsavedChanges() const { return false; }
+    // Looks at the unsaved changes again; a page calls it when its other edits change.
+    void refreshUnsaved();
 
     void changeEvent(QEvent *event) override;
 
 private:
-    void refreshUnsaved();
-
     QPointer<FormModel> m_form;
     int m_revision = -1;
     FormFields m_document;

@@ -41,6 +41,11 @@ void FilePicker::setError(const QString &error)
     m_picker->setError(error);
 }
 
+void FilePicker::setAccepts(std::function<bool(const QString &path)> accepts)
+{
+    m_accepts = std::move(accepts);
+}
+
 void FilePicker::pick()
 {
     const std::optional<QString> folder =
@@ -59,7 +64,7 @@ QCoro::Task<> FilePicker::choose(QString projectFolder)
         co_return;
     const QString path = convertPathToPosix(*chosen);
     const QString stored = relativeAssetPath(projectFolder, path);
-    if (stored.isEmpty()) {
+    if (stored.isEmpty() || (m_accepts && !m_accepts(path))) {
         if (m_onRejected)
             m_onRejected(path);
         co_return;

@@ -31,6 +31,8 @@ public:
     void setPath(const QString &storedPath);
     QString path() const { return m_path; }
     void setError(const QString &error);
+    // Which files the picker takes (by full path); any other goes to onRejected. All by default.
+    void setAccepts(std::function<bool(const QString &path)> accepts);
 
     // What the button does. Needs the project folder: without one it throws std::logic_error,
     // as the editors that hold pickers exist only while a folder is set.
@@ -49,6 +51,7 @@ private:
     LocalizedText m_placeholder;
     OnPath m_onChosen;
     OnPath m_onRejected;
+    std::function<bool(const QString &path)> m_accepts;
     QString m_path;
     PickerWidget *m_picker;
 };

@@ -5,6 +5,7 @@
 #include "filepicker.h"
 #include "form/formmodel.h"
 #include "theme/theme.h"
+#include "utils/assetfiletypes.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ FormBuilderImagePickerField::FormBuilderImagePickerField(FormModel *form, const 
             const S s;
             BriefMessage::show(this, image ? s.failedToGetImage() : s.failedToGetAudio());
         });
+    m_picker->setAccepts(image ? &isPictureFile : &isAudioFile);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_picker);

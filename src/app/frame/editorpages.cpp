@@ -1,5 +1,6 @@
 #include "editorpages.h"
 
+#include "exhibit/constructorexhibitpage.h"
 #include "museum/constructormuseumpage.h"
 #include "placeholder/placeholderpage.h"
 #include "routes/constructorroutepage.h"
@@ -19,7 +20,7 @@ QWidget *makeExcursionPage(QWidget *parent)
 
 QWidget *makeExhibitPage(QWidget *parent)
 {
-    return new PlaceholderPage(&S::exhibits, parent);
+    return new ConstructorExhibitPage(parent);
 }
 
 QWidget *makeRoutePage(QWidget *parent)

@@ -2,6 +2,7 @@
 
 #include "common/briefmessage.h"
 #include "common/nativedialogs.h"
+#include "exhibit/exhibitbloc.h"
 #include "l10n/s.h"
 #include "museum/museumbloc.h"
 #include "renderer/rendererbloc.h"
@@ -133,6 +134,15 @@ RouteBloc &AppContext::routeBloc()
     return *m_routeBloc;
 }
 
+ExhibitBloc &AppContext::exhibitBloc()
+{
+    if (!m_exhibitBloc) {
+        m_exhibitBloc = new ExhibitBloc(exhibitRepository(), settingsRepository(), this);
+        m_exhibitBloc->add(InitExhibitsList{});
+    }
+    return *m_exhibitBloc;
+}
+
 RendererBloc &AppContext::rendererBloc()
 {
     if (!m_rendererBloc)
@@ -183,6 +193,8 @@ void AppContext::projectFolderChanged()
         m_museumBloc->add(ProjectFolderChanged{});
     if (m_routeBloc)
         m_routeBloc->add(ProjectFolderChanged{});
+    if (m_exhibitBloc)
+        m_exhibitBloc->add(ProjectFolderChanged{});
     if (m_rendererBloc)
         m_rendererBloc->add(RendererReset{});
 }

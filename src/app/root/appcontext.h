@@ -20,6 +20,7 @@ class ConstructorExhibitRepository;
 class ConstructorExcursionRepository;
 class MuseumBloc;
 class RouteBloc;
+class ExhibitBloc;
 class RendererBloc;
 
 // The stores and state holders of one run. Each is created on first use and kept until the
@@ -46,6 +47,7 @@ public:
     SettingsBloc &settingsBloc();
     MuseumBloc &museumBloc();
     RouteBloc &routeBloc();
+    ExhibitBloc &exhibitBloc();
     RendererBloc &rendererBloc();
 
     // Finishes every save that was started (documents and the museum key), so closing the
@@ -75,6 +77,7 @@ private:
     SettingsBloc *m_settingsBloc = nullptr;
     MuseumBloc *m_museumBloc = nullptr;
     RouteBloc *m_routeBloc = nullptr;
+    ExhibitBloc *m_exhibitBloc = nullptr;
     RendererBloc *m_rendererBloc = nullptr;
     // The folder the state holders have loaded from; nothing before the first is known.
     std::optional<QString> m_projectFolder;

@@ -52,6 +52,17 @@ private slots:
             << AssetType::Image << QStringLiteral("/project2/a.jpg") << before << true;
         QTest::newRow("audio outside the folder")
             << AssetType::Audio << QStringLiteral("/elsewhere.mp3") << before << true;
+        QTest::newRow("audio of a kind a museum has, any case")
+            << AssetType::Audio << QStringLiteral("/proj/sub/Guide.FLAC")
+            << QStringLiteral("/sub/Guide.FLAC") << false;
+        QTest::newRow("a picture where audio is asked")
+            << AssetType::Audio << QStringLiteral("/proj/sub/a.jpg") << before << true;
+        QTest::newRow("a text file where audio is asked")
+            << AssetType::Audio << QStringLiteral("/proj/sub/notes.txt") << before << true;
+        QTest::newRow("audio where a picture is asked")
+            << AssetType::Image << QStringLiteral("/proj/sub/track.m4a") << before << true;
+        QTest::newRow("png picture") << AssetType::Image << QStringLiteral("/proj/b.PNG")
+                                     << QStringLiteral("/b.PNG") << false;
         QTest::newRow("cancelled") << AssetType::Image << QStringLiteral("-") << before << false;
         QTest::newRow("empty answer") << AssetType::Image << QString() << before << false;
     }
@@ -97,15 +108,17 @@ private slots:
     void promptAndErrorWhileEmpty_data()
     {
         QTest::addColumn<AssetType>("type");
-        QTest::newRow("image") << AssetType::Image;
-        QTest::newRow("audio") << AssetType::Audio;
+        QTest::addColumn<QString>("file");
+        QTest::newRow("image") << AssetType::Image << QStringLiteral("/sub/b.png");
+        QTest::newRow("audio") << AssetType::Audio << QStringLiteral("/sub/b.ogg");
     }
 
     void promptAndErrorWhileEmpty()
     {
         QFETCH(AssetType, type);
-        NativeDialogs::setOverride([this](const NativeDialogs::Request &) {
-            return std::optional<QString>(m_folder + QStringLiteral("/sub/b.png"));
+        QFETCH(QString, file);
+        NativeDialogs::setOverride([this, file](const NativeDialogs::Request &) {
+            return std::optional<QString>(m_folder + file);
         });
         AppRoot app(m_folder);
         FormModel form;
@@ -119,7 +132,7 @@ private slots:
         QCOMPARE(picker->error(), S().requiredError());
 
         QTest::mouseClick(picker->button(), Qt::LeftButton);
-        QCOMPARE(form.value(QStringLiteral("ImagePath")).toString(), QStringLiteral("/sub/b.png"));
+        QCOMPARE(form.value(QStringLiteral("ImagePath")).toString(), file);
         QCOMPARE(picker->error(), QString());
     }
 

@@ -1,0 +1,246 @@
+// The exhibit editor with a large project, in a whole offscreen window: opening the list page of
+// many exhibits with photos (pictures are read off the UI thread), scrolling it, and opening,
+// switching the language of, saving and designing the largest exhibit. Alongside, the longest
+// pause of the event loop, measured by a timer that should fire every millisecond.
+//
+//   bench_exhibits [exhibits=500] [modules=30] [languages=5]
+
+#include "appfixture.h"
+#include "editordriver.h"
+
+#include "common/constructorcard.h"
+#include "common/localizationappbar.h"
+#include "common/localizationscaffold.h"
+#include "documents/constructorpartialexhibitmodel.h"
+#include "exhibit/additionalmoduleslist.h"
+#include "exhibit/constructorexhibitpage.h"
+#include "exhibit/exhibitbloc.h"
+#include "exhibit/exhibitform.h"
+#include "exhibit/exhibitlistpage.h"
+#include "renderer/rendererbloc.h"
+#include "root/appcontext.h"
+#include "utils/contentlanguages.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+using namespace velko;
+using namespace velko::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records the longest gap between ticks of a 1 ms timer while it runs.
+class PauseMeter
+{
+public:
+    PauseMeter()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout,
+            [this] { m_longest = std::max(m_longest, m_clock.restart()); });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+    qint64 stop()
+    {
+        m_timer.stop();
+        return std::max(m_longest, m_clock.elapsed());
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longest = 0;
+};
+
+FormFields moduleValues(AdditionalModuleKind kind, const QStringList &languages, int n)
+{
+    FormFields values;
+    for (const QString &l : languages) {
+        switch (kind) {
+        case AdditionalModuleKind::photo:
+            values.insert(u"ImageTitle "_s + l, u"Caption %1"_s.arg(n));
+            break;
+        case AdditionalModuleKind::paragraph:
+            values.insert(u"ParagraphTitle "_s + l, u"Paragraph %1"_s.arg(n));
+            values.insert(u"ParagrapText "_s + l, u"A paragraph of some length. "_s.repeated(12));
+            break;
+        case AdditionalModuleKind::fact:
+            values.insert(u"InterestingFactTitle "_s + l, u"Fact %1"_s.arg(n));
+            values.insert(u"InterestingFactText "_s + l, u"Something surprising. "_s.repeated(6));
+            break;
+        case AdditionalModuleKind::quiz:
+            values.insert(u"QuizQuestion "_s + l, u"Question %1?"_s.arg(n));
+            for (int a = 0; a < 4; ++a)
+                values.insert(u"QuizAnswer %1 "_s.arg(a) + l, u"Answer %1"_s.arg(a + 1));
+            values.insert(u"QuizCorrectAnswer "_s + l, 2);
+            break;
+        }
+    }
+    if (kind == AdditionalModuleKind::photo)
+        values.insert(u"ImagePath"_s, u"/photos/0.jpg"_s);
+    if (kind == AdditionalModuleKind::fact)
+        values.insert(u"InterestingFactType"_s, InterestingFactType::loupe);
+    return values;
+}
+
+// The project: count exhibits with a photo each; the first one has the modules in every
+// language.
+void writeProject(const QString &folder, int count, int moduleCount, int languageCount)
+{
+    QDir().mkpath(folder + u"/photos"_s);
+    for (int i = 0; i < count; ++i) {
+        QImage photo(1200, 800, QImage::Format_RGB32);
+        photo.fill(QColor::fromHsv((i * 37) % 360, 120, 200));
+        QPainter(&photo).drawText(photo.rect(), Qt::AlignCenter, QString::number(i));
+        photo.save(folder + u"/photos/%1.jpg"_s.arg(i), "JPG", 85);
+    }
+    const QStringList languages = contentLanguageTags().mid(0, languageCount);
+    QList<ConstructorPartialExhibitModel> exhibits;
+    for (int i = 0; i < count; ++i) {
+        FormFields values{{u"ExhibitAlias"_s, u"Exhibit %1"_s.arg(i)},
+            {u"ExhibitPhoto"_s, u"/photos/%1.jpg"_s.arg(i)},
+            {u"ExhibitNumber"_s, QString::number(i)}};
+        for (const QString &l : languages) {
+            values.insert(u"ExhibitTitle "_s + l, u"Exhibit %1"_s.arg(i));
+            values.insert(u"ExhibitDescription "_s + l, u"About the exhibit. "_s.repeated(20));
+        }
+        QList<PartialModulePtr> modules;
+        QList<int> order;
+        if (i == 0) {
+            for (int m = 0; m < moduleCount; ++m) {
+                const auto kind = AdditionalModuleKind(m % 4);
+                modules << std::make_shared<const ConstructorPartialAdditionalModuleModel>(
+                    kind, moduleValues(kind, languages, m));
+                order << m;
+            }
+        }
+        exhibits << ConstructorPartialExhibitModel(languages, values, modules, order);
+    }
+    QDir().mkpath(folder + u"/texts"_s);
+    QFile file(folder + u"/texts/exhibits.json"_s);
+    file.open(QIODevice::WriteOnly);
+    file.write(ConstructorPartialExhibitModel::listToJson(exhibits));
+}
+
+// Waits, processing events, until the condition holds; a step that never ends spoils the figures.
+void waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    if (!QTest::qWaitFor(condition, timeoutMs))
+        std::fprintf(stderr, "a step did not finish within %d ms\n", timeoutMs);
+}
+
+void report(const char *what, qint64 ms, qint64 pause)
+{
+    std::printf("%-46s %7lld ms   longest pause %5lld ms\n", what, (long long)ms, (long long)pause);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500;
+    const int moduleCount = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
+    const int languageCount = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5;
+
+    QTemporaryDir project;
+    writeProject(project.path(), count, moduleCount, languageCount);
+    std::printf("%d exhibits with photos; the largest with %d modules in %d languages\n", count,
+        moduleCount, languageCount);
+
+    AppFixture app({{u"ASSET_DIRECTORY"_s, project.path()}}, QSize(1600, 900));
+    PauseMeter meter;
+    QElapsedTimer clock;
+
+    meter.start();
+    clock.start();
+    auto *page = qobject_cast<ConstructorExhibitPage *>(openEditorTab(app, ExhibitsTab));
+    waitUntil([&] { return page->list()->cardCount() > 0; }, 60000);
+    report("list page open (first cards shown)", clock.elapsed(), meter.stop());
+    meter.start();
+    clock.start();
+    waitUntil([&] { return page->list()->isFilled(); }, 60000);
+    report("list filled (every card made)", clock.elapsed(), meter.stop());
+
+    meter.start();
+    clock.start();
+    waitUntil(
+        [&] {
+            for (int i = 0; i < count; ++i) {
+                if (!qobject_cast<ConstructorCard *>(page->list()->card(i))->showsPicture())
+                    return false;
+            }
+            return true;
+        },
+        120000);
+    report("every photo decoded and shown", clock.elapsed(), meter.stop());
+
+    auto *scroll = page->list()->findChild<QScrollArea *>();
+    meter.start();
+    clock.start();
+    for (int value = 0; value <= scroll->verticalScrollBar()->maximum();
+         value += scroll->viewport()->height() / 2) {
+        scroll->verticalScrollBar()->setValue(value);
+        QTest::qWait(5);
+    }
+    report("list scrolled from top to bottom", clock.elapsed(), meter.stop());
+
+    meter.start();
+    clock.start();
+    QTest::mouseClick(page->list()->card(0), Qt::LeftButton);
+    waitUntil(
+        [&] { return page->modulesList() && page->modulesList()->count() == moduleCount; }, 60000);
+    QApplication::processEvents();
+    report("largest exhibit open", clock.elapsed(), meter.stop());
+
+    meter.start();
+    clock.start();
+    QTest::mouseClick(page->scaffold()->appBar()->tab(1), Qt::LeftButton);
+    waitUntil(
+        [&] {
+            return page->exhibitForm() && page->exhibitForm()->language() != u"en"_s
+                && page->modulesList()->count() == moduleCount;
+        },
+        60000);
+    QApplication::processEvents();
+    report("its language switched", clock.elapsed(), meter.stop());
+
+    ExhibitBloc &bloc = AppContext::of(page).exhibitBloc();
+    meter.start();
+    clock.start();
+    const auto before = bloc.workingList().first().modules().first();
+    QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+    waitUntil([&] { return bloc.workingList().first().modules().first() != before; }, 60000);
+    QApplication::processEvents();
+    report("saved", clock.elapsed(), meter.stop());
+
+    RendererBloc &renderer = AppContext::of(page).rendererBloc();
+    meter.start();
+    clock.start();
+    QTest::mouseClick(page->designButton(), Qt::LeftButton);
+    waitUntil([&] { return std::holds_alternative<RenderExhibit>(renderer.state()); }, 60000);
+    QApplication::processEvents();
+    report("designed (preview shown)", clock.elapsed(), meter.stop());
+    const auto &shown = std::get<RenderExhibit>(renderer.state());
+    std::printf("preview holds %lld modules\n", (long long)shown.model.additionModules().size());
+    AppContext::of(page).finishPendingWrites();
+    return 0;
+}

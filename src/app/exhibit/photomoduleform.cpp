@@ -1,0 +1,28 @@
+#include "photomoduleform.h"
+
+#include "common/formbuilderimagepickerfield.h"
+#include "common/localizedsection.h"
+#include "exhibit/photomodulevalidation.h"
+#include "models/fieldnames.h"
+#include "models/localizednames.h"
+#include "moduleformparts.h"
+
+namespace velko {
+
+using namespace fieldnames;
+
+PhotoModuleForm::PhotoModuleForm(
+    FormModel *form, const QString &language, OnDelete onDelete, QWidget *parent)
+    : ModuleForm(AdditionalModuleKind::photo, form, language, std::move(onDelete), parent)
+{
+    setBuilder([this, form, language] {
+        const FieldValidators validators = getPhotoValidators(S());
+        addChild(moduleTextSection(form, getImageTitleLocalized(language), &S::photoTitle,
+            &S::enterPhotoTitle, validators));
+        addChild(new LocalizedSection(&S::pathToAdditionalPhoto,
+            new FormBuilderImagePickerField(form, kImagePath, AssetType::Image,
+                toVariantValidator(validators.value(kImagePath)))));
+    });
+}
+
+} // namespace velko
