@@ -18,6 +18,8 @@ set(VELKO_ICONS
     minus-circle-outline delete-forever drag arrow-left account map-marker upload content-save
     palette headphones play pause rewind-10 fast-forward-10 check close alert-circle-outline
     chevron-down chevron-up map translate)
+# The excursion editor's fields and steps.
+list(APPEND VELKO_ICONS format-title timer-outline human-child run)
 foreach(icon IN LISTS VELKO_ICONS)
   configure_file(${VELKO_NPM_DIR}/@mdi/svg/svg/${icon}.svg
                  ${VELKO_ASSET_BUILD_DIR}/icons/${icon}.svg COPYONLY)

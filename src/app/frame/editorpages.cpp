@@ -1,5 +1,6 @@
 #include "editorpages.h"
 
+#include "excursion/constructorexcursionpage.h"
 #include "museum/constructormuseumpage.h"
 #include "placeholder/placeholderpage.h"
 #include "routes/constructorroutepage.h"
@@ -14,7 +15,7 @@ QWidget *makeMuseumPage(QWidget *parent)
 
 QWidget *makeExcursionPage(QWidget *parent)
 {
-    return new PlaceholderPage(&S::excursions, parent);
+    return new ConstructorExcursionPage(parent);
 }
 
 QWidget *makeExhibitPage(QWidget *parent)

@@ -2,6 +2,7 @@
 
 #include "common/briefmessage.h"
 #include "common/nativedialogs.h"
+#include "excursion/excursionbloc.h"
 #include "l10n/s.h"
 #include "museum/museumbloc.h"
 #include "renderer/rendererbloc.h"
@@ -122,6 +123,16 @@ RouteBloc &AppContext::routeBloc()
         m_routeBloc->add(InitRoutesList{});
     }
     return *m_routeBloc;
+}
+
+ExcursionBloc &AppContext::excursionBloc()
+{
+    if (!m_excursionBloc) {
+        m_excursionBloc = new ExcursionBloc(excursionRepository(), exhibitRepository(),
+                                            routeRepository(), settingsRepository(), this);
+        m_excursionBloc->add(InitExcursionList{});
+    }
+    return *m_excursionBloc;
 }
 
 RendererBloc &AppContext::rendererBloc()

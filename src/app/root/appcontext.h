@@ -19,6 +19,7 @@ class ConstructorExcursionRepository;
 class MuseumBloc;
 class RouteBloc;
 class RendererBloc;
+class ExcursionBloc;
 
 // The stores and state holders of one run. Each is created on first use and kept until the
 // window closes; nothing else creates or frees them.
@@ -45,6 +46,7 @@ public:
     MuseumBloc &museumBloc();
     RouteBloc &routeBloc();
     RendererBloc &rendererBloc();
+    ExcursionBloc &excursionBloc();
 
     // Finishes every save that was started (documents and the museum key), so closing the
     // window never loses work.
@@ -68,6 +70,7 @@ private:
     MuseumBloc *m_museumBloc = nullptr;
     RouteBloc *m_routeBloc = nullptr;
     RendererBloc *m_rendererBloc = nullptr;
+    ExcursionBloc *m_excursionBloc = nullptr;
 };
 
 } // namespace velko

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "excursion/excursionstate.h"
+#include "excursionstepadditiondialog.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace velko {
+
+class CreateFABWrapper;
+class ExcursionBloc;
+class ExcursionForm;
+class ExcursionListPage;
+class FormModel;
+class LocalizationScaffold;
+
+// The excursion editor: the list of excursions, or one excursion in its form with its steps.
+class ConstructorExcursionPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ConstructorExcursionPage(QWidget *parent = nullptr);
+
+    ExcursionListPage *list() const { return m_list; }
+    FormModel *form() const { return m_form; }
+    LocalizationScaffold *scaffold() const { return m_scaffold; }
+    ExcursionForm *excursionForm() const;
+    QPushButton *designButton() const { return m_design; }
+    QPushButton *saveButton() const { return m_save; }
+    QToolButton *backButton() const { return m_back; }
+    QPushButton *addStepButton() const;
+    // The step dialog while it is open.
+    ExcursionStepAdditionDialog *stepDialog() const { return m_stepDialog; }
+    bool showsExcursion() const;
+
+    void save();
+    void design();
+    void openStepDialog();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void onState(const ExcursionState &state);
+    void showPage(
+        const ExcursionPageState &page, const std::optional<ExcursionPageState> &previous);
+    void showBody(const ExcursionPageState &page);
+    void showSteps(const ExcursionPageState &page);
+
+    ExcursionBloc &m_bloc;
+    QStackedWidget *m_stack;
+    ExcursionListPage *m_list;
+    CreateFABWrapper *m_page;
+    LocalizationScaffold *m_scaffold;
+    QLabel *m_loadError;
+    QToolButton *m_back;
+    QPushButton *m_design;
+    QPushButton *m_save;
+    FormModel *m_form = nullptr;
+    QPointer<ExcursionStepAdditionDialog> m_stepDialog;
+    ExcursionState m_state;
+};
+
+} // namespace velko
