@@ -4,6 +4,7 @@
 #include "common/formbuilderimagepickerfield.h"
 #include "common/nativedialogs.h"
 #include "common/pickerwidget.h"
+#include "common/unsavedchangesdialog.h"
 
 #include "appfixture.h"
 
@@ -70,6 +71,35 @@ QString shownText(const QWidget *within, const QString &fieldName)
 {
     FormTextField *field = textField(within, fieldName);
     return field ? field->text() : QString();
+}
+
+QWidget *openUnsavedChangesQuestion()
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        auto *dialog = qobject_cast<UnsavedChangesDialog *>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+bool answerUnsavedChanges(int choice)
+{
+    UnsavedChangesDialog *dialog = nullptr;
+    if (!waitFor([&] {
+            dialog = qobject_cast<UnsavedChangesDialog *>(openUnsavedChangesQuestion());
+            return dialog != nullptr;
+        }))
+        return false;
+    QPushButton *button = choice == UnsavedChangesDialog::Save      ? dialog->saveButton()
+                          : choice == UnsavedChangesDialog::Discard ? dialog->discardButton()
+                                                                    : dialog->cancelButton();
+    // The box is placed once the dialog has its size; a click beside it would cancel.
+    if (!waitFor([&] { return button->isVisible() && button->mapTo(dialog, QPoint()).x() > 0; }))
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return waitFor([] { return openUnsavedChangesQuestion() == nullptr; });
 }
 
 bool chooseLanguage(LocalizationAppBar *bar, LanguageDialogType type, const QString &tag)

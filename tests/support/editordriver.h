@@ -40,6 +40,12 @@ bool chooseLanguage(LocalizationAppBar *bar, LanguageDialogType type, const QStr
 void pickPicture(QWidget *within, const QString &projectFolder, const QString &fieldName,
                  const QString &stored);
 
+// Waits for the Save / Discard / Cancel question about unsaved changes and presses the button
+// of the choice (UnsavedChangesDialog::Choice). False when no question came.
+bool answerUnsavedChanges(int choice);
+// The question about unsaved changes, when one is open.
+QWidget *openUnsavedChangesQuestion();
+
 // Makes the window active and presses Ctrl+S in the widget, with the focus in it.
 void pressSaveKeys(QWidget *focused);
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -71,8 +72,16 @@ void DialogFrame::setContent(QWidget *content)
 
 QCoro::Task<int> DialogFrame::run()
 {
+    // Deleted only once the answer is taken: the answer arrives queued, and a dialog deleted on
+    // close would take it along.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const QPointer<DialogFrame> self(this);
     open();
-    co_return co_await qCoro(this, &QDialog::finished);
+    QCoro::Task<int> finished = qCoro(this, &QDialog::finished);
+    const int result = co_await finished;
+    if (self)
+        self->deleteLater();
+    co_return result;
 }
 
 QRect DialogFrame::boxGeometry(const QSize &area, const QSize &box)

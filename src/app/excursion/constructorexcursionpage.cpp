@@ -2,6 +2,7 @@
 
 #include "common/assets.h"
 #include "common/createfabwrapper.h"
+#include "common/documentnotreadnotice.h"
 #include "common/localizationscaffold.h"
 #include "excursion/excursionbloc.h"
 #include "excursion/excursionvalidation.h"
@@ -10,6 +11,7 @@
 #include "excursionstepadditiondialog.h"
 #include "excursionstepslist.h"
 #include "form/formmodel.h"
+#include "models/fieldnames.h"
 #include "renderer/rendererbloc.h"
 #include "root/appcontext.h"
 #include "settings/settingsbloc.h"
@@ -26,10 +28,10 @@
 namespace velko {
 
 ConstructorExcursionPage::ConstructorExcursionPage(QWidget *parent)
-    : QWidget(parent)
+    : EditorPage(parent)
     , m_bloc(AppContext::of(parent).excursionBloc())
     , m_stack(new QStackedWidget)
-    , m_loadError(new QLabel)
+    , m_loadError(new DocumentNotReadNotice)
     , m_back(new QToolButton)
     , m_design(new QPushButton(S().render()))
     , m_save(new QPushButton(S().save()))
@@ -48,6 +50,7 @@ ConstructorExcursionPage::ConstructorExcursionPage(QWidget *parent)
         m_back, &QToolButton::clicked, this, [this] { m_bloc.add(GoToExcursionListRequested{}); });
     connect(m_design, &QPushButton::clicked, this, &ConstructorExcursionPage::design);
     connect(m_save, &QPushButton::clicked, this, &ConstructorExcursionPage::save);
+    setSaveButton(m_save);
 
     m_scaffold = new LocalizationScaffold(
         {}, nullptr,
@@ -64,11 +67,6 @@ ConstructorExcursionPage::ConstructorExcursionPage(QWidget *parent)
         {m_design, m_save});
     // An excursion always has its English title, so the step button is always there.
     m_page = new CreateFABWrapper(m_scaffold, &S::addExcursionStep, [this] { openStepDialog(); });
-
-    m_loadError->setObjectName(QStringLiteral("loadError"));
-    m_loadError->setProperty("role", QStringLiteral("error"));
-    m_loadError->setWordWrap(true);
-    m_loadError->hide();
 
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_page);
@@ -105,12 +103,11 @@ void ConstructorExcursionPage::onState(const ExcursionState &state)
     const ExcursionState previous = m_state;
     m_state = state;
     if (const auto *list = std::get_if<ExcursionListState>(&state)) {
+        closeDocument();
         const QString folder
             = AppContext::of(this).settingsBloc().state().assetsDirectory().value_or(QString());
         m_list->setExcursions(list->excursions, folder);
-        m_loadError->setVisible(list->loadError.has_value());
-        if (list->loadError)
-            m_loadError->setText(S().documentNotRead(*list->loadError));
+        m_loadError->setError(list->loadError);
         m_stack->setCurrentWidget(m_list);
         return;
     }
@@ -122,18 +119,13 @@ void ConstructorExcursionPage::onState(const ExcursionState &state)
 void ConstructorExcursionPage::showPage(
     const ExcursionPageState &page, const std::optional<ExcursionPageState> &previous)
 {
-    m_loadError->hide();
+    m_loadError->setError(std::nullopt);
     const QStringList languages = page.constructorPartialExcursionModel.localizations();
-    const bool sameExcursion = previous && previous->position == page.position && showsExcursion();
-    if (!sameExcursion) {
-        // An excursion opened anew starts from its saved values; what was not saved is dropped.
-        if (m_form)
-            m_form->deleteLater();
-        m_form
-            = new FormModel(toVariantMap(page.constructorPartialExcursionModel.formFields()), this);
-    }
+    const bool rebuilt = followDocument(page.formRevision,
+        page.constructorPartialExcursionModel.formFields(), page.hasUnsavedLanguagesOrSteps());
     m_scaffold->setLanguages(languages, int(languages.indexOf(page.selectedLanguage)));
-    if (!sameExcursion || previous->selectedLanguage != page.selectedLanguage || !excursionForm())
+    if (rebuilt || !previous || previous->selectedLanguage != page.selectedLanguage
+        || !excursionForm())
         showBody(page);
     else
         showSteps(page);
@@ -146,7 +138,7 @@ void ConstructorExcursionPage::showBody(const ExcursionPageState &page)
     // The form checks the ages only for being whole numbers; the comparison of the two shows
     // in the results of Design and of publication.
     m_scaffold->setBody(new ExcursionForm(
-        m_form, language, getExcursionValidators(S(), {language}, {}),
+        form(), language, getExcursionValidators(S(), {language}, {}),
         [this](int from, int to) {
             m_bloc.add(ReorderExcursionStepsRequested{from, to});
         },
@@ -169,25 +161,54 @@ void ConstructorExcursionPage::openStepDialog()
     m_stepDialog->open();
 }
 
-void ConstructorExcursionPage::save()
+void ConstructorExcursionPage::sendSave(const FormFields &values)
 {
-    if (showsExcursion() && m_form)
-        m_bloc.add(SaveExcursionRequested{toFormFields(m_form->values())});
+    if (showsExcursion())
+        m_bloc.add(SaveExcursionRequested{values});
+}
+
+QCoro::Task<> ConstructorExcursionPage::goToList()
+{
+    const QPointer<ConstructorExcursionPage> self(this);
+    QCoro::Task<bool> asking = confirmLeaving();
+    const bool leave = co_await asking;
+    if (self && leave)
+        m_bloc.add(GoToExcursionListRequested{});
 }
 
 void ConstructorExcursionPage::design()
 {
     const auto *page = std::get_if<ExcursionPageState>(&m_state);
-    if (!page || !m_form)
+    if (!page || !form())
         return;
     const QStringList languages = page->constructorPartialExcursionModel.localizations();
-    FormFields values = page->constructorPartialExcursionModel.formFields();
-    values.insert(toFormFields(m_form->values()));
+    const FormFields values = toFormFields(form()->allValues());
     const S messages;
-    if (!isValidExcursionModel(
-            values, messages, getExcursionValidators(messages, languages, values))
-             .isEmpty())
+    const QStringList problems = isValidExcursionModel(
+        values, messages, getExcursionValidators(messages, languages, values));
+    if (!problems.isEmpty()) {
+        const auto label = [](const QString &name) {
+            using namespace fieldnames;
+            const S s;
+            if (name == kExcursionDuration)
+                return s.excursionDurationName();
+            if (name == kExcursionPhoto)
+                return s.excursionPhoto();
+            if (name == kExcursionNameBase)
+                return s.excursionName();
+            if (name == kExcursionChildFriendlyMin)
+                return s.childMinimumAge();
+            if (name == kExcursionChildFriendlyMax)
+                return s.childMaximumAge();
+            if (name == kExcursionAlias)
+                return s.alias();
+            return QString();
+        };
+        const std::optional<QString> language = reportIncomplete(problems, label);
+        if (language && language != page->selectedLanguage)
+            m_bloc.add(ChangeLocalizationRequested{*language});
         return;
+    }
     // The preview shows the excursion itself, without its steps.
     AppContext::of(this).rendererBloc().add(ExcursionRenderRequested{
         {getExcursionModel(0, values, languages, {}), page->selectedLanguage}});
@@ -198,10 +219,8 @@ void ConstructorExcursionPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_design->setText(S().render());
         m_save->setText(S().save());
-        if (const auto *list = std::get_if<ExcursionListState>(&m_state); list && list->loadError)
-            m_loadError->setText(S().documentNotRead(*list->loadError));
     }
-    QWidget::changeEvent(event);
+    EditorPage::changeEvent(event);
 }
 
 } // namespace velko

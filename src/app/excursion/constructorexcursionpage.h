@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/editorpage.h"
 #include "excursion/excursionstate.h"
 #include "excursionstepadditiondialog.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -14,14 +14,14 @@ class QToolButton;
 namespace velko {
 
 class CreateFABWrapper;
+class DocumentNotReadNotice;
 class ExcursionBloc;
 class ExcursionForm;
 class ExcursionListPage;
-class FormModel;
 class LocalizationScaffold;
 
 // The excursion editor: the list of excursions, or one excursion in its form with its steps.
-class ConstructorExcursionPage : public QWidget
+class ConstructorExcursionPage : public EditorPage
 {
     Q_OBJECT
 
@@ -29,7 +29,6 @@ public:
     explicit ConstructorExcursionPage(QWidget *parent = nullptr);
 
     ExcursionListPage *list() const { return m_list; }
-    FormModel *form() const { return m_form; }
     LocalizationScaffold *scaffold() const { return m_scaffold; }
     ExcursionForm *excursionForm() const;
     QPushButton *designButton() const { return m_design; }
@@ -40,12 +39,12 @@ public:
     ExcursionStepAdditionDialog *stepDialog() const { return m_stepDialog; }
     bool showsExcursion() const;
 
-    void save();
     void design();
     void openStepDialog();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void sendSave(const FormFields &values) override;
 
 private:
     void onState(const ExcursionState &state);
@@ -53,17 +52,17 @@ private:
         const ExcursionPageState &page, const std::optional<ExcursionPageState> &previous);
     void showBody(const ExcursionPageState &page);
     void showSteps(const ExcursionPageState &page);
+    QCoro::Task<> goToList();
 
     ExcursionBloc &m_bloc;
     QStackedWidget *m_stack;
     ExcursionListPage *m_list;
     CreateFABWrapper *m_page;
     LocalizationScaffold *m_scaffold;
-    QLabel *m_loadError;
+    DocumentNotReadNotice *m_loadError;
     QToolButton *m_back;
     QPushButton *m_design;
     QPushButton *m_save;
-    FormModel *m_form = nullptr;
     QPointer<ExcursionStepAdditionDialog> m_stepDialog;
     ExcursionState m_state;
 };

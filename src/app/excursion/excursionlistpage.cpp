@@ -2,6 +2,7 @@
 
 #include "common/constructorcard.h"
 #include "common/createfabwrapper.h"
+#include "common/emptylisthint.h"
 #include "models/fieldnames.h"
 #include "utils/paths.h"
 
@@ -20,17 +21,24 @@ ExcursionListPage::ExcursionListPage(
     , m_onOpen(std::move(onOpen))
     , m_cards(new QWidget)
     , m_grid(new QGridLayout(m_cards))
+    , m_scroll(new QScrollArea)
+    , m_emptyHint(new EmptyListHint(&S::noExcursionsYet))
 {
     setObjectName(QStringLiteral("excursionListPage"));
     m_grid->setSpacing(20);
     m_grid->setContentsMargins(20, 20, 20, 90);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(m_cards);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_cards);
+    m_scroll->hide();
+    auto *body = new QWidget;
+    auto *bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(0, 0, 0, 0);
+    bodyColumn->addWidget(m_emptyHint, 1);
+    bodyColumn->addWidget(m_scroll, 1);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *wrapper = new CreateFABWrapper(scroll, &S::addExcursion, std::move(onCreate));
+    auto *wrapper = new CreateFABWrapper(body, &S::addExcursion, std::move(onCreate));
     m_fab = wrapper->button();
     column->addWidget(wrapper);
 }
@@ -51,6 +59,8 @@ void ExcursionListPage::setExcursions(
         m_cardWidgets << new ConstructorCard(
             position, alias, picture, [this, position] { m_onOpen(position); });
     }
+    m_emptyHint->setVisible(excursions.isEmpty());
+    m_scroll->setVisible(!excursions.isEmpty());
     m_columns = 0;
     layOut();
 }

@@ -17,6 +17,7 @@ QWidget *LazyPage::ensureContent()
     if (!m_content) {
         m_content = m_factory(this);
         layout()->addWidget(m_content);
+        emit contentMade(m_content);
     }
     return m_content;
 }

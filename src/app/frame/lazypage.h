@@ -20,6 +20,9 @@ public:
     // Makes the content now (tests and screenshots reach pages without showing them).
     QWidget *ensureContent();
 
+signals:
+    void contentMade(QWidget *content);
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -1,6 +1,7 @@
 #include "velkoconstructorframe.h"
 
 #include "aspectratiobox.h"
+#include "common/editorpage.h"
 #include "common/velkoscreenutil.h"
 #include "editorpages.h"
 #include "l10n/s.h"
@@ -84,14 +85,15 @@ void VelkoConstructorFrame::buildTabs(bool withProject)
     QWidget *selected = m_tabs->currentWidget();
     if (withProject) {
         const S s;
-        m_tabs->addTab(new LazyPage(makeMuseumPage), s.museum());
-        m_tabs->addTab(new LazyPage(makeExcursionPage), s.excursions());
-        m_tabs->addTab(new LazyPage(makeExhibitPage), s.exhibits());
-        m_tabs->addTab(new LazyPage(makeRoutePage), s.routes());
-        m_tabs->addTab(new LazyPage(makeRoutePainterPage), s.routePainter());
+        addEditorTab(makeMuseumPage, s.museum());
+        addEditorTab(makeExcursionPage, s.excursions());
+        addEditorTab(makeExhibitPage, s.exhibits());
+        addEditorTab(makeRoutePage, s.routes());
+        addEditorTab(makeRoutePainterPage, s.routePainter());
     } else {
         while (m_tabs->count() > 1) {
             QWidget *page = m_tabs->widget(1);
+            m_unsavedTabs.remove(page);
             m_tabs->removeTab(1);
             page->deleteLater();
         }
@@ -99,6 +101,23 @@ void VelkoConstructorFrame::buildTabs(bool withProject)
     // The selected tab stays the one that was selected.
     const int index = m_tabs->indexOf(selected);
     m_tabs->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void VelkoConstructorFrame::addEditorTab(QWidget *(*make)(QWidget *), const QString &title)
+{
+    auto *page = new LazyPage(make);
+    connect(page, &LazyPage::contentMade, this, [this, page](QWidget *content) {
+        if (auto *editor = qobject_cast<EditorPage *>(content)) {
+            connect(editor, &EditorPage::unsavedChangesChanged, this, [this, page](bool unsaved) {
+                if (unsaved)
+                    m_unsavedTabs.insert(page);
+                else
+                    m_unsavedTabs.remove(page);
+                retranslate();
+            });
+        }
+    });
+    m_tabs->addTab(page, title);
 }
 
 void VelkoConstructorFrame::rebuildAllChildren()
@@ -122,8 +141,11 @@ void VelkoConstructorFrame::retranslate()
     const S s;
     const QString titles[] = {s.settings(), s.museum(), s.excursions(), s.exhibits(), s.routes(),
                               s.routePainter()};
-    for (int i = 0; i < m_tabs->count() && i < 6; ++i)
-        m_tabs->setTabText(i, titles[i]);
+    for (int i = 0; i < m_tabs->count() && i < 6; ++i) {
+        const bool unsaved = m_unsavedTabs.contains(m_tabs->widget(i));
+        m_tabs->setTabText(i, unsaved ? titles[i] + QStringLiteral(" \u25CF") : titles[i]);
+        m_tabs->setTabToolTip(i, unsaved ? s.unsavedChanges() : QString());
+    }
 }
 
 } // namespace velko

@@ -3,6 +3,7 @@
 #include "common/velkoscreenutil.h"
 #include "settings/settingsstate.h"
 
+#include <QSet>
 #include <QWidget>
 
 class QTabWidget;
@@ -36,12 +37,15 @@ private:
     void onSettings(const SettingsState &state);
     void buildTabs(bool withProject);
     void retranslate();
+    void addEditorTab(QWidget *(*make)(QWidget *), const QString &title);
 
     QTabWidget *m_tabs = nullptr;
     VelkoScreenUtil *m_leftPane = nullptr;
     QWidget *m_previewPane = nullptr;
     Renderer *m_renderer = nullptr;
     bool m_hasProjectTabs = false;
+    // Tab pages whose editor has unsaved changes; their titles carry a mark.
+    QSet<QWidget *> m_unsavedTabs;
 };
 
 } // namespace velko

@@ -1,15 +1,16 @@
 #include "constructormuseumpage.h"
 
+#include "common/documentnotreadnotice.h"
 #include "common/localizationscaffold.h"
 #include "form/formmodel.h"
 #include "museum/museumbloc.h"
 #include "museum/museumvalidation.h"
+#include "models/fieldnames.h"
 #include "museumform.h"
 #include "renderer/rendererbloc.h"
 #include "root/appcontext.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -17,9 +18,9 @@
 namespace velko {
 
 ConstructorMuseumPage::ConstructorMuseumPage(QWidget *parent)
-    : QWidget(parent)
+    : EditorPage(parent)
     , m_bloc(AppContext::of(parent).museumBloc())
-    , m_loadError(new QLabel)
+    , m_loadError(new DocumentNotReadNotice)
     , m_design(new QPushButton(S().render()))
     , m_save(new QPushButton(S().save()))
     , m_state(m_bloc.state())
@@ -29,11 +30,7 @@ ConstructorMuseumPage::ConstructorMuseumPage(QWidget *parent)
     m_save->setObjectName(QStringLiteral("saveButton"));
     connect(m_design, &QPushButton::clicked, this, &ConstructorMuseumPage::design);
     connect(m_save, &QPushButton::clicked, this, &ConstructorMuseumPage::save);
-
-    m_loadError->setObjectName(QStringLiteral("loadError"));
-    m_loadError->setProperty("role", QStringLiteral("error"));
-    m_loadError->setWordWrap(true);
-    m_loadError->hide();
+    setSaveButton(m_save);
 
     m_scaffold = new LocalizationScaffold(
         m_state.constructorPartialMuseumModel().localizations(), nullptr,
@@ -55,8 +52,8 @@ ConstructorMuseumPage::ConstructorMuseumPage(QWidget *parent)
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, &ConstructorMuseumPage::save);
 
-    resetForm(m_state);
     connect(&m_bloc, &MuseumBloc::stateChanged, this, &ConstructorMuseumPage::onState);
+    onState(m_state);
 }
 
 MuseumForm *ConstructorMuseumPage::museumForm() const
@@ -64,19 +61,9 @@ MuseumForm *ConstructorMuseumPage::museumForm() const
     return qobject_cast<MuseumForm *>(m_scaffold->body());
 }
 
-void ConstructorMuseumPage::resetForm(const MuseumState &state)
-{
-    if (m_form)
-        m_form->deleteLater();
-    m_form = new FormModel(toVariantMap(state.constructorPartialMuseumModel().formFields()), this);
-    connect(m_form, &FormModel::valueChanged, this, [this] { m_edited = true; });
-    m_edited = false;
-    showBody(state.selectedLanguage());
-}
-
 void ConstructorMuseumPage::showBody(const QString &language)
 {
-    m_scaffold->setBody(new MuseumForm(m_form, language, getMuseumValidators(S(), {language}), [] {
+    m_scaffold->setBody(new MuseumForm(form(), language, getMuseumValidators(S(), {language}), [] {
         // Publishing starts here once the export workflow is in place.
     }));
 }
@@ -87,43 +74,52 @@ void ConstructorMuseumPage::onState(const MuseumState &state)
     m_state = state;
     const QStringList languages = state.constructorPartialMuseumModel().localizations();
     m_scaffold->setLanguages(languages, int(languages.indexOf(state.selectedLanguage())));
+    m_loadError->setError(state.loadError());
 
-    m_loadError->setVisible(state.loadError().has_value());
-    if (state.loadError())
-        m_loadError->setText(S().documentNotRead(*state.loadError()));
-
-    // The stored museum arrives after the page is first shown: it fills a form the author has not
-    // touched yet. Saves only echo what the form already holds.
-    const bool newDocument = state.constructorPartialMuseumModel().formFields()
-                             != previous.constructorPartialMuseumModel().formFields();
-    if (newDocument && !m_edited && toFormFields(m_form->values()) != state.constructorPartialMuseumModel().formFields())
-        resetForm(state);
-    else if (previous.selectedLanguage() != state.selectedLanguage() || !museumForm())
+    const bool rebuilt = followDocument(state.formRevision(),
+                                        state.constructorPartialMuseumModel().formFields(),
+                                        state.hasUnsavedLanguages());
+    if (rebuilt || previous.selectedLanguage() != state.selectedLanguage() || !museumForm())
         showBody(state.selectedLanguage());
 }
 
-FormFields ConstructorMuseumPage::currentValues() const
+void ConstructorMuseumPage::sendSave(const FormFields &values)
 {
-    // The form's initial values, not the state's: after a save the state holds only the fields
-    // the form sent, which leaves out names of languages not shown yet.
-    FormFields values = toFormFields(m_form->initialValues());
-    values.insert(toFormFields(m_form->values()));
-    return values;
-}
-
-void ConstructorMuseumPage::save()
-{
-    if (m_form)
-        m_bloc.add(SaveMuseumRequested{toFormFields(m_form->values())});
+    m_bloc.add(SaveMuseumRequested{values});
 }
 
 void ConstructorMuseumPage::design()
 {
-    const QStringList languages = m_state.constructorPartialMuseumModel().localizations();
-    const FormFields values = currentValues();
-    const S messages;
-    if (!isValidMuseumModel(values, messages, getMuseumValidators(messages, languages)).isEmpty())
+    if (!form())
         return;
+    const QStringList languages = m_state.constructorPartialMuseumModel().localizations();
+    const FormFields values = toFormFields(form()->allValues());
+    const S messages;
+    const QStringList problems =
+        isValidMuseumModel(values, messages, getMuseumValidators(messages, languages));
+    if (!problems.isEmpty()) {
+        const auto label = [](const QString &name) {
+            using namespace fieldnames;
+            const S s;
+            if (name == kMuseumID)
+                return s.museumID();
+            if (name == kMuseumKey)
+                return s.museumKey();
+            if (name == kLatitude)
+                return s.latitude();
+            if (name == kLongtitude)
+                return s.longtitude();
+            if (name == kMuseumPhoto)
+                return s.museumPhoto();
+            if (name == kMuseumNameBase)
+                return s.museumName();
+            return QString();
+        };
+        const std::optional<QString> language = reportIncomplete(problems, label);
+        if (language && *language != m_state.selectedLanguage())
+            m_bloc.add(ChangeLocalizationRequested{*language});
+        return;
+    }
     AppContext::of(this).rendererBloc().add(
         MuseumRenderRequested{{getMuseumModel(values, languages), m_state.selectedLanguage()}});
 }
@@ -133,10 +129,8 @@ void ConstructorMuseumPage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_design->setText(S().render());
         m_save->setText(S().save());
-        if (m_state.loadError())
-            m_loadError->setText(S().documentNotRead(*m_state.loadError()));
     }
-    QWidget::changeEvent(event);
+    EditorPage::changeEvent(event);
 }
 
 } // namespace velko

@@ -20,7 +20,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <QWidget>
 
 #include <stdexcept>
 
@@ -164,9 +163,31 @@ SettingsBloc &AppContext::settingsBloc()
             parseLocaleFromTag(QStringLiteral("en_US")), settingsRepository(),
             applicationLanguageRepository(),
             [dialogParent] { return NativeDialogs::chooseFolder(dialogParent); }, this);
+        connect(m_settingsBloc, &SettingsBloc::stateChanged, this,
+                [this](const SettingsState &state) {
+                    if (state.assetsDirectory() == m_projectFolder)
+                        return;
+                    const bool switched = m_projectFolder.has_value();
+                    m_projectFolder = state.assetsDirectory();
+                    if (switched)
+                        projectFolderChanged();
+                });
         m_settingsBloc->add(InitSettingsRequested{});
     }
     return *m_settingsBloc;
+}
+
+void AppContext::projectFolderChanged()
+{
+    // Holders not made yet load from the new folder when they are.
+    if (m_museumBloc)
+        m_museumBloc->add(ProjectFolderChanged{});
+    if (m_routeBloc)
+        m_routeBloc->add(ProjectFolderChanged{});
+    if (m_excursionBloc)
+        m_excursionBloc->add(ProjectFolderChanged{});
+    if (m_rendererBloc)
+        m_rendererBloc->add(RendererReset{});
 }
 
 AppContext &AppContext::of(const QWidget *widget)

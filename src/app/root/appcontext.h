@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace velko {
 
@@ -52,6 +54,10 @@ public:
     // window never loses work.
     void finishPendingWrites();
 
+    // Every editor's state holder that exists reloads from the new project folder, and the
+    // preview goes back to its first screen. Called when the settings name another folder.
+    void projectFolderChanged();
+
     // The nearest context above a widget of the application.
     static AppContext &of(const QWidget *widget);
 
@@ -71,6 +77,8 @@ private:
     RouteBloc *m_routeBloc = nullptr;
     RendererBloc *m_rendererBloc = nullptr;
     ExcursionBloc *m_excursionBloc = nullptr;
+    // The folder the state holders have loaded from; nothing before the first is known.
+    std::optional<QString> m_projectFolder;
 };
 
 } // namespace velko

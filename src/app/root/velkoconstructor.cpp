@@ -1,6 +1,7 @@
 #include "velkoconstructor.h"
 
 #include "appcontext.h"
+#include "common/editorpage.h"
 #include "frame/velkoconstructorframe.h"
 #include "l10n/s.h"
 #include "platform/standarddirectories.h"
@@ -8,6 +9,7 @@
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -43,6 +45,46 @@ VelkoConstructor::~VelkoConstructor()
     // Views go before the state holders they watch.
     delete m_frame;
     delete m_context;
+}
+
+void VelkoConstructor::showEvent(QShowEvent *event)
+{
+    // The window is the host's (or this root itself): its close is asked about here.
+    if (window() != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window();
+        m_watchedWindow->installEventFilter(this);
+    }
+    QWidget::showEvent(event);
+}
+
+bool VelkoConstructor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::Close && !m_mayClose) {
+        if (!EditorPage::hasUnsavedChangesIn(this))
+            return false;
+        event->ignore();
+        if (!m_closing)
+            closeWhenLeft();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<> VelkoConstructor::closeWhenLeft()
+{
+    const QPointer<VelkoConstructor> self(this);
+    m_closing = true;
+    QCoro::Task<bool> asking = EditorPage::confirmLeavingAll(this);
+    const bool leave = co_await asking;
+    if (!self)
+        co_return;
+    m_closing = false;
+    if (!leave || !m_watchedWindow)
+        co_return;
+    m_mayClose = true;
+    m_watchedWindow->close();
 }
 
 } // namespace velko

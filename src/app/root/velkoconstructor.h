@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoroTask>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -25,10 +27,20 @@ public:
     AppContext &context() const { return *m_context; }
     VelkoConstructorFrame *frame() const { return m_frame; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Closes the window once every editor's unsaved changes are saved or discarded.
+    QCoro::Task<> closeWhenLeft();
+
     std::unique_ptr<SettingsBox> m_box;
     AppContext *m_context = nullptr;
     VelkoConstructorFrame *m_frame = nullptr;
+    QPointer<QWidget> m_watchedWindow;
+    bool m_closing = false;
+    bool m_mayClose = false;
 };
 
 } // namespace velko

@@ -1,8 +1,10 @@
 #include "constructorroutepage.h"
 
 #include "common/assets.h"
+#include "common/documentnotreadnotice.h"
 #include "common/localizationscaffold.h"
 #include "form/formmodel.h"
+#include "models/fieldnames.h"
 #include "renderer/rendererbloc.h"
 #include "root/appcontext.h"
 #include "routelist.h"
@@ -13,7 +15,6 @@
 #include "theme/theme.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -23,11 +24,11 @@
 namespace velko {
 
 ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
-    : QWidget(parent)
+    : EditorPage(parent)
     , m_bloc(AppContext::of(parent).routeBloc())
     , m_stack(new QStackedWidget)
     , m_page(new QWidget)
-    , m_loadError(new QLabel)
+    , m_loadError(new DocumentNotReadNotice)
     , m_back(new QToolButton)
     , m_design(new QPushButton(S().render()))
     , m_save(new QPushButton(S().save()))
@@ -41,9 +42,10 @@ ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
     m_back->setIconSize(QSize(28, 28));
     m_design->setObjectName(QStringLiteral("designButton"));
     m_save->setObjectName(QStringLiteral("saveButton"));
-    connect(m_back, &QToolButton::clicked, this, [this] { m_bloc.add(GoToRouteListRequested{}); });
+    connect(m_back, &QToolButton::clicked, this, [this] { goToList(); });
     connect(m_design, &QPushButton::clicked, this, &ConstructorRoutePage::design);
     connect(m_save, &QPushButton::clicked, this, &ConstructorRoutePage::save);
+    setSaveButton(m_save);
 
     m_scaffold = new LocalizationScaffold(
         {}, nullptr,
@@ -60,11 +62,6 @@ ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
     auto *pageColumn = new QVBoxLayout(m_page);
     pageColumn->setContentsMargins(0, 0, 0, 0);
     pageColumn->addWidget(m_scaffold);
-
-    m_loadError->setObjectName(QStringLiteral("loadError"));
-    m_loadError->setProperty("role", QStringLiteral("error"));
-    m_loadError->setWordWrap(true);
-    m_loadError->hide();
 
     m_stack->addWidget(m_list);
     m_stack->addWidget(m_page);
@@ -91,12 +88,11 @@ void ConstructorRoutePage::onState(const RouteState &state)
     const RouteState previous = m_state;
     m_state = state;
     if (const auto *list = std::get_if<RoutesListState>(&state)) {
+        closeDocument();
         const QString folder =
             AppContext::of(this).settingsBloc().state().assetsDirectory().value_or(QString());
         m_list->setRoutes(list->routes, folder);
-        m_loadError->setVisible(list->loadError.has_value());
-        if (list->loadError)
-            m_loadError->setText(S().documentNotRead(*list->loadError));
+        m_loadError->setError(list->loadError);
         m_stack->setCurrentWidget(m_list);
         return;
     }
@@ -108,19 +104,16 @@ void ConstructorRoutePage::onState(const RouteState &state)
 void ConstructorRoutePage::showPage(const RoutePageState &page,
                                     const std::optional<RoutePageState> &previous)
 {
-    m_loadError->hide();
+    m_loadError->setError(std::nullopt);
     const QStringList languages = page.constructorPartialRouteModel.localizations();
-    const bool sameRoute = previous && previous->position == page.position && showsRoute();
-    if (!sameRoute) {
-        // A route opened anew starts from its saved values; what was not saved is dropped.
-        if (m_form)
-            m_form->deleteLater();
-        m_form = new FormModel(toVariantMap(page.constructorPartialRouteModel.formFields()), this);
-    }
+    const bool rebuilt =
+        followDocument(page.formRevision, page.constructorPartialRouteModel.formFields(),
+                       page.hasUnsavedLanguages());
     m_scaffold->setLanguages(languages, page.selectedLanguage
                                             ? int(languages.indexOf(*page.selectedLanguage))
                                             : -1);
-    if (!sameRoute || previous->selectedLanguage != page.selectedLanguage || !m_scaffold->body())
+    if (rebuilt || !previous || previous->selectedLanguage != page.selectedLanguage
+        || !m_scaffold->body())
         showBody(page.selectedLanguage);
     m_stack->setCurrentWidget(m_page);
 }
@@ -129,28 +122,51 @@ void ConstructorRoutePage::showBody(const std::optional<QString> &language)
 {
     if (!language)
         return;
-    m_scaffold->setBody(new RouteForm(m_form, *language, getRouteValidators(S(), {*language})));
+    m_scaffold->setBody(new RouteForm(form(), *language, getRouteValidators(S(), {*language})));
 }
 
-void ConstructorRoutePage::save()
+void ConstructorRoutePage::sendSave(const FormFields &values)
 {
-    if (showsRoute() && m_form)
-        m_bloc.add(SaveRouteRequested{toFormFields(m_form->values())});
+    if (showsRoute())
+        m_bloc.add(SaveRouteRequested{values});
+}
+
+QCoro::Task<> ConstructorRoutePage::goToList()
+{
+    const QPointer<ConstructorRoutePage> self(this);
+    QCoro::Task<bool> asking = confirmLeaving();
+    const bool leave = co_await asking;
+    if (self && leave)
+        m_bloc.add(GoToRouteListRequested{});
 }
 
 void ConstructorRoutePage::design()
 {
     const auto *page = std::get_if<RoutePageState>(&m_state);
-    if (!page || !page->selectedLanguage || !m_form)
+    if (!page || !page->selectedLanguage || !form())
         return;
     const QStringList languages = page->constructorPartialRouteModel.localizations();
-    FormFields values = page->constructorPartialRouteModel.formFields();
-    values.insert(toFormFields(m_form->values()));
+    const FormFields values = toFormFields(form()->allValues());
     const S messages;
-    if (!isValidRouteModel(values, languages, messages,
-                           getRouteValidators(messages, {*page->selectedLanguage}))
-             .isEmpty())
+    const QStringList problems = isValidRouteModel(
+        values, languages, messages, getRouteValidators(messages, {*page->selectedLanguage}));
+    if (!problems.isEmpty()) {
+        const auto label = [](const QString &name) {
+            using namespace fieldnames;
+            const S s;
+            if (name == kRoutePhoto)
+                return s.enterRoutePhoto();
+            if (name == kRouteTextBase)
+                return s.routeText();
+            if (name == kRouteAlias)
+                return s.alias();
+            return QString();
+        };
+        const std::optional<QString> language = reportIncomplete(problems, label);
+        if (language && language != page->selectedLanguage)
+            m_bloc.add(ChangeLocalizationRequested{*language});
         return;
+    }
     AppContext::of(this).rendererBloc().add(
         RouteRenderRequested{{getRouteModel(values, languages), *page->selectedLanguage}});
 }
@@ -160,10 +176,8 @@ void ConstructorRoutePage::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_design->setText(S().render());
         m_save->setText(S().save());
-        if (const auto *list = std::get_if<RoutesListState>(&m_state); list && list->loadError)
-            m_loadError->setText(S().documentNotRead(*list->loadError));
     }
-    QWidget::changeEvent(event);
+    EditorPage::changeEvent(event);
 }
 
 } // namespace velko

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "common/editorpage.h"
 #include "routes/routestate.h"
 
-#include <QWidget>
+#include <QCoroTask>
 
-class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
 
 namespace velko {
 
-class FormModel;
+class DocumentNotReadNotice;
 class LocalizationScaffold;
 class RouteBloc;
 class RouteList;
 
-// The route editor: the list of routes, or one route in its form.
-class ConstructorRoutePage : public QWidget
+// The route editor: the list of routes, or one route in its form. It follows the pattern of
+// EditorPage.
+class ConstructorRoutePage : public EditorPage
 {
     Q_OBJECT
 
@@ -25,18 +26,21 @@ public:
     explicit ConstructorRoutePage(QWidget *parent = nullptr);
 
     RouteList *list() const { return m_list; }
-    FormModel *form() const { return m_form; }
     LocalizationScaffold *scaffold() const { return m_scaffold; }
     QPushButton *designButton() const { return m_design; }
     QPushButton *saveButton() const { return m_save; }
     QToolButton *backButton() const { return m_back; }
     bool showsRoute() const;
 
-    void save();
+    // Shows the route in the preview when its values are complete; otherwise names the first
+    // missing field and shows its language.
     void design();
+    // Back to the list, once unsaved changes are saved or discarded.
+    QCoro::Task<> goToList();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void sendSave(const FormFields &values) override;
 
 private:
     void onState(const RouteState &state);
@@ -48,11 +52,10 @@ private:
     RouteList *m_list;
     QWidget *m_page;
     LocalizationScaffold *m_scaffold;
-    QLabel *m_loadError;
+    DocumentNotReadNotice *m_loadError;
     QToolButton *m_back;
     QPushButton *m_design;
     QPushButton *m_save;
-    FormModel *m_form = nullptr;
     RouteState m_state;
 };
 

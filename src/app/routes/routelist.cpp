@@ -2,6 +2,7 @@
 
 #include "common/constructorcard.h"
 #include "common/createfabwrapper.h"
+#include "common/emptylisthint.h"
 #include "models/fieldnames.h"
 #include "utils/paths.h"
 
@@ -17,17 +18,25 @@ RouteList::RouteList(std::function<void(int)> onOpen, std::function<void()> onCr
     , m_onOpen(std::move(onOpen))
     , m_cards(new QWidget)
     , m_grid(new QGridLayout(m_cards))
+    , m_scroll(new QScrollArea)
+    , m_emptyHint(new EmptyListHint(&S::noRoutesYet))
 {
     setObjectName(QStringLiteral("routeList"));
     m_grid->setSpacing(20);
     m_grid->setContentsMargins(20, 20, 20, 90);
-    auto *scroll = new QScrollArea;
+    auto *scroll = m_scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(m_cards);
+    auto *body = new QWidget;
+    auto *bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(0, 0, 0, 0);
+    bodyColumn->addWidget(m_emptyHint, 1);
+    bodyColumn->addWidget(scroll, 1);
+    scroll->hide();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new CreateFABWrapper(scroll, &S::addRoute, std::move(onCreate)));
+    column->addWidget(new CreateFABWrapper(body, &S::addRoute, std::move(onCreate)));
 }
 
 void RouteList::setRoutes(const QList<ConstructorPartialRouteModel> &routes,
@@ -48,6 +57,8 @@ void RouteList::setRoutes(const QList<ConstructorPartialRouteModel> &routes,
         m_cardWidgets << new ConstructorCard(position, alias, picture,
                                              [this, position] { m_onOpen(position); });
     }
+    m_emptyHint->setVisible(routes.isEmpty());
+    m_scroll->setVisible(!routes.isEmpty());
     m_columns = 0;
     layOut();
 }

@@ -5,10 +5,12 @@
 #include <QWidget>
 
 class QGridLayout;
+class QScrollArea;
 
 namespace velko {
 
 class CreateFABWrapper;
+class EmptyListHint;
 
 // The project's routes as cards, with the button that creates a new one.
 class RouteList : public QWidget
@@ -21,6 +23,8 @@ public:
     void setRoutes(const QList<ConstructorPartialRouteModel> &routes, const QString &projectFolder);
     int cardCount() const;
     QWidget *card(int position) const;
+    // The hint shown while there is no route.
+    EmptyListHint *emptyHint() const { return m_emptyHint; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -31,6 +35,8 @@ private:
     std::function<void(int)> m_onOpen;
     QWidget *m_cards;
     QGridLayout *m_grid;
+    QScrollArea *m_scroll;
+    EmptyListHint *m_emptyHint;
     QList<QWidget *> m_cardWidgets;
     int m_columns = 0;
 };

@@ -1,6 +1,7 @@
 #include "directorypicker.h"
 
 #include "common/assets.h"
+#include "common/editorpage.h"
 #include "common/fieldsspacer.h"
 #include "common/microcopy.h"
 #include "common/pickerwidget.h"
@@ -10,6 +11,7 @@
 #include "theme/theme.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -23,7 +25,7 @@ DirectoryPicker::DirectoryPicker(QWidget *parent)
     m_note = new MicroCopy(s.rootFolderMustContainAllAssets());
     m_picker = new PickerWidget(materialIcon(QStringLiteral("folder"), Theme::onPrimary), {}, {},
                                 s.chooseDirectory(),
-                                [&bloc] { bloc.add(AssetsDirectoryChangeRequested{}); });
+                                [this] { changeFolder(); });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -38,6 +40,15 @@ void DirectoryPicker::show(const SettingsState &state)
 {
     m_state = state;
     m_picker->setLabel(state.assetsDirectory().value_or(S().directoryNotChosen()));
+}
+
+QCoro::Task<> DirectoryPicker::changeFolder()
+{
+    const QPointer<DirectoryPicker> self(this);
+    QCoro::Task<bool> asking = EditorPage::confirmLeavingAll(this);
+    const bool leave = co_await asking;
+    if (self && leave)
+        AppContext::of(this).settingsBloc().add(AssetsDirectoryChangeRequested{});
 }
 
 void DirectoryPicker::changeEvent(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "settings/settingsstate.h"
 
+#include <QCoroTask>
 #include <QWidget>
 
 namespace velko {
@@ -23,6 +24,8 @@ protected:
 
 private:
     void show(const SettingsState &state);
+    // Another folder drops every editor's form: unsaved changes are asked about first.
+    QCoro::Task<> changeFolder();
 
     MicroCopy *m_note;
     PickerWidget *m_picker;

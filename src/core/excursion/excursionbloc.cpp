@@ -62,11 +62,30 @@ ExcursionListState ExcursionBloc::listState() const
     return ExcursionListState{m_excursions, m_loadError};
 }
 
+ExcursionPageState ExcursionBloc::openPage(
+    const QString &selected, const ConstructorPartialExcursionModel &excursion, int position)
+{
+    ExcursionPageState page;
+    page.selectedLanguage = selected;
+    page.constructorPartialExcursionModel = excursion;
+    page.position = position;
+    page.formRevision = ++m_formRevision;
+    page.savedLocalizations = page.constructorPartialExcursionModel.localizations();
+    page.savedSteps = page.constructorPartialExcursionModel.excursionSteps();
+    return page.copyWith(std::nullopt, std::nullopt, getExcursionStepsList());
+}
+
 void ExcursionBloc::handle(const ExcursionEvent &event)
 {
     const bool onList = std::holds_alternative<ExcursionListState>(m_state);
 
-    if (std::holds_alternative<InitExcursionList>(event)) {
+    if (std::holds_alternative<ProjectFolderChanged>(event)) {
+        // Nothing of the old project stays: the list starts empty, then loads the new folder.
+        m_excursions.clear();
+        m_loadError.reset();
+        emitState(ExcursionListState{});
+        handle(InitExcursionList{});
+    } else if (std::holds_alternative<InitExcursionList>(event)) {
         const auto folder = m_settings.getAssetDirectory();
         if (!folder)
             return;
@@ -88,8 +107,7 @@ void ExcursionBloc::handle(const ExcursionEvent &event)
         const int position = int(std::get<ExcursionListState>(m_state).excursions.size());
         m_excursions.append(
             ConstructorPartialExcursionModel(int(m_excursions.size()), {kBaseLanguage}, {}, {}));
-        ExcursionPageState page{kBaseLanguage, m_excursions.constLast(), position, {}, {}, {}};
-        emitState(page.copyWith(std::nullopt, std::nullopt, getExcursionStepsList()));
+        emitState(openPage(kBaseLanguage, m_excursions.constLast(), position));
     } else if (const auto *open = std::get_if<OpenExcursionRequested>(&event)) {
         if (!onList || open->position < 0 || open->position >= m_excursions.size())
             return;
@@ -97,8 +115,7 @@ void ExcursionBloc::handle(const ExcursionEvent &event)
         const QString first = excursion.localizations().isEmpty()
             ? kBaseLanguage
             : excursion.localizations().constFirst();
-        ExcursionPageState page{first, excursion, open->position, {}, {}, {}};
-        emitState(page.copyWith(std::nullopt, std::nullopt, getExcursionStepsList()));
+        emitState(openPage(first, excursion, open->position));
     } else if (const auto *page = std::get_if<ExcursionPageState>(&m_state)) {
         handlePage(*page, event);
     }
@@ -118,7 +135,10 @@ void ExcursionBloc::handlePage(const ExcursionPageState &page, const ExcursionEv
         const ConstructorPartialExcursionModel saved = excursion.copyWith(std::nullopt, values);
         if (page.position < m_excursions.size())
             m_excursions[page.position] = saved;
-        emitState(page.copyWith(std::nullopt, saved));
+        ExcursionPageState next = page.copyWith(std::nullopt, saved);
+        next.savedLocalizations = saved.localizations();
+        next.savedSteps = saved.excursionSteps();
+        emitState(next);
         if (const auto folder = m_settings.getAssetDirectory()) {
             m_store.saveModel(m_excursions, *folder);
             // The unreadable file was kept aside; the list is the author's now.

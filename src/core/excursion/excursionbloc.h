@@ -41,6 +41,8 @@ private:
     void handlePage(const ExcursionPageState &page, const ExcursionEvent &event);
     void emitState(const ExcursionState &state);
     ExcursionListState listState() const;
+    ExcursionPageState openPage(
+        const QString &selected, const ConstructorPartialExcursionModel &excursion, int position);
 
     ConstructorExcursionRepository &m_store;
     ConstructorExhibitRepository &m_exhibits;
@@ -48,6 +50,8 @@ private:
     ConstructorSettingsRepository &m_settings;
     QList<ConstructorPartialExcursionModel> m_excursions;
     std::optional<QString> m_loadError;
+    // Counts the excursions opened or created, so each gets a form of its own.
+    int m_formRevision = 0;
     ExcursionState m_state = ExcursionListState{};
 };
 

@@ -2,6 +2,7 @@
 
 #include "documents/constructorpartialexcursionstep.h"
 #include "editor/languageevents.h"
+#include "editor/projectevents.h"
 #include "models/formfields.h"
 
 #include <variant>
@@ -65,6 +66,6 @@ using ExcursionEvent = std::variant<InitExcursionList, NewExcursionRequested,
     GoToExcursionListRequested, UpdateExcursionStepsListRequested, OpenExcursionRequested,
     SaveExcursionRequested, LanguageLocalizationAdded, LanguageLocalizationRemoved,
     ChangeLocalizationRequested, ExcursionStepAdditionRequested, ReorderExcursionStepsRequested,
-    DeleteExcursionStepRequested>;
+    DeleteExcursionStepRequested, ProjectFolderChanged>;
 
 } // namespace velko

@@ -21,6 +21,10 @@ struct ExcursionListState
 };
 
 // One excursion open in its form, with the exhibits and routes its steps refer to.
+//
+// formRevision names the excursion the page's form is built from: the state holder gives a new
+// revision whenever an excursion is opened or created, and keeps it for saves, language and step
+// changes, which leave the form as it is.
 struct ExcursionPageState
 {
     QString selectedLanguage;
@@ -30,6 +34,10 @@ struct ExcursionPageState
     QList<ConstructorPartialRouteModel> constructorPartialRouteModels;
     // Why the exhibits or routes could not be read, naming the file.
     std::optional<QString> stepSourcesError;
+    int formRevision = 0;
+    // The excursion's languages and steps as last opened or saved.
+    QStringList savedLocalizations = {};
+    QList<ConstructorPartialExcursionStep> savedSteps = {};
 
     ExcursionPageState copyWith(std::optional<QString> selected,
         std::optional<ConstructorPartialExcursionModel> model = std::nullopt,
@@ -46,6 +54,12 @@ struct ExcursionPageState
             changed.stepSourcesError = sources->loadError;
         }
         return changed;
+    }
+    // Languages or steps were changed since the excursion was opened or saved.
+    bool hasUnsavedLanguagesOrSteps() const
+    {
+        return constructorPartialExcursionModel.localizations() != savedLocalizations
+            || constructorPartialExcursionModel.excursionSteps() != savedSteps;
     }
     bool operator==(const ExcursionPageState &) const = default;
 };

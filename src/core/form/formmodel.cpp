@@ -122,6 +122,14 @@ QVariantMap FormModel::values() const
     return values;
 }
 
+QVariantMap FormModel::allValues() const
+{
+    QVariantMap values = m_initialValues;
+    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it)
+        values.insert(it.key(), it->value);
+    return values;
+}
+
 void FormModel::revalidate(const QString &name, Field &field)
 {
     std::optional<QString> next;

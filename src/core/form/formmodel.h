@@ -56,6 +56,8 @@ public:
 
     // Every value of a field shown since the form was made, valid or not.
     QVariantMap values() const;
+    // The whole document as the form now has it: its initial values with values() over them.
+    QVariantMap allValues() const;
     const QVariantMap &initialValues() const { return m_initialValues; }
 
 signals:

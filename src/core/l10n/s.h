@@ -38,6 +38,7 @@ public:
     QString alias() const;
     QString atLeastOneLocalizationRequired() const;
     QString callToSupport() const;
+    QString cancel() const;
     QString cancelDelete() const;
     QString canNotConnectToServer() const;
     QString cannotFindFile() const;
@@ -63,6 +64,7 @@ public:
     QString deleteModuleConfirmationQuestion() const;
     QString deleteRouteConfirmationQuestion() const;
     QString directoryNotChosen() const;
+    QString discardChanges() const;
     QString enterExhibitDescription() const;
     QString enterExhibitNumber() const;
     QString enterExhibitSubtitle() const;
@@ -132,6 +134,9 @@ public:
     QString museumName() const;
     QString museumPhoto() const;
     QString velkoExcursionsSucessfullyCompleted() const;
+    QString noExcursionsYet() const;
+    QString noExhibitsYet() const;
+    QString noRoutesYet() const;
     QString numericValidationError() const;
     QString paragraph() const;
     QString paragraphText() const;
@@ -143,6 +148,7 @@ public:
     QString photo() const;
     QString photoTitle() const;
     QString pickAFile() const;
+    QString pinNotSaved() const;
     QString quizAnswerMissing() const;
     QString quizAnswers() const;
     QString quizQuestion() const;
@@ -156,6 +162,7 @@ public:
     QString routes() const;
     QString routeText() const;
     QString save() const;
+    QString saved() const;
     QString savedExcursionsNotFound() const;
     QString savedMuseumNotFound() const;
     QString saveFile() const;
@@ -163,6 +170,8 @@ public:
     QString settings() const;
     QString startExport() const;
     QString startUpload() const;
+    QString unsavedChanges() const;
+    QString unsavedChangesQuestion() const;
     QString upload() const;
 
     QString childFriendlyFromAge(int fromAge) const;
@@ -184,6 +193,8 @@ public:
     QString documentNotSaved(const QString &first, const QString &second) const;
     QString unreadableDocumentKept(const QString &first, const QString &second) const;
     QString museumKeyNotStored(const QString &first) const;
+    QString documentNotReadNotice(const QString &first, const QString &second) const;
+    QString previewNeedsField(const QString &first, const QString &second) const;
 
 private:
     static QString lookup(QStringView key, const QString &englishDefault);

@@ -57,6 +57,11 @@ QString S::callToSupport() const
     return lookup(u"callToSupport", QStringLiteral("Inform customer support service"));
 }
 
+QString S::cancel() const
+{
+    return lookup(u"cancel", QStringLiteral("Cancel"));
+}
+
 QString S::cancelDelete() const
 {
     return lookup(u"cancelDelete", QStringLiteral("No, don't delete"));
@@ -180,6 +185,11 @@ QString S::deleteRouteConfirmationQuestion() const
 QString S::directoryNotChosen() const
 {
     return lookup(u"directoryNotChosen", QStringLiteral("Folder is not selected"));
+}
+
+QString S::discardChanges() const
+{
+    return lookup(u"discardChanges", QStringLiteral("Discard"));
 }
 
 QString S::enterExhibitDescription() const
@@ -527,6 +537,21 @@ QString S::velkoExcursionsSucessfullyCompleted() const
     return lookup(u"velkoExcursionsSucessfullyCompleted", QStringLiteral("You have successfully created the Velko excursions"));
 }
 
+QString S::noExcursionsYet() const
+{
+    return lookup(u"noExcursionsYet", QStringLiteral("There are no excursions yet. Press “Add an excursion” to create the first one."));
+}
+
+QString S::noExhibitsYet() const
+{
+    return lookup(u"noExhibitsYet", QStringLiteral("There are no exhibits yet. Press “Add exhibit” to create the first one."));
+}
+
+QString S::noRoutesYet() const
+{
+    return lookup(u"noRoutesYet", QStringLiteral("There are no routes yet. Press “Add route” to create the first one."));
+}
+
 QString S::numericValidationError() const
 {
     return lookup(u"numericValidationError", QStringLiteral("Value must be numeric."));
@@ -580,6 +605,11 @@ QString S::photoTitle() const
 QString S::pickAFile() const
 {
     return lookup(u"pickAFile", QStringLiteral("Pick a file"));
+}
+
+QString S::pinNotSaved() const
+{
+    return lookup(u"pinNotSaved", QStringLiteral("The pin you placed is not saved. Save the picture before leaving?"));
 }
 
 QString S::quizAnswerMissing() const
@@ -647,6 +677,11 @@ QString S::save() const
     return lookup(u"save", QStringLiteral("Save"));
 }
 
+QString S::saved() const
+{
+    return lookup(u"saved", QStringLiteral("Saved"));
+}
+
 QString S::savedExcursionsNotFound() const
 {
     return lookup(u"savedExcursionsNotFound", QStringLiteral("You haven't saved any excursions yet"));
@@ -680,6 +715,16 @@ QString S::startExport() const
 QString S::startUpload() const
 {
     return lookup(u"startUpload", QStringLiteral("Start downloading"));
+}
+
+QString S::unsavedChanges() const
+{
+    return lookup(u"unsavedChanges", QStringLiteral("There are unsaved changes"));
+}
+
+QString S::unsavedChangesQuestion() const
+{
+    return lookup(u"unsavedChangesQuestion", QStringLiteral("You have unsaved changes. Save them before leaving?"));
 }
 
 QString S::upload() const
@@ -780,6 +825,16 @@ QString S::unreadableDocumentKept(const QString &first, const QString &second) c
 QString S::museumKeyNotStored(const QString &first) const
 {
     return format(lookup(u"museumKeyNotStored", QStringLiteral("The museum key could not be kept in the system keyring ({0}). It stays only until the tool is closed and is not written anywhere else.")), {first});
+}
+
+QString S::documentNotReadNotice(const QString &first, const QString &second) const
+{
+    return format(lookup(u"documentNotReadNotice", QStringLiteral("{0} could not be read; it will be kept aside as {1} when you save")), {first, second});
+}
+
+QString S::previewNeedsField(const QString &first, const QString &second) const
+{
+    return format(lookup(u"previewNeedsField", QStringLiteral("The preview needs “{0}”: {1}")), {first, second});
 }
 
 } // namespace velko

@@ -30,7 +30,13 @@ void MuseumBloc::handle(const MuseumEvent &event)
     const ConstructorPartialMuseumModel &model = m_state.constructorPartialMuseumModel();
     QStringList languages = model.localizations();
 
-    if (std::holds_alternative<InitializeMusemRequested>(event)) {
+    if (std::holds_alternative<ProjectFolderChanged>(event)) {
+        // Nothing of the old project stays: the editor starts empty, then loads the new folder.
+        const MuseumState empty;
+        emitState(MuseumState(empty.selectedLanguage(), empty.constructorPartialMuseumModel(),
+                              std::nullopt, m_state.formRevision() + 1));
+        handle(InitializeMusemRequested{});
+    } else if (std::holds_alternative<InitializeMusemRequested>(event)) {
         const auto folder = m_settings.getAssetDirectory();
         if (!folder)
             return;
@@ -41,11 +47,12 @@ void MuseumBloc::handle(const MuseumEvent &event)
             const QString selected = stored->localizations().isEmpty()
                                          ? m_state.selectedLanguage()
                                          : stored->localizations().constFirst();
-            emitState(MuseumState(selected, *stored));
+            emitState(MuseumState(selected, *stored, std::nullopt, m_state.formRevision() + 1));
         } catch (const DocumentReadError &error) {
             // The editor starts empty and says why; the file itself is kept aside on next save.
             emitState(MuseumState(m_state.selectedLanguage(), model,
-                                  QString::fromStdString(error.what())));
+                                  QString::fromStdString(error.what()),
+                                  m_state.formRevision() + 1));
         }
     } else if (const auto *save = std::get_if<SaveMuseumRequested>(&event)) {
         // Without a project folder a save does nothing, not even in the state.
@@ -55,7 +62,8 @@ void MuseumBloc::handle(const MuseumEvent &event)
         const ConstructorPartialMuseumModel document(languages, save->values);
         m_museums.saveModel(document, *folder);
         // The author has saved over whatever could not be read (it was kept aside).
-        emitState(MuseumState(m_state.selectedLanguage(), document));
+        emitState(MuseumState(m_state.selectedLanguage(), document, std::nullopt,
+                              m_state.formRevision()));
     } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {
         if (languages.contains(added->tag))
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/languageevents.h"
+#include "editor/projectevents.h"
 #include "models/formfields.h"
 
 #include <variant>
@@ -20,6 +21,6 @@ struct SaveMuseumRequested
 
 using MuseumEvent = std::variant<InitializeMusemRequested, SaveMuseumRequested,
                                  LanguageLocalizationAdded, LanguageLocalizationRemoved,
-                                 ChangeLocalizationRequested>;
+                                 ChangeLocalizationRequested, ProjectFolderChanged>;
 
 } // namespace velko

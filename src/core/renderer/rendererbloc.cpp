@@ -17,8 +17,10 @@ RendererState stateFor(const RendererEvent &event)
                 return RenderRoute{{request.model, request.languageTag}};
             else if constexpr (std::is_same_v<Request, ExhibitRenderRequested>)
                 return RenderExhibit{{request.model, request.languageTag}};
-            else
+            else if constexpr (std::is_same_v<Request, ExcursionRenderRequested>)
                 return RenderExcursion{{request.model, request.languageTag}};
+            else
+                return RendererInitial{};
         },
         event);
 }

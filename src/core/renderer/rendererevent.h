@@ -32,7 +32,13 @@ struct ExcursionRenderRequested : RenderRequest<ConstructorCompleteExcursionMode
 {
 };
 
+// The project folder changed: the preview goes back to its first screen.
+struct RendererReset
+{
+    bool operator==(const RendererReset &) const = default;
+};
+
 using RendererEvent = std::variant<MuseumRenderRequested, RouteRenderRequested,
-                                   ExhibitRenderRequested, ExcursionRenderRequested>;
+                                   ExhibitRenderRequested, ExcursionRenderRequested, RendererReset>;
 
 } // namespace velko

@@ -25,7 +25,13 @@ void RouteBloc::handle(const RouteEvent &event)
 {
     const bool onList = std::holds_alternative<RoutesListState>(m_state);
 
-    if (std::holds_alternative<InitRoutesList>(event)) {
+    if (std::holds_alternative<ProjectFolderChanged>(event)) {
+        // Nothing of the old project stays: the list starts empty, then loads the new folder.
+        m_routes.clear();
+        m_loadError.reset();
+        emitState(RoutesListState{});
+        handle(InitRoutesList{});
+    } else if (std::holds_alternative<InitRoutesList>(event)) {
         const auto folder = m_settings.getAssetDirectory();
         if (!folder)
             return;
@@ -46,7 +52,7 @@ void RouteBloc::handle(const RouteEvent &event)
             return;
         const int position = int(std::get<RoutesListState>(m_state).routes.size());
         m_routes.append(ConstructorPartialRouteModel({}, {}));
-        emitState(RoutePageState{std::nullopt, m_routes.constLast(), position});
+        emitState(RoutePageState{std::nullopt, m_routes.constLast(), position, ++m_formRevision});
     } else if (const auto *open = std::get_if<OpenRouteRequested>(&event)) {
         if (!onList || open->position < 0 || open->position >= m_routes.size())
             return;
@@ -54,7 +60,8 @@ void RouteBloc::handle(const RouteEvent &event)
         const std::optional<QString> first = route.localizations().isEmpty()
                                                  ? std::nullopt
                                                  : std::optional(route.localizations().constFirst());
-        emitState(RoutePageState{first, route, open->position});
+        emitState(RoutePageState{first, route, open->position, ++m_formRevision,
+                                 route.localizations()});
     } else if (const auto *page = std::get_if<RoutePageState>(&m_state)) {
         handlePage(*page, event);
     }
@@ -71,7 +78,9 @@ void RouteBloc::handlePage(const RoutePageState &page, const RouteEvent &event)
         const ConstructorPartialRouteModel saved = route.copyWith(std::nullopt, values);
         if (page.position < m_routes.size())
             m_routes[page.position] = saved;
-        emitState(page.copyWith(std::nullopt, saved));
+        RoutePageState next = page.copyWith(std::nullopt, saved);
+        next.savedLocalizations = saved.localizations();
+        emitState(next);
         if (const auto folder = m_settings.getAssetDirectory()) {
             m_store.saveModel(m_routes, *folder);
             // The unreadable file was kept aside; the list is the author's now.

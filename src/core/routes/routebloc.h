@@ -36,6 +36,8 @@ private:
     ConstructorSettingsRepository &m_settings;
     QList<ConstructorPartialRouteModel> m_routes;
     std::optional<QString> m_loadError;
+    // Counts the routes opened or created, so each gets a form of its own.
+    int m_formRevision = 0;
     RouteState m_state = RoutesListState{};
 };
 

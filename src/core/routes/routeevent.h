@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/languageevents.h"
+#include "editor/projectevents.h"
 #include "models/formfields.h"
 
 #include <variant>
@@ -36,6 +37,7 @@ struct SaveRouteRequested
 
 using RouteEvent = std::variant<InitRoutesList, NewRouteRequested, GoToRouteListRequested,
                                 OpenRouteRequested, SaveRouteRequested, LanguageLocalizationAdded,
-                                LanguageLocalizationRemoved, ChangeLocalizationRequested>;
+                                LanguageLocalizationRemoved, ChangeLocalizationRequested,
+                                ProjectFolderChanged>;
 
 } // namespace velko

@@ -20,17 +20,31 @@ struct RoutesListState
 };
 
 // One route open in its form.
+//
+// formRevision names the route the page's form is built from: the state holder gives a new
+// revision whenever a route is opened or created, and keeps it for saves and language changes,
+// which only echo the form.
 struct RoutePageState
 {
     std::optional<QString> selectedLanguage;
     ConstructorPartialRouteModel constructorPartialRouteModel;
     int position = 0;
+    int formRevision = 0;
+    // The route's languages as last opened or saved.
+    QStringList savedLocalizations = {};
 
     RoutePageState copyWith(std::optional<std::optional<QString>> selected,
                             std::optional<ConstructorPartialRouteModel> model = std::nullopt) const
     {
-        return RoutePageState{selected.value_or(selectedLanguage),
-                              model.value_or(constructorPartialRouteModel), position};
+        RoutePageState next = *this;
+        next.selectedLanguage = selected.value_or(selectedLanguage);
+        next.constructorPartialRouteModel = model.value_or(constructorPartialRouteModel);
+        return next;
+    }
+    // Languages were added or removed since the route was opened or saved.
+    bool hasUnsavedLanguages() const
+    {
+        return constructorPartialRouteModel.localizations() != savedLocalizations;
     }
     bool operator==(const RoutePageState &) const = default;
 };

@@ -14,6 +14,7 @@
 #include "common/nativedialogs.h"
 #include "common/nolocalizationsfillter.h"
 #include "common/pickerwidget.h"
+#include "common/unsavedchangesdialog.h"
 #include "documents/constructorpartialroutemodel.h"
 #include "form/formmodel.h"
 #include "form/formtextfield.h"
@@ -282,8 +283,9 @@ private slots:
         QTRY_COMPARE(bar->languages(), (QStringList{u"en"_s, u"lv"_s}));
         QTRY_COMPARE(routeForm(page)->language(), u"en"_s);
         QCOMPARE(bar->selectedIndex(), 0);
-        // Going back drops what was not saved: the route opens as last saved.
+        // Going back asks about what was not saved; discarded, the route opens as last saved.
         QTest::mouseClick(page->backButton(), Qt::LeftButton);
+        QVERIFY(answerUnsavedChanges(UnsavedChangesDialog::Discard));
         QTRY_VERIFY(!page->showsRoute());
         QTest::mouseClick(card(page, 0), Qt::LeftButton);
         QTRY_VERIFY(page->showsRoute());
