@@ -1,4 +1,5 @@
 // velko-screenshots OUTPUT_DIR: renders the main screens offscreen into PNG files.
+#include "excursionscreenshots.h"
 #include "screenshotmessenger.h"
 
 #include "common/flaggrid.h"
@@ -162,5 +163,6 @@ int main(int argc, char *argv[])
     settingsPages(project);
     allFlags();
     editors(project);
+    excursionScreenshots(g_output);
     return 0;
 }

@@ -312,6 +312,45 @@ private slots:
             qPrintable(*run.page()->stepSourcesError));
     }
 
+    // Each excursion opened gets a form of its own; saves and step changes keep it, and the
+    // page tells what is not saved yet.
+    void formRevisionAndUnsavedSteps()
+    {
+        Run run(m_data->path(), folder());
+        run.send(InitExcursionList{});
+        run.send(NewExcursionRequested{});
+        const int revision = run.page()->formRevision;
+        QVERIFY(!run.page()->hasUnsavedLanguagesOrSteps());
+        run.send(ExcursionStepAdditionRequested{route(0)});
+        QCOMPARE(run.page()->formRevision, revision);
+        QVERIFY(run.page()->hasUnsavedLanguagesOrSteps());
+        run.send(SaveExcursionRequested{});
+        QVERIFY(!run.page()->hasUnsavedLanguagesOrSteps());
+        run.send(LanguageLocalizationAdded{u"lv"_s});
+        QVERIFY(run.page()->hasUnsavedLanguagesOrSteps());
+        run.send(GoToExcursionListRequested{});
+        run.send(OpenExcursionRequested{0});
+        QVERIFY(run.page()->formRevision != revision);
+    }
+
+    // Another project folder: nothing of the old project stays, the new one is loaded.
+    void projectFolderSwitchLoadsTheNewFolder()
+    {
+        QTemporaryDir other;
+        putFile(other.path() + u"/texts/excursion.json"_s,
+            ConstructorPartialExcursionModel::listToJson(
+                {ConstructorPartialExcursionModel(0, {u"en"_s}, {}, {}),
+                    ConstructorPartialExcursionModel(1, {u"en"_s}, {}, {})}));
+        Run run(m_data->path(), folder());
+        run.send(InitExcursionList{});
+        run.send(NewExcursionRequested{});
+        run.settings.setAssetDirectory(other.path());
+        run.send(ProjectFolderChanged{});
+        QVERIFY(run.list());
+        QCOMPARE(run.list()->excursions.size(), 2);
+        QVERIFY(!QFile::exists(excursionsFile()));
+    }
+
     void openingBeyondTheListIsIgnored_data()
     {
         QTest::addColumn<int>("position");
