@@ -20,6 +20,8 @@ set(VELKO_ICONS
     chevron-down chevron-up map translate content-save-alert
     frequently-asked-questions text-box-outline lightbulb-outline lightbulb-on-outline
     help-circle-outline magnify)
+# The excursion editor's fields and steps.
+list(APPEND VELKO_ICONS format-title timer-outline human-child run)
 foreach(icon IN LISTS VELKO_ICONS)
   configure_file(${VELKO_NPM_DIR}/@mdi/svg/svg/${icon}.svg
                  ${VELKO_ASSET_BUILD_DIR}/icons/${icon}.svg COPYONLY)

@@ -1,5 +1,6 @@
 // velko-screenshots OUTPUT_DIR: renders the main screens offscreen into PNG files.
 #include "exhibitscreens.h"
+#include "excursionscreenshots.h"
 #include "screenshotmessenger.h"
 
 #include "common/flaggrid.h"
@@ -164,5 +165,6 @@ int main(int argc, char *argv[])
     allFlags();
     editors(project);
     exhibitScreens(g_output, project);
+    excursionScreenshots(g_output);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "editorpages.h"
 
 #include "exhibit/constructorexhibitpage.h"
+#include "excursion/constructorexcursionpage.h"
 #include "museum/constructormuseumpage.h"
 #include "placeholder/placeholderpage.h"
 #include "routes/constructorroutepage.h"
@@ -15,7 +16,7 @@ QWidget *makeMuseumPage(QWidget *parent)
 
 QWidget *makeExcursionPage(QWidget *parent)
 {
-    return new PlaceholderPage(&S::excursions, parent);
+    return new ConstructorExcursionPage(parent);
 }
 
 QWidget *makeExhibitPage(QWidget *parent)

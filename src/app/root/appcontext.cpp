@@ -3,6 +3,7 @@
 #include "common/briefmessage.h"
 #include "common/nativedialogs.h"
 #include "exhibit/exhibitbloc.h"
+#include "excursion/excursionbloc.h"
 #include "l10n/s.h"
 #include "museum/museumbloc.h"
 #include "renderer/rendererbloc.h"
@@ -143,6 +144,16 @@ ExhibitBloc &AppContext::exhibitBloc()
     return *m_exhibitBloc;
 }
 
+ExcursionBloc &AppContext::excursionBloc()
+{
+    if (!m_excursionBloc) {
+        m_excursionBloc = new ExcursionBloc(excursionRepository(), exhibitRepository(),
+                                            routeRepository(), settingsRepository(), this);
+        m_excursionBloc->add(InitExcursionList{});
+    }
+    return *m_excursionBloc;
+}
+
 RendererBloc &AppContext::rendererBloc()
 {
     if (!m_rendererBloc)
@@ -195,6 +206,8 @@ void AppContext::projectFolderChanged()
         m_routeBloc->add(ProjectFolderChanged{});
     if (m_exhibitBloc)
         m_exhibitBloc->add(ProjectFolderChanged{});
+    if (m_excursionBloc)
+        m_excursionBloc->add(ProjectFolderChanged{});
     if (m_rendererBloc)
         m_rendererBloc->add(RendererReset{});
 }

@@ -22,6 +22,7 @@ class MuseumBloc;
 class RouteBloc;
 class ExhibitBloc;
 class RendererBloc;
+class ExcursionBloc;
 
 // The stores and state holders of one run. Each is created on first use and kept until the
 // window closes; nothing else creates or frees them.
@@ -49,6 +50,7 @@ public:
     RouteBloc &routeBloc();
     ExhibitBloc &exhibitBloc();
     RendererBloc &rendererBloc();
+    ExcursionBloc &excursionBloc();
 
     // Finishes every save that was started (documents and the museum key), so closing the
     // window never loses work.
@@ -79,6 +81,7 @@ private:
     RouteBloc *m_routeBloc = nullptr;
     ExhibitBloc *m_exhibitBloc = nullptr;
     RendererBloc *m_rendererBloc = nullptr;
+    ExcursionBloc *m_excursionBloc = nullptr;
     // The folder the state holders have loaded from; nothing before the first is known.
     std::optional<QString> m_projectFolder;
 };
