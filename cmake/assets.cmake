@@ -17,7 +17,10 @@ set(VELKO_ICONS
     information-outline folder image music-note key bank plus minus plus-circle-outline
     minus-circle-outline delete-forever drag arrow-left account map-marker upload content-save
     palette headphones play pause rewind-10 fast-forward-10 check close alert-circle-outline
-    chevron-down chevron-up map translate)
+    chevron-down chevron-up map translate
+    # The guide preview's views.
+    map-marker-outline human-handsup clock-outline school-outline help magnify run phone-in-talk
+    volume-high speedometer-slow speedometer-medium speedometer lightning-bolt)
 foreach(icon IN LISTS VELKO_ICONS)
   configure_file(${VELKO_NPM_DIR}/@mdi/svg/svg/${icon}.svg
                  ${VELKO_ASSET_BUILD_DIR}/icons/${icon}.svg COPYONLY)
