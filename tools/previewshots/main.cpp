@@ -227,7 +227,7 @@ int main(int argc, char *argv[])
                 {str("Kāpiet augšā pa kāpnēm un pagriezieties pa kreisi uz lielo "
                      "zāli")}}});
 
-    for (const QString language : {QStringLiteral("en"), QStringLiteral("lv")}) {
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("lv")}) {
         S::load(language);
         QWidget window;
         window.setObjectName(QStringLiteral("previewWindow"));

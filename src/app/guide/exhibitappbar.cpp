@@ -59,7 +59,7 @@ void ExhibitAppBar::resizeEvent(QResizeEvent *event)
 
 void ExhibitAppBar::place()
 {
-    const int titleHeight = qRound(kTitleHeight * m_k);
+    const int titleHeight = maxExtent() - minExtent();
     m_titleBox->setGeometry(0, -m_scroll, width(), titleHeight);
     const int top = qMax(0, titleHeight - m_scroll);
     m_player->setGeometry(0, top, width(), qMax(0, height() - top));

@@ -3,6 +3,7 @@
 #include "guide/countrieslist.h"
 #include "guide/exhibit.h"
 #include "guide/exhibitappbar.h"
+#include "guide/exhibitplayer.h"
 #include "guide/guideicon.h"
 #include "guide/guidescrollpage.h"
 #include "guide/icontextrow.h"
@@ -48,9 +49,14 @@ struct Phone
         renderer->showState(state, folder);
         settle();
     }
+    // The screen's content itself or one of its views.
     template <typename T> T *find(const QString &name = {}) const
     {
-        return renderer->screenContent()->findChild<T *>(name);
+        QWidget *content = renderer->screenContent();
+        if (auto *self = qobject_cast<T *>(content);
+            self && (name.isEmpty() || self->objectName() == name))
+            return self;
+        return content->findChild<T *>(name);
     }
     template <typename T> QList<T *> all() const
     {
