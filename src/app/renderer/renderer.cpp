@@ -25,15 +25,11 @@ namespace {
 constexpr int kBezel = 10;
 constexpr qreal kRadius = 20;
 
-// A card alone at the top of the screen.
+// A card alone at the top of the screen, as the first item of the guide's list; the list gives
+// the card the height its width needs.
 QWidget *topAligned(QWidget *card)
 {
-    auto *holder = new QWidget;
-    auto *column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(card);
-    column->addStretch(1);
-    return holder;
+    return new GuideScrollPage(nullptr, card);
 }
 } // namespace
 
