@@ -13,7 +13,7 @@ PictureBox::PictureBox(
     picture->setParent(this);
     if (overlay)
         overlay->setParent(this);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }

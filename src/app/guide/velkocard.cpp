@@ -50,7 +50,7 @@ VelkoCard::VelkoCard(const QString &picturePath, const QString &projectFolder, Q
         if (onTap)
             onTap();
     });
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
