@@ -22,6 +22,10 @@ set(VELKO_ICONS
     help-circle-outline magnify)
 # The excursion editor's fields and steps.
 list(APPEND VELKO_ICONS format-title timer-outline human-child run)
+# The guide preview's views.
+list(APPEND VELKO_ICONS map-marker-outline human-handsup clock-outline school-outline help magnify
+     run phone-in-talk volume-high speedometer-slow speedometer-medium speedometer lightning-bolt)
+list(REMOVE_DUPLICATES VELKO_ICONS)
 foreach(icon IN LISTS VELKO_ICONS)
   configure_file(${VELKO_NPM_DIR}/@mdi/svg/svg/${icon}.svg
                  ${VELKO_ASSET_BUILD_DIR}/icons/${icon}.svg COPYONLY)

@@ -44,6 +44,7 @@ VelkoConstructorFrame::VelkoConstructorFrame(QWidget *parent)
     m_leftPane->setObjectName(QStringLiteral("leftPane"));
 
     m_renderer = new Renderer;
+    m_renderer->setMessenger(AppContext::of(this).messenger());
     m_previewPane = new QWidget;
     m_previewPane->setObjectName(QStringLiteral("previewPane"));
     auto *previewLayout = new QHBoxLayout(m_previewPane);

@@ -1,13 +1,22 @@
 #include "renderer.h"
 
 #include "common/velkoscreenutil.h"
-#include "documentsummaryview.h"
+#include "guide/appbartitle.h"
+#include "guide/excursioncard.h"
+#include "guide/exhibit.h"
+#include "guide/exhibitappbar.h"
+#include "guide/exhibitplayer.h"
+#include "guide/guidescrollpage.h"
+#include "guide/museumcard.h"
+#include "guide/route.h"
+#include "guidecontent.h"
 #include "rendererinitialview.h"
 #include "theme/theme.h"
+#include "utils/paths.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -15,6 +24,13 @@ namespace velko {
 namespace {
 constexpr int kBezel = 10;
 constexpr qreal kRadius = 20;
+
+// A card alone at the top of the screen, as the first item of the guide's list; the list gives
+// the card the height its width needs.
+QWidget *topAligned(QWidget *card)
+{
+    return new GuideScrollPage(nullptr, card);
+}
 } // namespace
 
 Renderer::Renderer(QWidget *parent)
@@ -30,6 +46,12 @@ Renderer::Renderer(QWidget *parent)
     outer->setContentsMargins(kBezel, kBezel, kBezel, kBezel);
     outer->addWidget(m_scope);
     setScreenContent(new RendererInitialView);
+    // Sizes follow the screen: a new size builds the document's views again at the new scale.
+    connect(m_scope, &VelkoScreenUtil::dataChanged, this, [this] {
+        if (!std::holds_alternative<RendererInitial>(m_state)
+            && m_scope->data().radiusRatio() != m_builtScale)
+            rebuild();
+    });
 }
 
 void Renderer::setScreenContent(QWidget *content)
@@ -37,16 +59,66 @@ void Renderer::setScreenContent(QWidget *content)
     if (m_content)
         m_content->deleteLater();
     m_content = content;
-    // The content fills the screen; each content aligns its own parts (top centre for documents).
     m_screenLayout->addWidget(content);
 }
 
 void Renderer::showState(const RendererState &state, const QString &projectFolder)
 {
-    if (std::holds_alternative<RendererInitial>(state))
-        setScreenContent(new RendererInitialView);
-    else
-        setScreenContent(new DocumentSummaryView(state, projectFolder));
+    m_state = state;
+    m_projectFolder = projectFolder;
+    rebuild();
+}
+
+void Renderer::rebuild()
+{
+    const double k = m_scope->data().radiusRatio();
+    m_builtScale = k;
+    const QString &folder = m_projectFolder;
+    QWidget *content = nullptr;
+    if (std::holds_alternative<RendererInitial>(m_state)) {
+        content = new RendererInitialView;
+    } else if (const auto *museum = std::get_if<RenderMuseum>(&m_state)) {
+        if (const auto model = GuideContent::museum(*museum))
+            content = topAligned(new MuseumCard(
+                *model, [] {}, folder, k));
+    } else if (const auto *excursion = std::get_if<RenderExcursion>(&m_state)) {
+        if (const auto model = GuideContent::excursion(*excursion))
+            content = topAligned(new ExcursionCard(
+                *model, [] {}, folder, k));
+    } else if (const auto *exhibit = std::get_if<RenderExhibit>(&m_state)) {
+        content = buildExhibit(*exhibit, k);
+    } else if (const auto *route = std::get_if<RenderRoute>(&m_state)) {
+        if (const auto model = GuideContent::route(*route))
+            content = new GuideScrollPage(nullptr, new Route(*model, folder, k));
+    }
+    // A document without an entry in the language leaves the screen empty.
+    setScreenContent(content ? content : new QWidget);
+}
+
+QWidget *Renderer::buildExhibit(const RenderExhibit &state, double k)
+{
+    const auto model = GuideContent::exhibit(state);
+    if (!model)
+        return nullptr;
+    const std::optional<QString> audio = GuideContent::exhibitAudio(state);
+    ExhibitAppBar *header = nullptr;
+    if (audio) {
+        auto *title = new AppBarTitle(GuideContent::exhibitTitle(state).value_or(QString()), k);
+        // The header and its player stay while the same track is shown at the same scale; a
+        // different track is another exhibit's narration and gets a player of its own.
+        auto *previous = qobject_cast<GuideScrollPage *>(m_content);
+        if (previous && previous->header()
+            && previous->header()->player()->fullPath() == fullAssetPath(m_projectFolder, *audio)
+            && previous->property("builtScale").toDouble() == k) {
+            header = previous->takeHeader();
+            header->setTitleBar(title);
+        } else {
+            header = new ExhibitAppBar(*audio, title, m_projectFolder, m_messenger, k);
+        }
+    }
+    auto *page = new GuideScrollPage(header, new Exhibit(*model, m_projectFolder, k));
+    page->setProperty("builtScale", k);
+    return page;
 }
 
 void Renderer::paintEvent(QPaintEvent *)
@@ -59,8 +131,8 @@ void Renderer::paintEvent(QPaintEvent *)
     painter.setBrush(bezel);
     painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
     painter.setBrush(Theme::primary);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(kBezel, kBezel, -kBezel, -kBezel), kRadius,
-                            kRadius);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(kBezel, kBezel, -kBezel, -kBezel), kRadius, kRadius);
 }
 
 } // namespace velko

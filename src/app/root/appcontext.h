@@ -8,6 +8,7 @@
 
 namespace velko {
 
+class BinaryMessenger;
 class SettingsBox;
 class ApplicationLanguageRepository;
 class ConstructorSettingsRepository;
@@ -35,6 +36,9 @@ public:
     ~AppContext() override;
 
     SettingsBox &box() const { return m_box; }
+    // The host's services (audio for the preview); null where the run has no host.
+    BinaryMessenger *messenger() const { return m_messenger; }
+    void setMessenger(BinaryMessenger *messenger) { m_messenger = messenger; }
     ApplicationLanguageRepository &applicationLanguageRepository();
     ConstructorSettingsRepository &settingsRepository();
 
@@ -68,6 +72,7 @@ public:
 private:
     SettingsBox &m_box;
     QWidget *m_dialogParent;
+    BinaryMessenger *m_messenger = nullptr;
     std::unique_ptr<ApplicationLanguageRepository> m_languageRepository;
     std::unique_ptr<ConstructorSettingsRepository> m_settingsRepository;
     std::unique_ptr<DocumentWriter> m_writer;

@@ -35,6 +35,7 @@ VelkoConstructor::VelkoConstructor(BinaryMessenger &messenger, QWidget *parent)
         Theme::apply(*application);
 
     m_context = new AppContext(*m_box, this, this);
+    m_context->setMessenger(&messenger);
     setProperty("velkoAppContext", QVariant::fromValue(static_cast<void *>(m_context)));
     setObjectName(QStringLiteral("velkoConstructor"));
     setAutoFillBackground(true);

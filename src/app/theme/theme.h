@@ -20,6 +20,8 @@ struct Theme
     static inline const QColor onBackground = Qt::white;
     static inline const QColor surface = Qt::black;
     static inline const QColor onSurface = Qt::white;
+    // The guide application's own brand colour: picture fades, number chips, the player.
+    static inline const QColor primaryColor = Qt::black;
 
     // Applies palette, style sheet and font to the whole application. Built once by the root.
     static void apply(QApplication &application);

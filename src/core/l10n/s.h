@@ -37,6 +37,7 @@ public:
     QString addRoute() const;
     QString alias() const;
     QString atLeastOneLocalizationRequired() const;
+    QString audioCannotBePlayed() const;
     QString callToSupport() const;
     QString cancel() const;
     QString cancelDelete() const;

@@ -52,6 +52,11 @@ QString S::atLeastOneLocalizationRequired() const
     return lookup(u"atLeastOneLocalizationRequired", QStringLiteral("The route must be localised in at least one language"));
 }
 
+QString S::audioCannotBePlayed() const
+{
+    return lookup(u"audioCannotBePlayed", QStringLiteral("This audio file cannot be played"));
+}
+
 QString S::callToSupport() const
 {
     return lookup(u"callToSupport", QStringLiteral("Inform customer support service"));

@@ -1,7 +1,10 @@
 #include "appfixture.h"
 
 #include "frame/velkoconstructorframe.h"
-#include "renderer/documentsummaryview.h"
+#include "guide/guidelabel.h"
+#include "guide/museumcard.h"
+#include "guide/route.h"
+#include "guide/velkofileimage.h"
 #include "renderer/renderer.h"
 #include "renderer/rendererbloc.h"
 #include "renderer/rendererinitialview.h"
@@ -19,10 +22,15 @@ namespace {
 
 ConstructorCompleteMuseumModel museum()
 {
-    return ConstructorCompleteMuseumModel(
-        7, QString(30, QLatin1Char('k')), QStringLiteral("/images/none.jpg"), Location{56.95, 24.1},
+    return ConstructorCompleteMuseumModel(7, QString(30, QLatin1Char('k')),
+        QStringLiteral("/images/none.jpg"), Location{56.95, 24.1},
         {{QStringLiteral("en"), {QStringLiteral("Riga History Museum")}},
-         {QStringLiteral("lv"), {QStringLiteral("Rīgas vēstures muzejs")}}});
+            {QStringLiteral("lv"), {QStringLiteral("Rīgas vēstures muzejs")}}});
+}
+
+QString cardName(QWidget *content)
+{
+    return content->findChild<GuideLabel *>(QStringLiteral("cardName"))->plainText();
 }
 
 } // namespace
@@ -41,9 +49,9 @@ private slots:
         RendererBloc &bloc = AppContext::of(&app.root()).rendererBloc();
 
         bloc.add(MuseumRenderRequested{{museum(), QStringLiteral("en")}});
-        QTRY_VERIFY(qobject_cast<DocumentSummaryView *>(renderer->screenContent()));
-        auto *shown = qobject_cast<DocumentSummaryView *>(renderer->screenContent());
-        QCOMPARE(shown->title(), QStringLiteral("Riga History Museum"));
+        QTRY_VERIFY(renderer->screenContent()->findChild<MuseumCard *>());
+        QWidget *shown = renderer->screenContent();
+        QCOMPARE(cardName(shown), QStringLiteral("Riga History Museum"));
 
         // The same request again leaves the screen as it is.
         bloc.add(MuseumRenderRequested{{museum(), QStringLiteral("en")}});
@@ -52,8 +60,8 @@ private slots:
 
         bloc.add(MuseumRenderRequested{{museum(), QStringLiteral("lv")}});
         QTRY_VERIFY(renderer->screenContent() != shown);
-        auto *latvian = qobject_cast<DocumentSummaryView *>(renderer->screenContent());
-        QCOMPARE(latvian->title(), QStringLiteral("Rīgas vēstures muzejs"));
+        QWidget *latvian = renderer->screenContent();
+        QCOMPARE(cardName(latvian), QStringLiteral("Rīgas vēstures muzejs"));
 
         // Switching tabs does not touch the preview.
         app.tabs().setCurrentIndex(5);
@@ -62,14 +70,16 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(renderer->screenContent(), latvian);
 
-        const ConstructorCompleteRouteModel route(
-            QStringLiteral("/plan.png"),
+        const ConstructorCompleteRouteModel route(QStringLiteral("/plan.png"),
             {{QStringLiteral("lv"), {QStringLiteral("Kāpiet pa kāpnēm")}}});
         bloc.add(RouteRenderRequested{{route, QStringLiteral("lv")}});
         QTRY_VERIFY(renderer->screenContent() != latvian);
-        auto *routeView = qobject_cast<DocumentSummaryView *>(renderer->screenContent());
-        QCOMPARE(routeView->body(), QStringLiteral("Kāpiet pa kāpnēm"));
-        QCOMPARE(routeView->picturePath(), project.path() + QStringLiteral("/plan.png"));
+        auto *routeView = renderer->screenContent()->findChild<Route *>();
+        QVERIFY(routeView);
+        QCOMPARE(routeView->findChild<GuideLabel *>(QStringLiteral("routeText"))->plainText(),
+            QStringLiteral("Kāpiet pa kāpnēm"));
+        QCOMPARE(routeView->findChild<VelkoFileImage *>()->fullPath(),
+            project.path() + QStringLiteral("/plan.png"));
     }
 };
 

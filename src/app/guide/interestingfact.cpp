@@ -1,0 +1,46 @@
+#include "interestingfact.h"
+
+#include "guideicon.h"
+#include "guidelabel.h"
+#include "theme/theme.h"
+
+#include <QVBoxLayout>
+
+namespace velko {
+
+QString InterestingFact::iconOf(InterestingFactType type)
+{
+    switch (type) {
+    case InterestingFactType::fact:
+        return QStringLiteral("school-outline");
+    case InterestingFactType::question:
+        return QStringLiteral("help");
+    case InterestingFactType::loupe:
+        return QStringLiteral("magnify");
+    }
+    return QStringLiteral("school-outline");
+}
+
+InterestingFact::InterestingFact(const InterestingFactModuleModel &model, double k, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("interestingFact"));
+    auto *column = new QVBoxLayout(this);
+    const int margin = qRound(18 * k);
+    column->setContentsMargins(margin, margin, margin, margin);
+    column->setSpacing(0);
+    if (model.title) {
+        auto *title = new GuideLabel(*model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
+        title->setObjectName(QStringLiteral("factTitle"));
+        column->addWidget(title);
+        column->addSpacing(qRound(5 * k));
+    }
+    column->addWidget(
+        new GuideIcon(iconOf(model.type), qRound(30 * k), Theme::secondary), 0, Qt::AlignHCenter);
+    column->addSpacing(qRound(5 * k));
+    auto *text = new GuideLabel(model.text, 18 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
+    text->setObjectName(QStringLiteral("factText"));
+    column->addWidget(text);
+}
+
+} // namespace velko

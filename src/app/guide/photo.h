@@ -1,0 +1,26 @@
+#pragma once
+
+#include "guidemodels.h"
+
+#include <QWidget>
+
+namespace velko {
+
+class VelkoFileImage;
+
+// A photo module: a rounded picture, faded under its caption when it has one.
+class Photo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Photo(const PhotoModuleModel &model, const QString &projectFolder, double k,
+        QWidget *parent = nullptr);
+
+    VelkoFileImage *picture() const { return m_picture; }
+
+private:
+    VelkoFileImage *m_picture;
+};
+
+} // namespace velko
