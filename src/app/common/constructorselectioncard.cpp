@@ -68,6 +68,11 @@ QString ConstructorSelectionCard::text() const
     return m_text->text();
 }
 
+void ConstructorSelectionCard::setText(const QString &text)
+{
+    m_text->setText(text);
+}
+
 void ConstructorSelectionCard::showIcon()
 {
     if (!m_iconName)

@@ -24,6 +24,8 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     QString text() const;
+    // For owners that re-label their cards when the interface language changes.
+    void setText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,7 +2,7 @@
 
 #include "common/assets.h"
 #include "common/velkoscreenutil.h"
-#include "constructorselectioncard.h"
+#include "common/constructorselectioncard.h"
 #include "modulekindlook.h"
 #include "theme/theme.h"
 
@@ -37,8 +37,8 @@ AdditionalModuleDialog::AdditionalModuleDialog(OnChosen onChosen, QWidget *anyWi
     auto *column = new QVBoxLayout(content);
     column->addWidget(m_title);
     for (AdditionalModuleKind kind : kShownKinds) {
-        auto *card = new ConstructorSelectionCard(kind == m_selected, moduleKindTitle(kind),
-            materialIcon(moduleKindIcon(kind), Theme::onPrimary), [this, kind] { select(kind); });
+        auto *card = new ConstructorSelectionCard(kind == m_selected,
+            localized(moduleKindTitle(kind)), moduleKindIcon(kind), [this, kind] { select(kind); });
         card->setObjectName(QStringLiteral("moduleCard_") + additionalModuleKindName(kind));
         m_cards.append(card);
         column->addWidget(card);
@@ -85,6 +85,8 @@ void AdditionalModuleDialog::retranslate()
     const S s;
     m_title->setText(s.chooseAdditionalModule());
     m_add->setText(s.add());
+    for (int i = 0; i < m_cards.size(); ++i)
+        m_cards.at(i)->setText(localized(moduleKindTitle(kShownKinds.at(i))));
 }
 
 } // namespace velko

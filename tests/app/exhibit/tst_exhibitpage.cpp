@@ -22,7 +22,7 @@
 #include "exhibit/additionalmoduledialog.h"
 #include "exhibit/additionalmoduleslist.h"
 #include "exhibit/constructorexhibitpage.h"
-#include "exhibit/constructorselectioncard.h"
+#include "common/constructorselectioncard.h"
 #include "exhibit/exhibitbloc.h"
 #include "exhibit/exhibitform.h"
 #include "exhibit/exhibitlistpage.h"
