@@ -1,0 +1,54 @@
+#pragma once
+
+#include "excursionevent.h"
+#include "excursionstate.h"
+#include "excursionstepslistmodel.h"
+
+#include <QObject>
+
+namespace velko {
+
+class ConstructorExcursionRepository;
+class ConstructorExhibitRepository;
+class ConstructorRouteRepository;
+class ConstructorSettingsRepository;
+
+// The excursion editor: a working list of excursions (as loaded, plus those created and saved
+// since), the list page and the page of one excursion with its steps. Saving writes the whole
+// working list.
+class ExcursionBloc : public QObject
+{
+    Q_OBJECT
+
+public:
+    ExcursionBloc(ConstructorExcursionRepository &excursions,
+        ConstructorExhibitRepository &exhibits, ConstructorRouteRepository &routes,
+        ConstructorSettingsRepository &settings, QObject *parent = nullptr);
+
+    const ExcursionState &state() const { return m_state; }
+    const QList<ConstructorPartialExcursionModel> &workingList() const { return m_excursions; }
+    void add(const ExcursionEvent &event);
+
+    // The exhibits and routes as stored in the project folder now (the latest saves included,
+    // the other editors' unsaved changes not); both empty without a project folder.
+    ExcursionStepsListModel getExcursionStepsList() const;
+
+signals:
+    void stateChanged(const velko::ExcursionState &state);
+
+private:
+    void handle(const ExcursionEvent &event);
+    void handlePage(const ExcursionPageState &page, const ExcursionEvent &event);
+    void emitState(const ExcursionState &state);
+    ExcursionListState listState() const;
+
+    ConstructorExcursionRepository &m_store;
+    ConstructorExhibitRepository &m_exhibits;
+    ConstructorRouteRepository &m_routes;
+    ConstructorSettingsRepository &m_settings;
+    QList<ConstructorPartialExcursionModel> m_excursions;
+    std::optional<QString> m_loadError;
+    ExcursionState m_state = ExcursionListState{};
+};
+
+} // namespace velko
