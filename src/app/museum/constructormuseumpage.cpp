@@ -1,6 +1,8 @@
 #include "constructormuseumpage.h"
 
 #include "common/localizationscaffold.h"
+#include "exporter/exporterbloc.h"
+#include "exporter/exporterdialog.h"
 #include "form/formmodel.h"
 #include "museum/museumbloc.h"
 #include "museum/museumvalidation.h"
@@ -76,9 +78,11 @@ void ConstructorMuseumPage::resetForm(const MuseumState &state)
 
 void ConstructorMuseumPage::showBody(const QString &language)
 {
-    m_scaffold->setBody(new MuseumForm(m_form, language, getMuseumValidators(S(), {language}), [] {
-        // Publishing starts here once the export workflow is in place.
-    }));
+    m_scaffold->setBody(new MuseumForm(m_form, language, getMuseumValidators(S(), {language}),
+                                       [this] {
+                                           ExporterDialog::openFor(
+                                               AppContext::of(this).exporterBloc(), this);
+                                       }));
 }
 
 void ConstructorMuseumPage::onState(const MuseumState &state)

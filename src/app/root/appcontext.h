@@ -16,9 +16,11 @@ class ConstructorMuseumRepository;
 class ConstructorRouteRepository;
 class ConstructorExhibitRepository;
 class ConstructorExcursionRepository;
+class ConstructorExporterRepository;
 class MuseumBloc;
 class RouteBloc;
 class RendererBloc;
+class ExporterBloc;
 
 // The stores and state holders of one run. Each is created on first use and kept until the
 // window closes; nothing else creates or frees them.
@@ -40,11 +42,13 @@ public:
     ConstructorRouteRepository &routeRepository();
     ConstructorExhibitRepository &exhibitRepository();
     ConstructorExcursionRepository &excursionRepository();
+    ConstructorExporterRepository &exporterRepository();
 
     SettingsBloc &settingsBloc();
     MuseumBloc &museumBloc();
     RouteBloc &routeBloc();
     RendererBloc &rendererBloc();
+    ExporterBloc &exporterBloc();
 
     // Finishes every save that was started (documents and the museum key), so closing the
     // window never loses work.
@@ -64,10 +68,12 @@ private:
     std::unique_ptr<ConstructorRouteRepository> m_routeRepository;
     std::unique_ptr<ConstructorExhibitRepository> m_exhibitRepository;
     std::unique_ptr<ConstructorExcursionRepository> m_excursionRepository;
+    std::unique_ptr<ConstructorExporterRepository> m_exporterRepository;
     SettingsBloc *m_settingsBloc = nullptr;
     MuseumBloc *m_museumBloc = nullptr;
     RouteBloc *m_routeBloc = nullptr;
     RendererBloc *m_rendererBloc = nullptr;
+    ExporterBloc *m_exporterBloc = nullptr;
 };
 
 } // namespace velko
