@@ -3,6 +3,7 @@
 #include "documents/documentreaderror.h"
 #include "exporter/errordescriptions.h"
 #include "exporter/publicationplan.h"
+#include "service/constructorexporterrepository.h"
 #include "settings/constructorsettingsrepository.h"
 #include "store/constructorexcursionrepository.h"
 
@@ -26,6 +27,17 @@ ExporterBloc::ExporterBloc(ConstructorExhibitRepository &exhibits,
     , m_settings(settings)
     , m_excursions(excursions)
 {
+}
+
+ExporterBloc::~ExporterBloc() = default;
+
+void ExporterBloc::setService(const QString &baseUrl, const ConnectionSettings &settings)
+{
+    // The repository of a run in progress stays until the run ends.
+    if (m_publishing)
+        return;
+    m_baseUrl = baseUrl;
+    m_otherService = std::make_unique<ConstructorExporterRepository>(settings);
 }
 
 void ExporterBloc::add(const ExporterEvent &event)
@@ -111,7 +123,7 @@ QCoro::Task<> ExporterBloc::publish(UploadingAsked event, QString folder)
             emitState(ExporterUploadingInProcess{progress.processDetail, progress.transfer});
     };
     QCoro::Task<std::optional<VelkoErrorDescription>> running = runPublication(
-        event.request, folder, event.s, PublicationService{m_exporter, m_baseUrl}, onProgress);
+        event.request, folder, event.s, PublicationService{m_otherService ? *m_otherService : m_exporter, m_baseUrl}, onProgress);
     std::optional<VelkoErrorDescription> failure;
     try {
         failure = co_await running;

@@ -3,9 +3,12 @@
 #include "exporter/exporterevent.h"
 #include "exporter/exporterstate.h"
 #include "service/apiurl.h"
+#include "service/connectionsettings.h"
 
 #include <QCoroTask>
 #include <QObject>
+
+#include <memory>
 
 namespace velko {
 
@@ -32,6 +35,7 @@ public:
                  ConstructorMuseumRepository &museum, ConstructorRouteRepository &routes,
                  ConstructorSettingsRepository &settings,
                  ConstructorExcursionRepository &excursions, QObject *parent = nullptr);
+    ~ExporterBloc() override;
 
     const ExporterState &state() const { return m_state; }
     bool isPublishing() const { return m_publishing; }
@@ -40,6 +44,9 @@ public:
     // The guide service publications go to: the build's apiURL unless a local service is used.
     void setServiceBaseUrl(const QString &baseUrl) { m_baseUrl = baseUrl; }
     const QString &serviceBaseUrl() const { return m_baseUrl; }
+    // Publishes to another service, reached with these settings (a local guide service with
+    // its own certificate).
+    void setService(const QString &baseUrl, const ConnectionSettings &settings);
 
 signals:
     void stateChanged(const velko::ExporterState &state);
@@ -58,6 +65,7 @@ private:
     ConstructorRouteRepository &m_routes;
     ConstructorSettingsRepository &m_settings;
     ConstructorExcursionRepository &m_excursions;
+    std::unique_ptr<ConstructorExporterRepository> m_otherService;
     QString m_baseUrl = apiURL;
     bool m_publishing = false;
     ExporterState m_state = ExporterInitial{};

@@ -124,7 +124,9 @@ private slots:
                               u"/images/detail.jpg"_s, u"/images/way.png"_s}));
         QCOMPARE(getAssetsNames(museum(u"/images/museum.jpg"_s)).toList(),
                  QStringList{u"/images/museum.jpg"_s});
-        const ConstructorCompleteExhibitModel bare(std::nullopt, {{u"en"_s, {u"T"_s}}}, {});
+        const ConstructorCompleteExhibitModel bare(
+            std::nullopt, {{u"en"_s, {u"T"_s, std::nullopt, std::nullopt, std::nullopt, std::nullopt}}},
+            {});
         QVERIFY(getAssetsNames(bare).isEmpty());
     }
 

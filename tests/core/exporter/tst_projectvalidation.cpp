@@ -49,7 +49,7 @@ const char *kRoutes = R"([
   {"localizations": ["en"], "formFields": {"RoutePhoto": "/images/way.png"}},
   {"localizations": ["en"], "formFields": {"RoutePhoto": "/images/way.png", "RouteText en": "Left"}}])";
 
-QByteArray excursion(int id, const char *fields, const char *steps)
+QByteArray excursion(int id, const QByteArray &fields, const QByteArray &steps)
 {
     return QByteArray(R"({"excursionID": )") + QByteArray::number(id)
            + R"(, "localizations": ["en"], "formFields": )" + fields + R"(, "excursionSteps": )"

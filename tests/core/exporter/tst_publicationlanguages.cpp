@@ -18,7 +18,9 @@ ExcursionStepPtr exhibitIn(const QStringList &languages)
 {
     QList<Localization<LocFieldsExhibitModel>> records;
     for (const QString &language : languages)
-        records.append({language, LocFieldsExhibitModel{u"Title "_s + language}});
+        records.append({language, LocFieldsExhibitModel{u"Title "_s + language, std::nullopt,
+                                                        std::nullopt, std::nullopt,
+                                                        std::nullopt}});
     return std::make_shared<ConstructorCompleteExhibitModel>(std::nullopt, records, ModuleModels{});
 }
 
