@@ -1,0 +1,44 @@
+#pragma once
+
+#include "exhibitevent.h"
+#include "exhibitstate.h"
+
+#include <QObject>
+
+namespace velko {
+
+class ConstructorExhibitRepository;
+class ConstructorSettingsRepository;
+
+// The exhibit editor: a working list of exhibits (as loaded, plus those created and saved
+// since), the list page and the page of one exhibit with its modules. Saving writes the whole
+// working list; the editor never deletes or reorders exhibits.
+class ExhibitBloc : public QObject
+{
+    Q_OBJECT
+
+public:
+    ExhibitBloc(ConstructorExhibitRepository &exhibits, ConstructorSettingsRepository &settings,
+        QObject *parent = nullptr);
+
+    const ExhibitState &state() const { return m_state; }
+    const QList<ConstructorPartialExhibitModel> &workingList() const { return m_exhibits; }
+    void add(const ExhibitEvent &event);
+
+signals:
+    void stateChanged(const velko::ExhibitState &state);
+
+private:
+    void handle(const ExhibitEvent &event);
+    void handlePage(const ExhibitPageState &page, const ExhibitEvent &event);
+    void save(const ExhibitPageState &page, const SaveExhibitRequested &save);
+    void emitState(const ExhibitState &state);
+
+    ConstructorExhibitRepository &m_store;
+    ConstructorSettingsRepository &m_settings;
+    QList<ConstructorPartialExhibitModel> m_exhibits;
+    std::optional<QString> m_loadError;
+    ExhibitState m_state = ExhibitsListState{};
+};
+
+} // namespace velko

@@ -1,0 +1,43 @@
+#include "paragraphmodulevalidation.h"
+
+#include "models/localizedcontent.h"
+#include "models/localizednames.h"
+#include "models/localrequired.h"
+#include "modulefields.h"
+
+#include <algorithm>
+
+namespace velko {
+
+FieldValidators getParagraphValidators(const S &messages, const QStringList &languages)
+{
+    FieldValidators validators;
+    for (const QString &language : languages)
+        validators.insert(getParagraphTextLocalized(language),
+            getLocalRequired(messages, FieldLocationType::additionalModuleField));
+    return validators;
+}
+
+QStringList isValidParagraphModule(const FormFields &values, const QStringList &languages,
+    const S &messages, const FieldValidators &validators)
+{
+    const bool anyText = std::any_of(languages.cbegin(), languages.cend(), [&](const QString &l) {
+        return isFilled(values, validators, getParagraphTextLocalized(l));
+    });
+    if (!anyText)
+        return {messages.paragraphTextAtLeastOneLanguage()};
+    return {};
+}
+
+ConstructorParagraphModuleModel getParagraphModule(
+    const FormFields &values, const QStringList &languages)
+{
+    return ConstructorParagraphModuleModel(localizePresent<LocFieldsParagraphModuleModel>(
+        languages, values, &getParagraphTextLocalized, [&](const QString &language) {
+            return LocFieldsParagraphModuleModel{
+                nonEmptyText(values, getParagraphTitleLocalized(language)),
+                values.value(getParagraphTextLocalized(language)).toText()};
+        }));
+}
+
+} // namespace velko
