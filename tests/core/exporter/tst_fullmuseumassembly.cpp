@@ -174,7 +174,7 @@ private slots:
 
     void excursionWithoutLanguagesHasAnEmptyList()
     {
-        const auto tour = excursion({u"en"_s}, {exhibit({u"lv"_s})});
+        const auto tour = excursion({u"en"_s}, {exhibit({u"lv"_s}), exhibit({u"en"_s})});
         const wire::FullMuseum document = assemble(museum({u"en"_s}), {tour, tour});
         QCOMPARE(dump(document.toJson().at("excursions")), u"[[],[]]"_s);
         QCOMPARE(document.museum.at(0).field.excursions.size(), 2);
