@@ -141,7 +141,7 @@ private slots:
         const Run run = cli(arguments);
         QCOMPARE(run.code, code);
         QVERIFY2(QString::fromUtf8(code == 0 ? run.out : run.err).contains(shows),
-                 run.out + run.err);
+                 (run.out + run.err).constData());
     }
 
     void excursionList_data()
@@ -225,9 +225,11 @@ private slots:
         QVERIFY(QFile::remove(m_project + u"/images/tour.jpg"_s));
         Run run = cli({u"validate"_s, m_project, u"--json"_s});
         QCOMPARE(run.code, 1);
-        QCOMPARE(normalized(run.out), normalized(R"([
-            {"title": "Museum", "text": "MuseumKey The key length must be 30 characters"},
-            {"title": "Can't find the file", "text": "Selected path to the file: /images/tour.jpg"}])"));
+        const Json problems = Json::array(
+            {{{"title", "Museum"}, {"text", "MuseumKey The key length must be 30 characters"}},
+             {{"title", "Can\x27t find the file"},
+              {"text", "Selected path to the file: /images/tour.jpg"}}});
+        QCOMPARE(normalized(run.out), QString::fromStdString(problems.dump(1)));
         run = cli({u"validate"_s, m_project});
         QCOMPARE(run.code, 1);
         QCOMPARE(QString::fromUtf8(run.out),
@@ -251,8 +253,9 @@ private slots:
         QVERIFY(QFile::remove(m_project + u"/texts/excursion.json"_s));
         const Run run = cli({u"validate"_s, m_project, u"--json"_s});
         QCOMPARE(run.code, 1);
-        QCOMPARE(normalized(run.out), normalized(R"([
-            {"title": "You haven't saved any excursions yet", "text": "Excursions"}])"));
+        const Json problems = Json::array(
+            {{{"title", "You haven\x27t saved any excursions yet"}, {"text", "Excursions"}}});
+        QCOMPARE(normalized(run.out), QString::fromStdString(problems.dump(1)));
     }
 
     void whyExplainsMissingLanguages()
@@ -263,7 +266,7 @@ private slots:
                                             {u"en"_s, u"lv"_s, u"ru"_s}));
         Run run = cli({u"languages"_s, m_project, u"--why"_s});
         QCOMPARE(run.code, 0);
-        QVERIFY2(run.out.contains("      ru: exhibit 0, exhibit 1\n"), run.out);
+        QVERIFY2(run.out.contains("      ru: exhibit 0, exhibit 1\n"), run.out.constData());
         run = cli({u"languages"_s, m_project, u"--why"_s, u"--json"_s});
         QCOMPARE(normalized(QByteArray::fromStdString(
                      Json::parse(run.out.toStdString())["missingLanguages"].dump())),
@@ -289,7 +292,7 @@ private slots:
         int mark = m_service->logMark();
         Run run = publish();
         QCOMPARE(run.code, 0);
-        QVERIFY2(run.err.contains("Downloading: /images/museum.jpg"), run.err);
+        QVERIFY2(run.err.contains("Downloading: /images/museum.jpg"), run.err.constData());
         QVERIFY(run.err.contains("Sent 7 of 7 files"));
         QCOMPARE(uploadedSince(mark), goldenproject::assetNames());
         QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);

@@ -23,6 +23,7 @@
 #include "museum/constructormuseumpage.h"
 #include "museum/museumform.h"
 #include "root/appcontext.h"
+#include "root/velkoconstructor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,12 +53,17 @@ class TestExporterDialog : public QObject
         return page;
     }
 
+    ExporterDialog *openDialog() const
+    {
+        return m_app->root().window()->findChild<ExporterDialog *>();
+    }
+
     ExporterDialog *pressUpload(ConstructorMuseumPage *page)
     {
         QTest::mouseClick(page->museumForm()->uploadButton(), Qt::LeftButton);
         ExporterDialog *dialog = nullptr;
         waitFor([&] {
-            dialog = m_app->root().window()->findChild<ExporterDialog *>();
+            dialog = openDialog();
             return dialog && dialog->isVisible();
         });
         return dialog;
@@ -111,7 +117,7 @@ private slots:
     void cleanup()
     {
         if (m_app) {
-            ExporterBloc &bloc = AppContext::of(&m_app->root()).exporterBloc();
+            ExporterBloc &bloc = AppContext::of(m_app->root().window()).exporterBloc();
             QVERIFY(waitFor([&] { return !bloc.isPublishing(); }, 30000));
         }
         m_app.reset();
@@ -175,7 +181,7 @@ private slots:
 
         // Closing the dialog leaves the run going; opening it again shows the same run.
         dialog->reject();
-        QTRY_VERIFY(!m_app->root().window()->findChild<ExporterDialog *>());
+        QTRY_VERIFY(!openDialog());
         QVERIFY(bloc.isPublishing());
         dialog = pressUpload(page);
         QVERIFY(qobject_cast<ExporterUploadingPage *>(dialog->content()));

@@ -72,17 +72,25 @@ class TestExporterBloc : public QObject
         return as<T>(m_bloc->state());
     }
 
-    ExportConfirmationState confirmation(const QList<int> &positions = {0})
+    std::optional<ExportConfirmationState> confirmation(const QList<int> &positions = {0})
     {
         const auto *list = sendAndWaitFor<ExporterExcursionsList>(InitExporter{S()});
         if (!list)
-            return {};
+            return std::nullopt;
         QList<ConstructorPartialExcursionModel> chosen;
         for (int position : positions)
             chosen.append(list->excursions.at(position));
         const auto *confirm =
             sendAndWaitFor<ExportConfirmationState>(UploadingDataInitializationAsked{chosen, S()});
-        return confirm ? *confirm : ExportConfirmationState{};
+        return confirm ? std::optional(*confirm) : std::nullopt;
+    }
+
+    // The event of "Start exporting" for the first excursion (or, when the confirmation page
+    // was not reached, an event that fails the test's next expectation).
+    ExporterEvent confirmEvent()
+    {
+        const auto found = confirmation();
+        return found ? ExporterEvent(found->onConfirmation) : ExporterEvent(InitExporter{S()});
     }
 
     // The texts of the progress states of the latest run, each once, in order.
@@ -124,6 +132,9 @@ private slots:
         m_service->setFaults(Json::array());
         m_project = m_dir.filePath(u"project-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()));
         QVERIFY(goldenproject::create(m_project));
+        // Contents of this test's own, so that nothing is on the service yet.
+        for (const QString &name : goldenproject::assetNames())
+            putFile(m_project + name, goldenproject::assetContent(name) + m_project.toUtf8());
         m_box = std::make_unique<SettingsBox>(m_dir.filePath(u"data"_s));
         m_settings = std::make_unique<ConstructorSettingsRepository>(*m_box);
         m_settings->setAssetDirectory(m_project);
@@ -153,13 +164,14 @@ private slots:
 
     void noProjectFolderKeepsThePage()
     {
-        m_box->put(ConstructorSettingsRepository::kAssetDirectoryKey, QString());
-        m_settings = std::make_unique<ConstructorSettingsRepository>(*m_box);
-        ExporterBloc bloc(m_exhibits, *m_exporter, m_museum, m_routes, *m_settings, m_excursions);
+        QTemporaryDir empty;
+        SettingsBox box(empty.path());
+        ConstructorSettingsRepository settings(box);
+        QVERIFY(!settings.getAssetDirectory());
+        ExporterBloc bloc(m_exhibits, *m_exporter, m_museum, m_routes, settings, m_excursions);
         bloc.add(InitExporter{S()});
+        bloc.add(UploadingDataInitializationAsked{{}, S()});
         settle();
-        if (m_settings->getAssetDirectory())
-            QSKIP("the settings box keeps an empty folder as a folder");
         QVERIFY(std::holds_alternative<ExporterInitial>(bloc.state()));
     }
 
@@ -172,7 +184,9 @@ private slots:
         putFile(m_project + u"/texts/excursion.json"_s,
                 "[" + twice.mid(1, twice.lastIndexOf(']') - 1) + ","
                     + twice.mid(1, twice.lastIndexOf(']') - 1) + "]");
-        const ExportConfirmationState state = confirmation({1});
+        const auto found = confirmation({1});
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
         QCOMPARE(state.excursionsAliases, QStringList{u"0"_s});
         QCOMPARE(state.excursionsAvalableLanguages, (QList<LanguageSet>{{u"en"_s, u"lv"_s}}));
         QCOMPARE(state.museumAvailableLanguages, (LanguageSet{u"en"_s, u"lv"_s}));
@@ -184,7 +198,9 @@ private slots:
 
     void nothingChosenPublishesTheMuseumAlone()
     {
-        const ExportConfirmationState state = confirmation({});
+        const auto found = confirmation({});
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
         QVERIFY(state.excursionsAliases.isEmpty());
         QVERIFY(state.museumAvailableLanguages.isEmpty());
         QCOMPARE(state.possibleMuseumPageLanguages, LanguageSet{u"en"_s});
@@ -205,7 +221,7 @@ private slots:
     void publishesOnlyWhatChanged()
     {
         int mark = m_service->logMark();
-        QVERIFY(sendAndWaitFor<ExportComplete>(confirmation().onConfirmation));
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
         QCOMPARE(uploadedSince(mark), goldenproject::assetNames());
         QStringList expectedTexts{u"Checking which files are already on the server"_s,
                                   u"Calculating which files need to be downloaded"_s};
@@ -227,7 +243,7 @@ private slots:
                      Json::parse(goldenproject::expectedDocument().toStdString()).dump(1)));
 
         mark = m_service->logMark();
-        QVERIFY(sendAndWaitFor<ExportComplete>(confirmation().onConfirmation));
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
         QVERIFY(uploadedSince(mark).isEmpty());
         QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
         QCOMPARE(progressTexts().constLast(),
@@ -235,7 +251,7 @@ private slots:
 
         putFile(m_project + u"/images/way.png"_s, "a new picture of the way");
         mark = m_service->logMark();
-        QVERIFY(sendAndWaitFor<ExportComplete>(confirmation().onConfirmation));
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
         QCOMPARE(uploadedSince(mark), QStringList{u"/images/way.png"_s});
     }
 
@@ -273,7 +289,7 @@ private slots:
                                            {"action", "status"},
                                            {"status", status}}}));
         const int mark = m_service->logMark();
-        const auto *error = sendAndWaitFor<ExporterErrorState>(confirmation().onConfirmation);
+        const auto *error = sendAndWaitFor<ExporterErrorState>(confirmEvent());
         QVERIFY(error);
         QCOMPARE(error->errors, ErrorDescriptions{expected});
         QCOMPARE(!uploadedSince(mark).isEmpty(), anyUpload);
@@ -284,7 +300,7 @@ private slots:
         QVERIFY(goldenproject::setFormValue(m_project, u"museum.json"_s, 0, u"MuseumKey"_s,
                                             QString(30, u'w')));
         const int mark = m_service->logMark();
-        const auto *error = sendAndWaitFor<ExporterErrorState>(confirmation().onConfirmation);
+        const auto *error = sendAndWaitFor<ExporterErrorState>(confirmEvent());
         QVERIFY(error);
         QCOMPARE(error->errors.at(0).title, u"Problem with the access key"_s);
         QVERIFY(uploadedSince(mark).isEmpty());
@@ -298,7 +314,9 @@ private slots:
         // Files already on the service from earlier tests are made new here.
         for (const QString &name : goldenproject::assetNames())
             putFile(m_project + name, goldenproject::assetContent(name) + "resume");
-        const ExportConfirmationState state = confirmation();
+        const auto found = confirmation();
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
         // From the third upload on, the connection is reset after 100 bytes of body.
         int started = 0;
         QString detail;
@@ -325,7 +343,7 @@ private slots:
 
         m_service->setFaults(Json::array());
         mark = m_service->logMark();
-        QVERIFY(sendAndWaitFor<ExportComplete>(confirmation().onConfirmation));
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
         QCOMPARE(uploadedSince(mark), goldenproject::assetNames().mid(2));
         QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
     }
@@ -333,7 +351,9 @@ private slots:
     // A file that vanishes after the check ends the run on the error page naming it.
     void unreadableFileEndsTheRunWithItsName()
     {
-        const ExportConfirmationState state = confirmation();
+        const auto found = confirmation();
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
         const QString gone = m_project + u"/audio/room-lv.mp3"_s;
         QVERIFY(QFile::remove(gone));
         const auto *error = sendAndWaitFor<ExporterErrorState>(state.onConfirmation);
@@ -351,7 +371,9 @@ private slots:
     {
         for (const QString &name : goldenproject::assetNames())
             putFile(m_project + name, goldenproject::assetContent(name) + "once");
-        const ExportConfirmationState state = confirmation();
+        const auto found = confirmation();
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
         m_service->setFaults(Json::array({{{"method", "GET"},
                                            {"path", "/admin/assets_info"},
                                            {"action", "stall"}}}));
