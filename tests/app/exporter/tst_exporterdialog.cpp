@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -163,6 +165,9 @@ private slots:
         QVERIFY(missing);
         QVERIFY2(missing->text().endsWith(u"\nru: exhibit 0, exhibit 1"_s),
                  qPrintable(missing->text()));
+        // The explanation of missing languages sits at the end of the list.
+        auto *scroll = confirmation->findChild<QScrollArea *>(u"exportConfirmationScroll"_s);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         screenshot(dialog, u"export-confirmation"_s);
 
         // The first upload stalls a moment so that the progress page can be seen.
