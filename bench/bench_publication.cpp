@@ -68,8 +68,7 @@ bool writeFile(const QString &path, qint64 size, quint32 seed)
 }
 
 // The best of a few runs, in seconds.
-template<typename Run>
-double best(int times, Run run)
+template <typename Run> double best(int times, Run run)
 {
     double fastest = 1e9;
     for (int i = 0; i < times; ++i) {
@@ -82,8 +81,7 @@ double best(int times, Run run)
     return fastest;
 }
 
-template<typename T>
-T runToEnd(QCoro::Task<T> task)
+template <typename T> T runToEnd(QCoro::Task<T> task)
 {
     std::optional<T> result;
     QEventLoop loop;
@@ -137,13 +135,13 @@ int main(int argc, char **argv)
     const double digestRatio = md5sum / ours;
     std::printf("digest  %lld MiB: velko %.2f s (%.0f MiB/s), md5sum %.2f s (%.0f MiB/s): "
                 "ratio %.2f (goal >= 0.90)\n",
-                totalMiB, ours, totalMiB / ours, md5sum, totalMiB / md5sum, digestRatio);
+        totalMiB, ours, totalMiB / ours, md5sum, totalMiB / md5sum, digestRatio);
 
     QProcess service;
     service.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velko-guide-service"),
-                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--museum-id"),
-                   QString::number(kMuseum), QStringLiteral("--museum-key"), kKey,
-                   QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("service"))});
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--museum-id"),
+            QString::number(kMuseum), QStringLiteral("--museum-key"), kKey,
+            QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("service"))});
     QString baseUrl;
     QString certificate;
     static const QRegularExpression listening(QStringLiteral("^listening on (https://\\S+)$"));
@@ -164,9 +162,8 @@ int main(int argc, char **argv)
     ConstructorExporterRepository repository(settings);
 
     const double upload = best(2, [&] {
-        const UploadResult result =
-            runToEnd(uploadAssets(assets, repository, QString::number(kMuseum), kKey, project,
-                                  nullptr, baseUrl));
+        const UploadResult result = runToEnd(uploadAssets(
+            assets, repository, QString::number(kMuseum), kKey, project, nullptr, baseUrl));
         return result.isSuccess();
     });
     const double curl = best(2, [&] {
@@ -174,11 +171,11 @@ int main(int argc, char **argv)
             QProcess process;
             process.setStandardOutputFile(QProcess::nullDevice());
             process.start(QStringLiteral("curl"),
-                          {QStringLiteral("-sS"), QStringLiteral("--fail"),
-                           QStringLiteral("--cacert"), certificate, QStringLiteral("-u"),
-                           QStringLiteral("%1:%2").arg(kMuseum).arg(kKey), QStringLiteral("-F"),
-                           QStringLiteral("asset=@") + project + name,
-                           baseUrl + QStringLiteral("/admin/add_asset?path=") + name});
+                {QStringLiteral("-sS"), QStringLiteral("--fail"), QStringLiteral("--cacert"),
+                    certificate, QStringLiteral("-u"),
+                    QStringLiteral("%1:%2").arg(kMuseum).arg(kKey), QStringLiteral("-F"),
+                    QStringLiteral("asset=@") + project + name,
+                    baseUrl + QStringLiteral("/admin/add_asset?path=") + name});
             if (!process.waitForFinished(-1) || process.exitCode() != 0)
                 return false;
         }
@@ -191,7 +188,7 @@ int main(int argc, char **argv)
     const double uploadRatio = curl / upload;
     std::printf("upload  %lld MiB: velko %.2f s (%.0f MiB/s), curl %.2f s (%.0f MiB/s): "
                 "ratio %.2f (goal >= 0.80)\n",
-                totalMiB, upload, totalMiB / upload, curl, totalMiB / curl, uploadRatio);
+        totalMiB, upload, totalMiB / upload, curl, totalMiB / curl, uploadRatio);
 
     // One 1 GiB asset (sparse) digested and uploaded: memory stays flat.
     const QString big = QStringLiteral("/assets/big.bin");
@@ -207,9 +204,8 @@ int main(int argc, char **argv)
     service.waitForFinished(5000);
     const qint64 peak = peakKiB();
     std::printf("1 GiB asset digested and uploaded (%s); peak RSS %.1f MB (goal < %.0f MB)\n",
-                bigDigest && bigUpload.isSuccess() ? "ok" : "FAILED", peak / 1000.0,
-                kLimitKiB / 1000.0);
+        bigDigest && bigUpload.isSuccess() ? "ok" : "FAILED", peak / 1000.0, kLimitKiB / 1000.0);
     const bool met = digestRatio >= 0.9 && uploadRatio >= 0.8 && peak < kLimitKiB && bigDigest
-                     && bigUpload.isSuccess();
+        && bigUpload.isSuccess();
     return met ? 0 : 1;
 }

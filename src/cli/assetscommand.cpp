@@ -17,8 +17,8 @@ int runAssets(const CommandLine &line)
     const auto chosen = project.chosenExcursions(line.excursions, s);
     if (const int *code = std::get_if<int>(&chosen))
         return *code;
-    const auto prepared =
-        project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
+    const auto prepared
+        = project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
     if (const int *code = std::get_if<int>(&prepared))
         return *code;
     const PublicationPlan &plan = std::get<PublicationPlan>(prepared);
@@ -32,9 +32,8 @@ int runAssets(const CommandLine &line)
             return kUsageOrFileError;
         }
         if (line.json)
-            json.push_back({{"name", name.toStdString()},
-                            {"size", digest.size},
-                            {"md5", digest.md5.toStdString()}});
+            json.push_back({{"name", name.toStdString()}, {"size", digest.size},
+                {"md5", digest.md5.toStdString()}});
         else
             printOut(QStringLiteral("%1\t%2\t%3").arg(name).arg(digest.size).arg(digest.md5));
     }

@@ -20,15 +20,15 @@ int runBuild(const CommandLine &line)
     const auto chosen = project.chosenExcursions(line.excursions, s);
     if (const int *code = std::get_if<int>(&chosen))
         return *code;
-    const auto prepared =
-        project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
+    const auto prepared
+        = project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
     if (const int *code = std::get_if<int>(&prepared))
         return *code;
     const PublicationPlan &plan = std::get<PublicationPlan>(prepared);
 
-    const wire::FullMuseum document =
-        createFullMuseum(plan.museum, plan.excursions, plan.museumAvailableLanguages,
-                         plan.excursionsAvailableLanguages, plan.possibleMuseumPageLanguages);
+    const wire::FullMuseum document
+        = createFullMuseum(plan.museum, plan.excursions, plan.museumAvailableLanguages,
+            plan.excursionsAvailableLanguages, plan.possibleMuseumPageLanguages);
     const QByteArray bytes = QByteArray::fromStdString(document.toJson().dump());
     if (line.output.isEmpty()) {
         writeOut(bytes);

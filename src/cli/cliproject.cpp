@@ -23,8 +23,8 @@ void printProblems(const ErrorDescriptions &problems, bool toStandardOutput, boo
     if (json && toStandardOutput) {
         auto array = nlohmann::ordered_json::array();
         for (const VelkoErrorDescription &problem : problems)
-            array.push_back({{"title", problem.title.toStdString()},
-                             {"text", problem.text.toStdString()}});
+            array.push_back(
+                {{"title", problem.title.toStdString()}, {"text", problem.text.toStdString()}});
         printJson(array);
         return;
     }
@@ -43,8 +43,7 @@ CliProject::CliProject(QString folder)
     , m_exhibits(m_writer)
     , m_routes(m_writer)
     , m_excursions(m_writer)
-{
-}
+{ }
 
 void CliProject::useKey(const QString &key)
 {
@@ -70,9 +69,8 @@ void CliProject::tolerateMissingKeyring()
     }
 }
 
-std::variant<QList<ConstructorPartialExcursionModel>, int>
-CliProject::chosenExcursions(const QString &list, const S &s, bool problemsOnStandardOutput,
-                             bool json)
+std::variant<QList<ConstructorPartialExcursionModel>, int> CliProject::chosenExcursions(
+    const QString &list, const S &s, bool problemsOnStandardOutput, bool json)
 {
     if (!QFileInfo(m_folder).isDir()) {
         complain(QStringLiteral("%1 is not a folder").arg(m_folder));
@@ -116,9 +114,9 @@ CliProject::chosenExcursions(const QString &list, const S &s, bool problemsOnSta
     return excursions;
 }
 
-std::variant<PublicationPlan, int>
-CliProject::prepare(const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
-                    bool problemsOnStandardOutput, bool json)
+std::variant<PublicationPlan, int> CliProject::prepare(
+    const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
+    bool problemsOnStandardOutput, bool json)
 {
     // A document that cannot be read is a file error here, not a problem of the content.
     try {
@@ -129,8 +127,8 @@ CliProject::prepare(const QList<ConstructorPartialExcursionModel> &chosen, const
         complain(QString::fromStdString(error.what()));
         return kUsageOrFileError;
     }
-    const auto plan =
-        preparePublication(m_folder, chosen, s, PublicationStores{m_museum, m_exhibits, m_routes});
+    const auto plan = preparePublication(
+        m_folder, chosen, s, PublicationStores{m_museum, m_exhibits, m_routes});
     if (!plan.isSuccess()) {
         printProblems(*plan.error(), problemsOnStandardOutput, json);
         return kProblems;
@@ -140,8 +138,8 @@ CliProject::prepare(const QList<ConstructorPartialExcursionModel> &chosen, const
 
 QStringList CliProject::documentPaths() const
 {
-    return {m_museum.filePath(m_folder), m_exhibits.filePath(m_folder),
-            m_routes.filePath(m_folder), m_excursions.filePath(m_folder)};
+    return {m_museum.filePath(m_folder), m_exhibits.filePath(m_folder), m_routes.filePath(m_folder),
+        m_excursions.filePath(m_folder)};
 }
 
 } // namespace velko::cli

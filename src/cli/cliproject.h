@@ -39,14 +39,13 @@ public:
     // order; or the exit code after the reason was printed. A project without saved
     // excursions gives the problem the export would show.
     std::variant<QList<ConstructorPartialExcursionModel>, int> chosenExcursions(
-        const QString &list, const S &s, bool problemsOnStandardOutput = false,
-        bool json = false);
+        const QString &list, const S &s, bool problemsOnStandardOutput = false, bool json = false);
 
     // The checked project; or every problem (printed as the export shows them) and exit code 1;
     // or exit code 2 for a document that cannot be read.
-    std::variant<PublicationPlan, int> prepare(const QList<ConstructorPartialExcursionModel> &chosen,
-                                               const S &s, bool problemsOnStandardOutput = false,
-                                               bool json = false);
+    std::variant<PublicationPlan, int> prepare(
+        const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
+        bool problemsOnStandardOutput = false, bool json = false);
 
     // The paths of the project's documents, which no command may write.
     QStringList documentPaths() const;

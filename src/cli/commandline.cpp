@@ -19,22 +19,22 @@ const QList<CommandInfo> &commands()
 {
     static const QList<CommandInfo> list{
         {QStringLiteral("validate"),
-         QStringLiteral("List every problem that would stop the publication."),
-         {QStringLiteral("excursions"), QStringLiteral("lang"), QStringLiteral("json")}},
+            QStringLiteral("List every problem that would stop the publication."),
+            {QStringLiteral("excursions"), QStringLiteral("lang"), QStringLiteral("json")}},
         {QStringLiteral("languages"),
-         QStringLiteral("Show the languages the museum and each excursion would appear in."),
-         {QStringLiteral("excursions"), QStringLiteral("json"), QStringLiteral("why")}},
+            QStringLiteral("Show the languages the museum and each excursion would appear in."),
+            {QStringLiteral("excursions"), QStringLiteral("json"), QStringLiteral("why")}},
         {QStringLiteral("assets"),
-         QStringLiteral("List the asset files that would be checked and uploaded, with size "
-                        "and MD5."),
-         {QStringLiteral("excursions"), QStringLiteral("json")}},
+            QStringLiteral("List the asset files that would be checked and uploaded, with size "
+                           "and MD5."),
+            {QStringLiteral("excursions"), QStringLiteral("json")}},
         {QStringLiteral("build"),
-         QStringLiteral("Write the publication document exactly as it would be sent."),
-         {QStringLiteral("excursions"), QStringLiteral("output")}},
+            QStringLiteral("Write the publication document exactly as it would be sent."),
+            {QStringLiteral("excursions"), QStringLiteral("output")}},
         {QStringLiteral("publish"),
-         QStringLiteral("Publish the museum and the chosen excursions to the guide service."),
-         {QStringLiteral("excursions"), QStringLiteral("service"), QStringLiteral("ca-file"),
-          QStringLiteral("key-stdin"), QStringLiteral("dry-run")}},
+            QStringLiteral("Publish the museum and the chosen excursions to the guide service."),
+            {QStringLiteral("excursions"), QStringLiteral("service"), QStringLiteral("ca-file"),
+                QStringLiteral("key-stdin"), QStringLiteral("dry-run")}},
     };
     return list;
 }
@@ -60,41 +60,44 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
     for (const QString &name : command.options) {
         if (name == u"excursions")
             options.append({name,
-                            QStringLiteral("The excursions to publish: positions (from 0) in the "
-                                           "excursion document separated by commas, \"all\" "
-                                           "(default) or \"none\"."),
-                            QStringLiteral("LIST"), QStringLiteral("all")});
+                QStringLiteral("The excursions to publish: positions (from 0) in the "
+                               "excursion document separated by commas, \"all\" "
+                               "(default) or \"none\"."),
+                QStringLiteral("LIST"), QStringLiteral("all")});
         else if (name == u"lang")
             options.append({name,
-                            QStringLiteral("Language of the problem texts: en (default), lv "
-                                           "or ru."),
-                            QStringLiteral("en|lv|ru"), QStringLiteral("en")});
+                QStringLiteral("Language of the problem texts: en (default), lv "
+                               "or ru."),
+                QStringLiteral("en|lv|ru"), QStringLiteral("en")});
         else if (name == u"json")
             options.append({name, QStringLiteral("Write JSON.")});
         else if (name == u"why")
-            options.append({name, QStringLiteral("Also explain, for each excursion, the "
-                                                 "project's languages it is not offered in.")});
+            options.append({name,
+                QStringLiteral("Also explain, for each excursion, the "
+                               "project's languages it is not offered in.")});
         else if (name == u"output")
             options.append({{QStringLiteral("o"), name},
-                            QStringLiteral("Write the document to FILE instead of standard "
-                                           "output."),
-                            QStringLiteral("FILE")});
+                QStringLiteral("Write the document to FILE instead of standard "
+                               "output."),
+                QStringLiteral("FILE")});
         else if (name == u"service")
             options.append({name,
-                            QStringLiteral("Base URL of the guide service (default: the "
-                                           "build's)."),
-                            QStringLiteral("URL")});
+                QStringLiteral("Base URL of the guide service (default: the "
+                               "build's)."),
+                QStringLiteral("URL")});
         else if (name == u"ca-file")
             options.append({name,
-                            QStringLiteral("Also trust the certificates of this PEM file (a "
-                                           "local guide service)."),
-                            QStringLiteral("PEM")});
+                QStringLiteral("Also trust the certificates of this PEM file (a "
+                               "local guide service)."),
+                QStringLiteral("PEM")});
         else if (name == u"key-stdin")
-            options.append({name, QStringLiteral("Read the museum key from standard input "
-                                                 "instead of the keyring.")});
+            options.append({name,
+                QStringLiteral("Read the museum key from standard input "
+                               "instead of the keyring.")});
         else if (name == u"dry-run")
-            options.append({name, QStringLiteral("List what would be uploaded and stop before "
-                                                 "sending anything.")});
+            options.append({name,
+                QStringLiteral("List what would be uploaded and stop before "
+                               "sending anything.")});
     }
     return options;
 }
@@ -118,22 +121,21 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
         return kSuccess;
     }
     const auto found = std::find_if(commands().cbegin(), commands().cend(),
-                                    [&](const CommandInfo &c) { return c.name == first; });
+        [&](const CommandInfo &c) { return c.name == first; });
     if (found == commands().cend())
         return usageError(QStringLiteral("unknown command \"%1\"").arg(first), generalHelp());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(found->summary);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     parser.addOption(help);
     parser.addOptions(optionsFor(*found));
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                 QStringLiteral("The project folder (the one holding \"texts\")."));
+        QStringLiteral("The project folder (the one holding \"texts\")."));
     const QString usage = parser.helpText().replace(
-        QStringLiteral("[options] FOLDER"),
-        QStringLiteral("%1 FOLDER [options]").arg(found->name));
+        QStringLiteral("[options] FOLDER"), QStringLiteral("%1 FOLDER [options]").arg(found->name));
 
     QStringList rest = arguments;
     rest.removeAt(1);
@@ -147,18 +149,16 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     if (positional.size() != 1)
         return usageError(positional.isEmpty() ? QStringLiteral("the project folder is missing")
                                                : QStringLiteral("only one project folder"),
-                          usage);
+            usage);
 
     CommandLine line;
     line.command = found->name;
     line.folder = positional.constFirst();
     const auto value = [&](const QString &name, const QString &fallback) {
-        return found->options.contains(name) && parser.isSet(name) ? parser.value(name)
-                                                                   : fallback;
+        return found->options.contains(name) && parser.isSet(name) ? parser.value(name) : fallback;
     };
-    const auto flag = [&](const QString &name) {
-        return found->options.contains(name) && parser.isSet(name);
-    };
+    const auto flag
+        = [&](const QString &name) { return found->options.contains(name) && parser.isSet(name); };
     line.excursions = value(QStringLiteral("excursions"), line.excursions);
     line.language = value(QStringLiteral("lang"), line.language);
     line.json = flag(QStringLiteral("json"));

@@ -33,8 +33,8 @@ int runLanguages(const CommandLine &line)
     const auto chosen = project.chosenExcursions(line.excursions, s);
     if (const int *code = std::get_if<int>(&chosen))
         return *code;
-    const auto prepared =
-        project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
+    const auto prepared
+        = project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
     if (const int *code = std::get_if<int>(&prepared))
         return *code;
     const PublicationPlan &plan = std::get<PublicationPlan>(prepared);
@@ -47,8 +47,8 @@ int runLanguages(const CommandLine &line)
         json["excursionsAvailableLanguages"] = excursions;
         json["museumAvailableLanguages"] = jsonList(plan.museumAvailableLanguages);
         json["possibleMuseumPageLanguages"] = jsonList(plan.possibleMuseumPageLanguages);
-        json["possibleMuseumDescriptionLanguages"] =
-            jsonList(plan.possibleMuseumDescriptionLanguages);
+        json["possibleMuseumDescriptionLanguages"]
+            = jsonList(plan.possibleMuseumDescriptionLanguages);
         if (line.why) {
             auto why = nlohmann::ordered_json::array();
             for (const QList<MissingLanguage> &missing : plan.missingLanguages) {
@@ -57,10 +57,10 @@ int runLanguages(const CommandLine &line)
                     auto steps = nlohmann::ordered_json::array();
                     for (const StepReference &step : language.steps)
                         steps.push_back({{"kind", excursionStepKindName(step.kind).toStdString()},
-                                         {"index", step.index}});
-                    entries.push_back({{"language", language.language.toStdString()},
-                                       {"steps", steps},
-                                       {"text", describeMissingLanguage(language, s).toStdString()}});
+                            {"index", step.index}});
+                    entries.push_back(
+                        {{"language", language.language.toStdString()}, {"steps", steps},
+                            {"text", describeMissingLanguage(language, s).toStdString()}});
                 }
                 why.push_back(entries);
             }
@@ -78,10 +78,10 @@ int runLanguages(const CommandLine &line)
     printOut(textList(plan.museumAvailableLanguages));
     printOut(s.excursionsAvailableLanguages());
     for (qsizetype i = 0; i < plan.excursionsAvailableLanguages.size(); ++i) {
-        printOut(QStringLiteral("  %1: %2")
-                     .arg(plan.excursionsAliases.at(i),
-                          plan.excursionsAvailableLanguages.at(i).toList().join(
-                              QStringLiteral(", "))));
+        printOut(
+            QStringLiteral("  %1: %2")
+                .arg(plan.excursionsAliases.at(i),
+                    plan.excursionsAvailableLanguages.at(i).toList().join(QStringLiteral(", "))));
         if (!line.why || plan.missingLanguages.at(i).isEmpty())
             continue;
         printOut(QStringLiteral("    ") + s.missingLanguagesExplanation());

@@ -26,8 +26,7 @@ namespace {
 constexpr qint64 kTransferLineIntervalMs = 1000;
 
 // Runs the task to its end on a local event loop.
-template<typename T>
-T runToEnd(QCoro::Task<T> task)
+template <typename T> T runToEnd(QCoro::Task<T> task)
 {
     std::optional<T> result;
     bool done = false;
@@ -55,8 +54,8 @@ std::optional<QString> keyFromStandardInput()
 
 int failureCode(const VelkoErrorDescription &failure, const S &s)
 {
-    const bool fileError =
-        failure.title == s.fileNotReadable() || failure.title == s.fileOutsideProjectFolder();
+    const bool fileError
+        = failure.title == s.fileNotReadable() || failure.title == s.fileOutsideProjectFolder();
     return fileError ? kUsageOrFileError : kProblems;
 }
 
@@ -85,10 +84,10 @@ public:
         m_sinceTransferLine.restart();
         const QLocale locale(QLocale::English);
         printError(QStringLiteral("  ")
-                   + m_s.uploadProgress(QString::number(progress.transfer->filesSent),
-                                        QString::number(progress.transfer->filesTotal),
-                                        locale.formattedDataSize(progress.transfer->bytesSent),
-                                        locale.formattedDataSize(progress.transfer->bytesTotal)));
+            + m_s.uploadProgress(QString::number(progress.transfer->filesSent),
+                QString::number(progress.transfer->filesTotal),
+                locale.formattedDataSize(progress.transfer->bytesSent),
+                locale.formattedDataSize(progress.transfer->bytesTotal)));
     }
 
 private:
@@ -120,8 +119,8 @@ int runPublish(const CommandLine &line)
             complain(QStringLiteral("--ca-file: cannot read %1").arg(line.caFile));
             return kUsageOrFileError;
         }
-        const QList<QSslCertificate> certificates =
-            QSslCertificate::fromPath(line.caFile, QSsl::Pem);
+        const QList<QSslCertificate> certificates
+            = QSslCertificate::fromPath(line.caFile, QSsl::Pem);
         if (certificates.isEmpty()) {
             complain(QStringLiteral("--ca-file: no PEM certificate in %1").arg(line.caFile));
             return kUsageOrFileError;
@@ -132,29 +131,24 @@ int runPublish(const CommandLine &line)
     const auto chosen = project.chosenExcursions(line.excursions, s);
     if (const int *code = std::get_if<int>(&chosen))
         return *code;
-    const auto prepared =
-        project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
+    const auto prepared
+        = project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
     if (const int *code = std::get_if<int>(&prepared))
         return *code;
     const PublicationPlan &plan = std::get<PublicationPlan>(prepared);
 
     ConstructorExporterRepository repository(settings);
-    const PublicationService service{repository,
-                                     line.service.isEmpty() ? apiURL : line.service};
-    const PublicationRequest request{plan.assets,
-                                     plan.museum,
-                                     plan.excursions,
-                                     plan.museumAvailableLanguages,
-                                     plan.excursionsAvailableLanguages,
-                                     plan.possibleMuseumPageLanguages};
+    const PublicationService service{repository, line.service.isEmpty() ? apiURL : line.service};
+    const PublicationRequest request{plan.assets, plan.museum, plan.excursions,
+        plan.museumAvailableLanguages, plan.excursionsAvailableLanguages,
+        plan.possibleMuseumPageLanguages};
     ProgressPrinter printer(s);
-    const PublicationProgressHandler onProgress = [&printer](const PublicationProgress &p) {
-        printer(p);
-    };
+    const PublicationProgressHandler onProgress
+        = [&printer](const PublicationProgress &p) { printer(p); };
 
     if (line.dryRun) {
-        const auto found = runToEnd(
-            findAssetsToUpload(request, project.folder(), s, service, onProgress));
+        const auto found
+            = runToEnd(findAssetsToUpload(request, project.folder(), s, service, onProgress));
         if (!found.isSuccess()) {
             printProblems({*found.error()}, false, false);
             return failureCode(*found.error(), s);
@@ -168,8 +162,8 @@ int runPublish(const CommandLine &line)
         return kSuccess;
     }
 
-    const std::optional<VelkoErrorDescription> failure =
-        runToEnd(runPublication(request, project.folder(), s, service, onProgress));
+    const std::optional<VelkoErrorDescription> failure
+        = runToEnd(runPublication(request, project.folder(), s, service, onProgress));
     if (failure) {
         printProblems({*failure}, false, false);
         return failureCode(*failure, s);

@@ -15,9 +15,8 @@ int runValidate(const CommandLine &line)
     const auto chosen = project.chosenExcursions(line.excursions, s, true, line.json);
     if (const int *code = std::get_if<int>(&chosen))
         return *code;
-    const auto plan =
-        project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s, true,
-                        line.json);
+    const auto plan = project.prepare(
+        std::get<QList<ConstructorPartialExcursionModel>>(chosen), s, true, line.json);
     if (const int *code = std::get_if<int>(&plan))
         return *code;
     if (line.json)

@@ -57,7 +57,7 @@ class TestVelkoCli : public QObject
     std::unique_ptr<GuideServiceProcess> m_service;
 
     Run cli(const QStringList &arguments, const QByteArray &input = {},
-            const QStringList &environment = {})
+        const QStringList &environment = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -72,15 +72,15 @@ class TestVelkoCli : public QObject
         if (!process.waitForFinished(120000))
             process.kill();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput(), process.readAllStandardError()};
+            process.readAllStandardOutput(), process.readAllStandardError()};
     }
 
     Run publish(const QStringList &extra = {}, const QByteArray &key = {})
     {
         return cli(QStringList{u"publish"_s, m_project, u"--service"_s, m_service->baseUrl(),
-                               u"--ca-file"_s, m_caFile, u"--key-stdin"_s}
-                       + extra,
-                   (key.isEmpty() ? goldenproject::kMuseumKey.toUtf8() : key) + "\n");
+                       u"--ca-file"_s, m_caFile, u"--key-stdin"_s}
+                + extra,
+            (key.isEmpty() ? goldenproject::kMuseumKey.toUtf8() : key) + "\n");
     }
 
     QStringList uploadedSince(int mark) const
@@ -108,8 +108,8 @@ private slots:
     void init()
     {
         m_service->setFaults(nlohmann::json::array());
-        m_project = m_dir.filePath(u"project-"_s
-                                   + QString::number(QDateTime::currentMSecsSinceEpoch()));
+        m_project
+            = m_dir.filePath(u"project-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()));
         QVERIFY(goldenproject::create(m_project));
     }
 
@@ -119,16 +119,16 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("shows");
         QTest::newRow("help") << QStringList{u"--help"_s} << 0 << u"publish"_s;
-        QTest::newRow("command help") << QStringList{u"validate"_s, u"--help"_s} << 0
-                                      << u"--excursions"_s;
-        QTest::newRow("publish help") << QStringList{u"publish"_s, u"--help"_s} << 0
-                                      << u"--key-stdin"_s;
+        QTest::newRow("command help")
+            << QStringList{u"validate"_s, u"--help"_s} << 0 << u"--excursions"_s;
+        QTest::newRow("publish help")
+            << QStringList{u"publish"_s, u"--help"_s} << 0 << u"--key-stdin"_s;
         QTest::newRow("nothing") << QStringList{} << 2 << u"a command is missing"_s;
-        QTest::newRow("unknown command") << QStringList{u"upload"_s, u"x"_s} << 2
-                                         << u"unknown command"_s;
+        QTest::newRow("unknown command")
+            << QStringList{u"upload"_s, u"x"_s} << 2 << u"unknown command"_s;
         QTest::newRow("no folder") << QStringList{u"build"_s} << 2 << u"folder is missing"_s;
-        QTest::newRow("unknown option") << QStringList{u"build"_s, u"x"_s, u"--json"_s} << 2
-                                        << u"json"_s;
+        QTest::newRow("unknown option")
+            << QStringList{u"build"_s, u"x"_s, u"--json"_s} << 2 << u"json"_s;
         QTest::newRow("bad language")
             << QStringList{u"validate"_s, u"x"_s, u"--lang"_s, u"de"_s} << 2 << u"--lang"_s;
     }
@@ -141,7 +141,7 @@ private slots:
         const Run run = cli(arguments);
         QCOMPARE(run.code, code);
         QVERIFY2(QString::fromUtf8(code == 0 ? run.out : run.err).contains(shows),
-                 (run.out + run.err).constData());
+            (run.out + run.err).constData());
     }
 
     void excursionList_data()
@@ -161,13 +161,12 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, code);
         QFETCH(QString, languages);
-        const Run run =
-            cli({u"languages"_s, m_project, u"--json"_s, u"--excursions"_s, list});
+        const Run run = cli({u"languages"_s, m_project, u"--json"_s, u"--excursions"_s, list});
         QCOMPARE(run.code, code);
         if (code == 0)
             QCOMPARE(QString::fromStdString(
                          Json::parse(run.out.toStdString())["excursionsAvailableLanguages"].dump()),
-                     languages);
+                languages);
     }
 
     void validProject()
@@ -193,12 +192,11 @@ private slots:
         Json expected = Json::array();
         for (const QString &name : goldenproject::assetNames()) {
             const QByteArray content = goldenproject::assetContent(name);
-            expected.push_back(
-                {{"name", name.toStdString()},
-                 {"size", content.size()},
-                 {"md5", QCryptographicHash::hash(content, QCryptographicHash::Md5)
-                             .toHex()
-                             .toStdString()}});
+            expected.push_back({{"name", name.toStdString()}, {"size", content.size()},
+                {"md5",
+                    QCryptographicHash::hash(content, QCryptographicHash::Md5)
+                        .toHex()
+                        .toStdString()}});
         }
         QCOMPARE(normalized(run.out), QString::fromStdString(expected.dump(1)));
 
@@ -206,39 +204,39 @@ private slots:
         run = cli({u"build"_s, m_project});
         QCOMPARE(run.code, 0);
         QCOMPARE(normalized(run.out), normalized(goldenproject::expectedDocument()));
-        QCOMPARE(run.out, QByteArray::fromStdString(
-                              Json::parse(run.out.toStdString()).dump()));
+        QCOMPARE(run.out, QByteArray::fromStdString(Json::parse(run.out.toStdString()).dump()));
         const QString output = m_dir.filePath(u"out/full.json"_s);
         QDir().mkpath(m_dir.filePath(u"out"_s));
         QCOMPARE(cli({u"build"_s, m_project, u"-o"_s, output}).code, 0);
         QCOMPARE(fileContent(output), run.out);
         // Never over a document of the project.
-        const Run refused = cli({u"build"_s, m_project, u"-o"_s, m_project + u"/texts/museum.json"_s});
+        const Run refused
+            = cli({u"build"_s, m_project, u"-o"_s, m_project + u"/texts/museum.json"_s});
         QCOMPARE(refused.code, 2);
         QCOMPARE(folderDigest(m_project), before);
     }
 
     void problemsAsTheExportShowsThem()
     {
-        QVERIFY(goldenproject::setFormValue(m_project, u"museum.json"_s, 0, u"MuseumKey"_s,
-                                            u"short"_s));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"museum.json"_s, 0, u"MuseumKey"_s, u"short"_s));
         QVERIFY(QFile::remove(m_project + u"/images/tour.jpg"_s));
         Run run = cli({u"validate"_s, m_project, u"--json"_s});
         QCOMPARE(run.code, 1);
         const Json problems = Json::array(
             {{{"title", "Museum"}, {"text", "MuseumKey The key length must be 30 characters"}},
-             {{"title", "Can\x27t find the file"},
-              {"text", "Selected path to the file: /images/tour.jpg"}}});
+                {{"title", "Can\x27t find the file"},
+                    {"text", "Selected path to the file: /images/tour.jpg"}}});
         QCOMPARE(normalized(run.out), QString::fromStdString(problems.dump(1)));
         run = cli({u"validate"_s, m_project});
         QCOMPARE(run.code, 1);
         QCOMPARE(QString::fromUtf8(run.out),
-                 u"Museum\n  MuseumKey The key length must be 30 characters\n"
-                 u"Can't find the file\n  Selected path to the file: /images/tour.jpg\n"_s);
+            u"Museum\n  MuseumKey The key length must be 30 characters\n"
+            u"Can't find the file\n  Selected path to the file: /images/tour.jpg\n"_s);
         run = cli({u"validate"_s, m_project, u"--lang"_s, u"ru"_s, u"--json"_s});
         QCOMPARE(run.code, 1);
-        QCOMPARE(QString::fromStdString(Json::parse(run.out.toStdString())[0]["title"]),
-                 u"Музей"_s);
+        QCOMPARE(
+            QString::fromStdString(Json::parse(run.out.toStdString())[0]["title"]), u"Музей"_s);
         // The other commands refuse with the problems on standard error.
         for (const QString &command : {u"languages"_s, u"assets"_s, u"build"_s}) {
             run = cli({command, m_project});
@@ -260,17 +258,17 @@ private slots:
 
     void whyExplainsMissingLanguages()
     {
-        QVERIFY(goldenproject::setFormValue(m_project, u"routes.json"_s, 0, u"RouteText ru"_s,
-                                            u"Налево."_s));
-        QVERIFY(goldenproject::setLanguages(m_project, u"routes.json"_s, 0,
-                                            {u"en"_s, u"lv"_s, u"ru"_s}));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"routes.json"_s, 0, u"RouteText ru"_s, u"Налево."_s));
+        QVERIFY(goldenproject::setLanguages(
+            m_project, u"routes.json"_s, 0, {u"en"_s, u"lv"_s, u"ru"_s}));
         Run run = cli({u"languages"_s, m_project, u"--why"_s});
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.contains("      ru: exhibit 0, exhibit 1\n"), run.out.constData());
         run = cli({u"languages"_s, m_project, u"--why"_s, u"--json"_s});
         QCOMPARE(normalized(QByteArray::fromStdString(
                      Json::parse(run.out.toStdString())["missingLanguages"].dump())),
-                 normalized(R"([[{"language": "ru", "steps": [{"kind": "exhibit", "index": 0},
+            normalized(R"([[{"language": "ru", "steps": [{"kind": "exhibit", "index": 0},
                      {"kind": "exhibit", "index": 1}], "text": "ru: exhibit 0, exhibit 1"}]])"));
     }
 
@@ -278,8 +276,8 @@ private slots:
     {
         // No session bus: the keyring cannot be reached.
         const QStringList noBus{u"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"_s};
-        QVERIFY(goldenproject::setFormValue(m_project, u"museum.json"_s, 0, u"MuseumKey"_s, {},
-                                            true));
+        QVERIFY(
+            goldenproject::setFormValue(m_project, u"museum.json"_s, 0, u"MuseumKey"_s, {}, true));
         for (const QString &command : {u"validate"_s, u"languages"_s, u"assets"_s, u"build"_s}) {
             const Run run = cli({command, m_project}, {}, noBus);
             QCOMPARE(run.code, 0);
@@ -320,13 +318,12 @@ private slots:
         int mark = m_service->logMark();
         Run run = publish({}, QByteArray(30, 'w'));
         QCOMPARE(run.code, 1);
-        QVERIFY(run.err.contains("Problem with the access key\n  Please check if the key is correct"));
+        QVERIFY(
+            run.err.contains("Problem with the access key\n  Please check if the key is correct"));
         QVERIFY(uploadedSince(mark).isEmpty());
 
         m_service->setFaults(nlohmann::json::array({{{"method", "POST"},
-                                                     {"path", "/admin/new_excursion_data"},
-                                                     {"action", "status"},
-                                                     {"status", 500}}}));
+            {"path", "/admin/new_excursion_data"}, {"action", "status"}, {"status", 500}}}));
         run = publish();
         QCOMPARE(run.code, 1);
         QVERIFY(run.err.contains("Problem on the server side\n  Inform customer support service"));
@@ -335,9 +332,7 @@ private slots:
         for (const QString &name : goldenproject::assetNames())
             putFile(m_project + name, goldenproject::assetContent(name) + "cli");
         m_service->setFaults(nlohmann::json::array({{{"method", "POST"},
-                                                     {"path", "/admin/add_asset"},
-                                                     {"action", "reset"},
-                                                     {"afterBytes", 100}}}));
+            {"path", "/admin/add_asset"}, {"action", "reset"}, {"afterBytes", 100}}}));
         mark = m_service->logMark();
         run = publish();
         QCOMPARE(run.code, 1);
@@ -351,7 +346,7 @@ private slots:
     void keyFromStandardInputOnly()
     {
         const Run run = cli({u"publish"_s, m_project, u"--key-stdin"_s, u"--service"_s,
-                             m_service->baseUrl(), u"--ca-file"_s, m_caFile});
+            m_service->baseUrl(), u"--ca-file"_s, m_caFile});
         QCOMPARE(run.code, 2);
         QVERIFY(run.err.contains("no key on standard input"));
     }

@@ -25,9 +25,9 @@ QByteArray read(const QString &path)
 QStringList assetNames()
 {
     return {QStringLiteral("/images/museum.jpg"), QStringLiteral("/images/tour.jpg"),
-            QStringLiteral("/images/hall.jpg"),   QStringLiteral("/audio/hall.mp3"),
-            QStringLiteral("/images/detail.jpg"), QStringLiteral("/images/way.png"),
-            QStringLiteral("/audio/room-lv.mp3")};
+        QStringLiteral("/images/hall.jpg"), QStringLiteral("/audio/hall.mp3"),
+        QStringLiteral("/images/detail.jpg"), QStringLiteral("/images/way.png"),
+        QStringLiteral("/audio/room-lv.mp3")};
 }
 
 QByteArray assetContent(const QString &name)
@@ -56,7 +56,7 @@ QByteArray expectedDocument()
 }
 
 bool setFormValue(const QString &folder, const QString &file, int entry, const QString &field,
-                  const QString &value, bool null)
+    const QString &value, bool null)
 {
     const QString path = folder + QStringLiteral("/texts/") + file;
     auto json = nlohmann::ordered_json::parse(read(path).toStdString(), nullptr, false);
@@ -75,8 +75,8 @@ bool setFormValue(const QString &folder, const QString &file, int entry, const Q
     return out.commit();
 }
 
-bool setLanguages(const QString &folder, const QString &file, int entry,
-                  const QStringList &languages)
+bool setLanguages(
+    const QString &folder, const QString &file, int entry, const QStringList &languages)
 {
     const QString path = folder + QStringLiteral("/texts/") + file;
     auto json = nlohmann::ordered_json::parse(read(path).toStdString(), nullptr, false);

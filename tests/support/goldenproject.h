@@ -24,11 +24,11 @@ QByteArray expectedDocument();
 // Replaces one form value of a document: file is "museum.json", "exhibits.json", ...; entry is
 // the position in a list document (ignored for the museum). A null value removes the field.
 bool setFormValue(const QString &folder, const QString &file, int entry, const QString &field,
-                  const QString &value, bool null = false);
+    const QString &value, bool null = false);
 
 // Replaces the language list of a list document's entry.
-bool setLanguages(const QString &folder, const QString &file, int entry,
-                  const QStringList &languages);
+bool setLanguages(
+    const QString &folder, const QString &file, int entry, const QStringList &languages);
 
 } // namespace goldenproject
 

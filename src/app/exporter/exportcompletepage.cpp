@@ -16,10 +16,10 @@ ExportCompletePage::ExportCompletePage(QWidget *parent)
 {
     setObjectName(QStringLiteral("exportCompletePage"));
     auto *column = new QVBoxLayout(this);
-    column->addWidget(new ExporterLabel(S().excursionIsUploading(), 20,
-                                        QStringLiteral("exportCompleteTitle"), Qt::AlignCenter));
-    column->addWidget(new ExporterIcon(ExporterIcon::Kind::done, 30, Theme::secondary), 0,
-                      Qt::AlignHCenter);
+    column->addWidget(new ExporterLabel(
+        S().excursionIsUploading(), 20, QStringLiteral("exportCompleteTitle"), Qt::AlignCenter));
+    column->addWidget(
+        new ExporterIcon(ExporterIcon::Kind::done, 30, Theme::secondary), 0, Qt::AlignHCenter);
     VelkoScreenUtil::bind(this, [column](const ScreenUtilData &data) {
         const int padding = qRound(data.setRadius(20));
         column->setContentsMargins(padding, padding, padding, padding);

@@ -13,8 +13,8 @@
 
 namespace velko {
 
-ExportConfirmationPage::ExportConfirmationPage(const ExportConfirmationState &state,
-                                               std::function<void()> onConfirm, QWidget *parent)
+ExportConfirmationPage::ExportConfirmationPage(
+    const ExportConfirmationState &state, std::function<void()> onConfirm, QWidget *parent)
     : QWidget(parent)
     , m_start(new QPushButton(S().startExport()))
 {
@@ -22,8 +22,7 @@ ExportConfirmationPage::ExportConfirmationPage(const ExportConfirmationState &st
     setObjectName(QStringLiteral("exportConfirmationPage"));
     auto *column = new QVBoxLayout(this);
     column->addWidget(new ExporterLabel(s.velkoExcursionsSucessfullyCompleted(), 20,
-                                        QStringLiteral("exportConfirmationTitle"),
-                                        Qt::AlignCenter));
+        QStringLiteral("exportConfirmationTitle"), Qt::AlignCenter));
 
     auto *list = new QWidget;
     auto *rows = new QVBoxLayout(list);
@@ -39,20 +38,20 @@ ExportConfirmationPage::ExportConfirmationPage(const ExportConfirmationState &st
         flags->setObjectName(name);
         rows->addWidget(flags);
     };
-    rows->addWidget(new ExporterLabel(s.museumFeedAvailableLanguages(), 14,
-                                      QStringLiteral("exportConfirmationText")));
+    rows->addWidget(new ExporterLabel(
+        s.museumFeedAvailableLanguages(), 14, QStringLiteral("exportConfirmationText")));
     grid(state.possibleMuseumDescriptionLanguages, QStringLiteral("museumDescriptionFlags"));
     gap();
-    rows->addWidget(new ExporterLabel(s.museumDescriptionAvailableLanguages(), 14,
-                                      QStringLiteral("exportConfirmationText")));
+    rows->addWidget(new ExporterLabel(
+        s.museumDescriptionAvailableLanguages(), 14, QStringLiteral("exportConfirmationText")));
     grid(state.possibleMuseumPageLanguages, QStringLiteral("museumPageFlags"));
     gap();
-    rows->addWidget(new ExporterLabel(s.museumExcursionsAvailableLanguages(), 14,
-                                      QStringLiteral("exportConfirmationText")));
+    rows->addWidget(new ExporterLabel(
+        s.museumExcursionsAvailableLanguages(), 14, QStringLiteral("exportConfirmationText")));
     gap();
     grid(state.museumAvailableLanguages, QStringLiteral("museumExcursionFlags"));
-    rows->addWidget(new ExporterLabel(s.excursionsAvailableLanguages(), 14,
-                                      QStringLiteral("exportConfirmationText")));
+    rows->addWidget(new ExporterLabel(
+        s.excursionsAvailableLanguages(), 14, QStringLiteral("exportConfirmationText")));
     gap();
     for (qsizetype i = 0; i < state.excursionsAliases.size(); ++i) {
         auto *divider = new DividerWithText(state.excursionsAliases.at(i));
@@ -64,8 +63,8 @@ ExportConfirmationPage::ExportConfirmationPage(const ExportConfirmationState &st
             QStringList lines{s.missingLanguagesExplanation()};
             for (const MissingLanguage &language : missing)
                 lines.append(describeMissingLanguage(language, s));
-            rows->addWidget(new ExporterLabel(lines.join(QLatin1Char('\n')), 13,
-                                              QStringLiteral("missingLanguages")));
+            rows->addWidget(new ExporterLabel(
+                lines.join(QLatin1Char('\n')), 13, QStringLiteral("missingLanguages")));
         }
         gap();
     }

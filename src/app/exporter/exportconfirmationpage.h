@@ -19,7 +19,7 @@ class ExportConfirmationPage : public QWidget
 
 public:
     ExportConfirmationPage(const ExportConfirmationState &state, std::function<void()> onConfirm,
-                           QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
     QPushButton *startButton() const { return m_start; }
 
 private:

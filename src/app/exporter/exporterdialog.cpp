@@ -70,7 +70,8 @@ void ExporterDialog::showState(const ExporterState &state)
         setContent(new ExporterExcursionErrorPage(*errors));
     } else if (const auto *confirmation = std::get_if<ExportConfirmationState>(&state)) {
         const UploadingAsked confirm = confirmation->onConfirmation;
-        setContent(new ExportConfirmationPage(*confirmation, [bloc, confirm] { bloc->add(confirm); }));
+        setContent(
+            new ExportConfirmationPage(*confirmation, [bloc, confirm] { bloc->add(confirm); }));
     } else if (std::holds_alternative<ExportComplete>(state)) {
         setContent(new ExportCompletePage);
     }

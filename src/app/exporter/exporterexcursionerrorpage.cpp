@@ -12,12 +12,12 @@
 
 namespace velko {
 
-ExporterExcursionErrorPage::ExporterExcursionErrorPage(const ExporterErrorState &state,
-                                                       QWidget *parent)
+ExporterExcursionErrorPage::ExporterExcursionErrorPage(
+    const ExporterErrorState &state, QWidget *parent)
     : QWidget(parent)
     // The header is the same in every interface language.
     , m_header(new ExporterLabel(QStringLiteral("Мы нашли ошибки (%1)").arg(state.errors.size()),
-                                 25, QStringLiteral("exporterErrorHeader")))
+          25, QStringLiteral("exporterErrorHeader")))
 {
     setObjectName(QStringLiteral("exporterExcursionErrorPage"));
     auto *column = new QVBoxLayout(this);

@@ -22,8 +22,8 @@ QString cardLabel(const ConstructorPartialExcursionModel &excursion, int positio
 
 } // namespace
 
-ExporterExcursionListPage::ExporterExcursionListPage(const ExporterExcursionsList &state,
-                                                     OnStart onStart, QWidget *parent)
+ExporterExcursionListPage::ExporterExcursionListPage(
+    const ExporterExcursionsList &state, OnStart onStart, QWidget *parent)
     : QWidget(parent)
     , m_excursions(state.excursions)
     , m_chosen(state.excursions.size(), false)
@@ -32,7 +32,7 @@ ExporterExcursionListPage::ExporterExcursionListPage(const ExporterExcursionsLis
     setObjectName(QStringLiteral("exporterExcursionListPage"));
     auto *column = new QVBoxLayout(this);
     column->addWidget(new ExporterLabel(S().chooseExcursionsToUpload(), 20,
-                                        QStringLiteral("exporterChooseTitle"), Qt::AlignCenter));
+        QStringLiteral("exporterChooseTitle"), Qt::AlignCenter));
 
     auto *cards = new QWidget;
     auto *cardColumn = new QVBoxLayout(cards);

@@ -20,8 +20,8 @@ class ExporterExcursionListPage : public QWidget
 
 public:
     using OnStart = std::function<void(const QList<ConstructorPartialExcursionModel> &chosen)>;
-    ExporterExcursionListPage(const ExporterExcursionsList &state, OnStart onStart,
-                              QWidget *parent = nullptr);
+    ExporterExcursionListPage(
+        const ExporterExcursionsList &state, OnStart onStart, QWidget *parent = nullptr);
 
     const QList<bool> &chosenExcursions() const { return m_chosen; }
     void toggle(int position);

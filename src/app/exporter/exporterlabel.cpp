@@ -5,7 +5,7 @@
 namespace velko {
 
 ExporterLabel::ExporterLabel(const QString &text, int designSize, const QString &objectName,
-                             Qt::Alignment alignment, QWidget *parent)
+    Qt::Alignment alignment, QWidget *parent)
     : QLabel(text, parent)
 {
     setObjectName(objectName);

@@ -11,7 +11,7 @@ class ExporterLabel : public QLabel
 
 public:
     ExporterLabel(const QString &text, int designSize, const QString &objectName,
-                  Qt::Alignment alignment = Qt::AlignLeft, QWidget *parent = nullptr);
+        Qt::Alignment alignment = Qt::AlignLeft, QWidget *parent = nullptr);
 };
 
 } // namespace velko

@@ -23,8 +23,8 @@ int kib(qint64 bytes)
 
 } // namespace
 
-ExporterUploadingPage::ExporterUploadingPage(const ExporterUploadingInProcess &state,
-                                             QWidget *parent)
+ExporterUploadingPage::ExporterUploadingPage(
+    const ExporterUploadingInProcess &state, QWidget *parent)
     : QWidget(parent)
     , m_detail(new ExporterLabel({}, 14, QStringLiteral("exporterProcessDetail"), Qt::AlignCenter))
     , m_bar(new QProgressBar)
@@ -32,9 +32,8 @@ ExporterUploadingPage::ExporterUploadingPage(const ExporterUploadingInProcess &s
 {
     setObjectName(QStringLiteral("exporterUploadingPage"));
     auto *column = new QVBoxLayout(this);
-    column->addWidget(new ExporterLabel(S().excursionIsUploading(), 20,
-                                        QStringLiteral("exporterUploadingTitle"),
-                                        Qt::AlignCenter));
+    column->addWidget(new ExporterLabel(
+        S().excursionIsUploading(), 20, QStringLiteral("exporterUploadingTitle"), Qt::AlignCenter));
     auto *gapAbove = new QWidget;
     column->addWidget(gapAbove);
     column->addWidget(new ExporterSpinner, 0, Qt::AlignHCenter);
@@ -43,8 +42,8 @@ ExporterUploadingPage::ExporterUploadingPage(const ExporterUploadingInProcess &s
     column->addWidget(m_detail);
     m_bar->setObjectName(QStringLiteral("exporterProgressBar"));
     m_bar->setTextVisible(false);
-    m_bar->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: %1; }")
-                             .arg(Theme::secondary.name()));
+    m_bar->setStyleSheet(
+        QStringLiteral("QProgressBar::chunk { background: %1; }").arg(Theme::secondary.name()));
     column->addWidget(m_bar);
     column->addWidget(m_transfer);
     VelkoScreenUtil::bind(this, [column, gapAbove, gapBelow](const ScreenUtilData &data) {
@@ -68,9 +67,8 @@ void ExporterUploadingPage::setState(const ExporterUploadingInProcess &state)
     m_bar->setValue(transfer.bytesTotal > 0 ? kib(transfer.bytesSent) : 0);
     const QLocale locale(S::currentLocale());
     m_transfer->setText(S().uploadProgress(QString::number(transfer.filesSent),
-                                           QString::number(transfer.filesTotal),
-                                           locale.formattedDataSize(transfer.bytesSent),
-                                           locale.formattedDataSize(transfer.bytesTotal)));
+        QString::number(transfer.filesTotal), locale.formattedDataSize(transfer.bytesSent),
+        locale.formattedDataSize(transfer.bytesTotal)));
 }
 
 QString ExporterUploadingPage::detailText() const

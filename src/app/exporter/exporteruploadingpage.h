@@ -17,8 +17,8 @@ class ExporterUploadingPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit ExporterUploadingPage(const ExporterUploadingInProcess &state,
-                                   QWidget *parent = nullptr);
+    explicit ExporterUploadingPage(
+        const ExporterUploadingInProcess &state, QWidget *parent = nullptr);
     void setState(const ExporterUploadingInProcess &state);
 
     QString detailText() const;

@@ -9,9 +9,8 @@
 namespace velko {
 
 ValidationResult<AssetSet> getAssets(const QString &folder,
-                                     const ConstructorCompleteMuseumModel *museum,
-                                     const QList<ConstructorCompleteExcursionModel> *excursions,
-                                     const S &s)
+    const ConstructorCompleteMuseumModel *museum,
+    const QList<ConstructorCompleteExcursionModel> *excursions, const S &s)
 {
     AssetSet names;
     if (museum)

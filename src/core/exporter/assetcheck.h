@@ -17,8 +17,7 @@ class S;
 // missing file, and the outside-the-folder description for a name that leads out of the folder
 // (through ".." or a link), whose file is never read.
 ValidationResult<AssetSet> getAssets(const QString &folder,
-                                     const ConstructorCompleteMuseumModel *museum,
-                                     const QList<ConstructorCompleteExcursionModel> *excursions,
-                                     const S &s);
+    const ConstructorCompleteMuseumModel *museum,
+    const QList<ConstructorCompleteExcursionModel> *excursions, const S &s);
 
 } // namespace velko

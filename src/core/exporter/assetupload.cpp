@@ -24,8 +24,8 @@ QString readablePath(const QString &folder, const QString &name)
 
 } // namespace
 
-QCoro::Task<AssetSet> getAssetsToUpload(AssetSet assets, QList<wire::AssetInfo> serverAssets,
-                                        QString folder)
+QCoro::Task<AssetSet> getAssetsToUpload(
+    AssetSet assets, QList<wire::AssetInfo> serverAssets, QString folder)
 {
     QMultiHash<QString, QString> serverDigests;
     for (const wire::AssetInfo &record : serverAssets)
@@ -47,9 +47,8 @@ QCoro::Task<AssetSet> getAssetsToUpload(AssetSet assets, QList<wire::AssetInfo> 
 }
 
 QCoro::Task<UploadResult> uploadAssets(AssetSet assets, ConstructorExporterRepository &repository,
-                                       QString museumNumber, QString museumKey, QString folder,
-                                       AssetStarted onAsset, QString baseUrl,
-                                       AssetBytesSent onBytes)
+    QString museumNumber, QString museumKey, QString folder, AssetStarted onAsset, QString baseUrl,
+    AssetBytesSent onBytes)
 {
     const int number = museumNumber.toInt();
     for (const QString &name : assets) {
@@ -66,17 +65,17 @@ QCoro::Task<UploadResult> uploadAssets(AssetSet assets, ConstructorExporterRepos
                     onBytes(name, qint64(double(sent) / double(total) * double(size)), size);
             };
         }
-        const Result<QString, ResponseError> uploaded =
-            co_await repository.addAsset(name, baseUrl, museumKey, path, number, progress);
+        const Result<QString, ResponseError> uploaded
+            = co_await repository.addAsset(name, baseUrl, museumKey, path, number, progress);
         if (!uploaded.isSuccess())
             co_return UploadResult::failure(*uploaded.error());
     }
     co_return UploadResult::success();
 }
 
-QCoro::Task<Result<nlohmann::ordered_json, ResponseError>>
-uploadFullMuseum(wire::FullMuseum document, ConstructorExporterRepository &repository,
-                 std::shared_ptr<Velkoapi> client)
+QCoro::Task<Result<nlohmann::ordered_json, ResponseError>> uploadFullMuseum(
+    wire::FullMuseum document, ConstructorExporterRepository &repository,
+    std::shared_ptr<Velkoapi> client)
 {
     auto published = co_await repository.newExcursionData(std::move(document), std::move(client));
     co_return published;

@@ -25,8 +25,8 @@ using UploadResult = Result<std::monostate, ResponseError>;
 // only when a server record has exactly that path and exactly the lower-case MD5 of the local
 // file, digested as a stream off the UI thread. Keeps the local order. Throws AssetFileError
 // for a file that cannot be read or that leads outside the folder.
-QCoro::Task<AssetSet> getAssetsToUpload(AssetSet assets, QList<wire::AssetInfo> serverAssets,
-                                        QString folder);
+QCoro::Task<AssetSet> getAssetsToUpload(
+    AssetSet assets, QList<wire::AssetInfo> serverAssets, QString folder);
 
 // Called just before an asset's upload starts.
 using AssetStarted = std::function<void(const QString &name)>;
@@ -37,13 +37,12 @@ using AssetBytesSent = std::function<void(const QString &name, qint64 sent, qint
 // failure, whose result it returns; the remaining names are not attempted. Throws
 // AssetFileError for a file that cannot be read or that leads outside the folder.
 QCoro::Task<UploadResult> uploadAssets(AssetSet assets, ConstructorExporterRepository &repository,
-                                       QString museumNumber, QString museumKey, QString folder,
-                                       AssetStarted onAsset, QString baseUrl = apiURL,
-                                       AssetBytesSent onBytes = {});
+    QString museumNumber, QString museumKey, QString folder, AssetStarted onAsset,
+    QString baseUrl = apiURL, AssetBytesSent onBytes = {});
 
 // Publishes the document through the client; the service's answer comes back unchanged.
-QCoro::Task<Result<nlohmann::ordered_json, ResponseError>>
-uploadFullMuseum(wire::FullMuseum document, ConstructorExporterRepository &repository,
-                 std::shared_ptr<Velkoapi> client);
+QCoro::Task<Result<nlohmann::ordered_json, ResponseError>> uploadFullMuseum(
+    wire::FullMuseum document, ConstructorExporterRepository &repository,
+    std::shared_ptr<Velkoapi> client);
 
 } // namespace velko

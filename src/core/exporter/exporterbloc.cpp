@@ -15,10 +15,9 @@
 namespace velko {
 
 ExporterBloc::ExporterBloc(ConstructorExhibitRepository &exhibits,
-                           ConstructorExporterRepository &exporter,
-                           ConstructorMuseumRepository &museum, ConstructorRouteRepository &routes,
-                           ConstructorSettingsRepository &settings,
-                           ConstructorExcursionRepository &excursions, QObject *parent)
+    ConstructorExporterRepository &exporter, ConstructorMuseumRepository &museum,
+    ConstructorRouteRepository &routes, ConstructorSettingsRepository &settings,
+    ConstructorExcursionRepository &excursions, QObject *parent)
     : QObject(parent)
     , m_exhibits(exhibits)
     , m_exporter(exporter)
@@ -26,8 +25,7 @@ ExporterBloc::ExporterBloc(ConstructorExhibitRepository &exhibits,
     , m_routes(routes)
     , m_settings(settings)
     , m_excursions(excursions)
-{
-}
+{ }
 
 ExporterBloc::~ExporterBloc() = default;
 
@@ -47,8 +45,7 @@ void ExporterBloc::add(const ExporterEvent &event)
         // museum editor, and with it the dialog, is reachable only with a folder.
         try {
             handle(event);
-        } catch (const std::logic_error &) {
-        }
+        } catch (const std::logic_error &) { }
     });
 }
 
@@ -83,8 +80,8 @@ void ExporterBloc::initialize(const InitExporter &event)
         else
             emitState(ExporterErrorState{{getExcursionsNotFound(event.s)}});
     } catch (const DocumentReadError &error) {
-        emitState(ExporterErrorState{
-            {getFileNotReadable(error.filePath(), error.message(), event.s)}});
+        emitState(
+            ExporterErrorState{{getFileNotReadable(error.filePath(), error.message(), event.s)}});
     }
 }
 
@@ -93,23 +90,19 @@ void ExporterBloc::prepare(const UploadingDataInitializationAsked &event)
     if (m_publishing)
         return;
     const QString folder = projectFolder();
-    const auto plan = preparePublication(folder, event.excursionsList, event.s,
-                                         PublicationStores{m_museum, m_exhibits, m_routes});
+    const auto plan = preparePublication(
+        folder, event.excursionsList, event.s, PublicationStores{m_museum, m_exhibits, m_routes});
     if (!plan.isSuccess()) {
         emitState(ExporterErrorState{*plan.error()});
         return;
     }
     const PublicationPlan &p = plan.value();
-    const PublicationRequest request{p.assets,
-                                     p.museum,
-                                     p.excursions,
-                                     p.museumAvailableLanguages,
-                                     p.excursionsAvailableLanguages,
-                                     p.possibleMuseumPageLanguages};
+    const PublicationRequest request{p.assets, p.museum, p.excursions, p.museumAvailableLanguages,
+        p.excursionsAvailableLanguages, p.possibleMuseumPageLanguages};
     emitState(ExportConfirmationState{p.excursionsAliases, p.excursionsAvailableLanguages,
-                                      p.museumAvailableLanguages, p.possibleMuseumPageLanguages,
-                                      p.possibleMuseumDescriptionLanguages, p.missingLanguages,
-                                      UploadingAsked{request, event.s}});
+        p.museumAvailableLanguages, p.possibleMuseumPageLanguages,
+        p.possibleMuseumDescriptionLanguages, p.missingLanguages,
+        UploadingAsked{request, event.s}});
 }
 
 QCoro::Task<> ExporterBloc::publish(UploadingAsked event, QString folder)
@@ -122,8 +115,9 @@ QCoro::Task<> ExporterBloc::publish(UploadingAsked event, QString folder)
         if (self)
             emitState(ExporterUploadingInProcess{progress.processDetail, progress.transfer});
     };
-    QCoro::Task<std::optional<VelkoErrorDescription>> running = runPublication(
-        event.request, folder, event.s, PublicationService{m_otherService ? *m_otherService : m_exporter, m_baseUrl}, onProgress);
+    QCoro::Task<std::optional<VelkoErrorDescription>> running = runPublication(event.request,
+        folder, event.s,
+        PublicationService{m_otherService ? *m_otherService : m_exporter, m_baseUrl}, onProgress);
     std::optional<VelkoErrorDescription> failure;
     try {
         failure = co_await running;

@@ -32,9 +32,9 @@ class ExporterBloc : public QObject
 
 public:
     ExporterBloc(ConstructorExhibitRepository &exhibits, ConstructorExporterRepository &exporter,
-                 ConstructorMuseumRepository &museum, ConstructorRouteRepository &routes,
-                 ConstructorSettingsRepository &settings,
-                 ConstructorExcursionRepository &excursions, QObject *parent = nullptr);
+        ConstructorMuseumRepository &museum, ConstructorRouteRepository &routes,
+        ConstructorSettingsRepository &settings, ConstructorExcursionRepository &excursions,
+        QObject *parent = nullptr);
     ~ExporterBloc() override;
 
     const ExporterState &state() const { return m_state; }

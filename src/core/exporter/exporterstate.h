@@ -68,8 +68,7 @@ struct ExportComplete
 };
 
 using ExporterState = std::variant<ExporterInitial, ExporterExcursionsList, ExporterErrorState,
-                                   ExportConfirmationState, ExporterUploadingInProcess,
-                                   ExportComplete>;
+    ExportConfirmationState, ExporterUploadingInProcess, ExportComplete>;
 
 } // namespace velko
 

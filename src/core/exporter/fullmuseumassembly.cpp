@@ -21,7 +21,7 @@ namespace velko {
 namespace {
 
 // The record of exactly this language; modules have no fallback.
-template<typename T>
+template <typename T>
 const T *recordIn(const QList<Localization<T>> &records, const QString &language)
 {
     for (const Localization<T> &record : records) {
@@ -52,8 +52,8 @@ wire::ModulePtr wireModule(const ConstructorModuleModel &module, const QString &
         const LocFieldsQuizModuleModel *record = recordIn(quiz.locFields(), language);
         if (!record)
             return nullptr;
-        return std::make_shared<wire::QuizModel>(record->question, record->answers,
-                                                 record->correctAnswer);
+        return std::make_shared<wire::QuizModel>(
+            record->question, record->answers, record->correctAnswer);
     }
     case AdditionalModuleKind::paragraph: {
         const auto &paragraph = static_cast<const ConstructorParagraphModuleModel &>(module);
@@ -85,8 +85,7 @@ wire::PagePtr wirePage(const ConstructorExcursionStep &step, const QString &lang
 {
     switch (step.kind()) {
     case ExcursionStepKind::exhibit:
-        return getExhibitPage(static_cast<const ConstructorCompleteExhibitModel &>(step),
-                              language);
+        return getExhibitPage(static_cast<const ConstructorCompleteExhibitModel &>(step), language);
     case ExcursionStepKind::route: {
         const auto &route = static_cast<const ConstructorCompleteRouteModel &>(step);
         return std::make_shared<wire::RoutePage>(
@@ -97,8 +96,8 @@ wire::PagePtr wirePage(const ConstructorExcursionStep &step, const QString &lang
     throw std::logic_error("unknown excursion step kind");
 }
 
-const wire::LocFieldMuseum *pageIn(const QList<wire::LocFieldMuseum> &pages,
-                                   const QString &language)
+const wire::LocFieldMuseum *pageIn(
+    const QList<wire::LocFieldMuseum> &pages, const QString &language)
 {
     for (const wire::LocFieldMuseum &page : pages) {
         if (page.language == language)
@@ -109,27 +108,24 @@ const wire::LocFieldMuseum *pageIn(const QList<wire::LocFieldMuseum> &pages,
 
 } // namespace
 
-QList<wire::LocFieldMuseumDescription>
-getFullMuseumDescriptions(const ConstructorCompleteMuseumModel &museum,
-                          const LanguageSet &museumAvailableLanguages)
+QList<wire::LocFieldMuseumDescription> getFullMuseumDescriptions(
+    const ConstructorCompleteMuseumModel &museum, const LanguageSet &museumAvailableLanguages)
 {
     const wire::Location location{wire::formatCoordinate(museum.location().lat),
-                                  wire::formatCoordinate(museum.location().lng)};
+        wire::formatCoordinate(museum.location().lng)};
     QList<wire::LocFieldMuseumDescription> cards;
     for (const auto &record : museum.locFields()) {
         cards.append({record.language,
-                      wire::MuseumDescription{int(museum.museumID()), record.field.museumName,
-                                              museum.museumPhoto(), location,
-                                              museumAvailableLanguages.toList()}});
+            wire::MuseumDescription{int(museum.museumID()), record.field.museumName,
+                museum.museumPhoto(), location, museumAvailableLanguages.toList()}});
     }
     return cards;
 }
 
-QList<wire::LocFieldMuseum>
-getFullMuseumMuseumPage(const ConstructorCompleteMuseumModel &museum,
-                        const QList<ConstructorCompleteExcursionModel> &excursions,
-                        const QList<LanguageSet> &excursionsAvailableLanguages,
-                        const LanguageSet &possibleMuseumPageLanguages)
+QList<wire::LocFieldMuseum> getFullMuseumMuseumPage(const ConstructorCompleteMuseumModel &museum,
+    const QList<ConstructorCompleteExcursionModel> &excursions,
+    const QList<LanguageSet> &excursionsAvailableLanguages,
+    const LanguageSet &possibleMuseumPageLanguages)
 {
     QList<wire::LocFieldMuseum> pages;
     for (const QString &language : possibleMuseumPageLanguages) {
@@ -143,22 +139,22 @@ getFullMuseumMuseumPage(const ConstructorCompleteMuseumModel &museum,
             std::optional<wire::ChildFriendly> childFriendly;
             if (const auto &ages = excursion.childFriendly())
                 childFriendly = wire::ChildFriendly{ages->fromAge, ages->toAge};
-            descriptions.append(wire::ExcursionDescription{
-                int(museum.museumID()), excursion.excursionId(),
-                getLocFieldByLanguageOrDefault(excursion.locFields(), language).excursionName,
-                int(excursion.excursionDuration().count()), excursion.imagePath(), languages,
-                childFriendly});
+            descriptions.append(
+                wire::ExcursionDescription{int(museum.museumID()), excursion.excursionId(),
+                    getLocFieldByLanguageOrDefault(excursion.locFields(), language).excursionName,
+                    int(excursion.excursionDuration().count()), excursion.imagePath(), languages,
+                    childFriendly});
         }
-        pages.append({language, wire::Museum{int(museum.museumID()), name.museumName,
-                                             descriptions}});
+        pages.append(
+            {language, wire::Museum{int(museum.museumID()), name.museumName, descriptions}});
     }
     return pages;
 }
 
-QList<QList<std::optional<wire::LocFieldExcursion>>>
-getFullMusemExcursions(const QList<ConstructorCompleteExcursionModel> &excursions,
-                       const QList<LanguageSet> &excursionsAvailableLanguages,
-                       const QList<wire::LocFieldMuseum> &museumPages)
+QList<QList<std::optional<wire::LocFieldExcursion>>> getFullMusemExcursions(
+    const QList<ConstructorCompleteExcursionModel> &excursions,
+    const QList<LanguageSet> &excursionsAvailableLanguages,
+    const QList<wire::LocFieldMuseum> &museumPages)
 {
     QList<QList<std::optional<wire::LocFieldExcursion>>> result;
     for (qsizetype i = 0; i < excursions.size(); ++i) {
@@ -181,33 +177,33 @@ getFullMusemExcursions(const QList<ConstructorCompleteExcursionModel> &excursion
     return result;
 }
 
-std::shared_ptr<const wire::ExhibitPage>
-getExhibitPage(const ConstructorCompleteExhibitModel &exhibit, const QString &language)
+std::shared_ptr<const wire::ExhibitPage> getExhibitPage(
+    const ConstructorCompleteExhibitModel &exhibit, const QString &language)
 {
-    const LocFieldsExhibitModel &record =
-        getLocFieldByLanguageOrDefault(exhibit.locFields(), language);
+    const LocFieldsExhibitModel &record
+        = getLocFieldByLanguageOrDefault(exhibit.locFields(), language);
     QList<wire::ModulePtr> modules;
     for (const ModuleModelPtr &module : exhibit.additionModules()) {
         if (wire::ModulePtr page = wireModule(*module, language))
             modules.append(std::move(page));
     }
-    const wire::MainModule main{record.title,     record.subtitle, record.description,
-                                record.audioPath, exhibit.imagePath(), record.number};
+    const wire::MainModule main{record.title, record.subtitle, record.description, record.audioPath,
+        exhibit.imagePath(), record.number};
     return std::make_shared<wire::ExhibitPage>(main, modules);
 }
 
 wire::FullMuseum createFullMuseum(const ConstructorCompleteMuseumModel &museum,
-                                  const QList<ConstructorCompleteExcursionModel> &excursions,
-                                  const LanguageSet &museumAvailableLanguages,
-                                  const QList<LanguageSet> &excursionsAvailableLanguages,
-                                  const LanguageSet &possibleMuseumPageLanguages)
+    const QList<ConstructorCompleteExcursionModel> &excursions,
+    const LanguageSet &museumAvailableLanguages,
+    const QList<LanguageSet> &excursionsAvailableLanguages,
+    const LanguageSet &possibleMuseumPageLanguages)
 {
     wire::FullMuseum document;
     document.museumDescriptions = getFullMuseumDescriptions(museum, museumAvailableLanguages);
-    document.museum = getFullMuseumMuseumPage(museum, excursions, excursionsAvailableLanguages,
-                                              possibleMuseumPageLanguages);
-    document.excursions =
-        getFullMusemExcursions(excursions, excursionsAvailableLanguages, document.museum);
+    document.museum = getFullMuseumMuseumPage(
+        museum, excursions, excursionsAvailableLanguages, possibleMuseumPageLanguages);
+    document.excursions
+        = getFullMusemExcursions(excursions, excursionsAvailableLanguages, document.museum);
     return document;
 }
 

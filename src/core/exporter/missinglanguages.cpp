@@ -24,7 +24,7 @@ LanguageSet languagesOf(const ConstructorExcursionStep &step)
 } // namespace
 
 LanguageSet getProjectLanguages(const ConstructorCompleteMuseumModel &museum,
-                                const QList<ConstructorCompleteExcursionModel> &excursions)
+    const QList<ConstructorCompleteExcursionModel> &excursions)
 {
     LanguageSet languages = getPossibleMuseumPageLanguages(museum, excursions);
     for (const ConstructorCompleteExcursionModel &excursion : excursions) {
@@ -35,8 +35,7 @@ LanguageSet getProjectLanguages(const ConstructorCompleteMuseumModel &museum,
 }
 
 QList<MissingLanguage> getMissingLanguages(const ConstructorPartialExcursionModel &document,
-                                           const ConstructorCompleteExcursionModel &excursion,
-                                           const LanguageSet &projectLanguages)
+    const ConstructorCompleteExcursionModel &excursion, const LanguageSet &projectLanguages)
 {
     const LanguageSet offered = getPossibleExcursionLanguages(excursion);
     const ExcursionSteps &steps = excursion.excursionSteps();
@@ -63,8 +62,8 @@ QString describeMissingLanguage(const MissingLanguage &missing, const S &s)
     QStringList steps;
     for (const StepReference &step : missing.steps) {
         steps.append(step.kind == ExcursionStepKind::exhibit
-                         ? s.missingLanguageExhibitStep(step.index)
-                         : s.missingLanguageRouteStep(step.index));
+                ? s.missingLanguageExhibitStep(step.index)
+                : s.missingLanguageRouteStep(step.index));
     }
     return s.missingLanguageSteps(missing.language, steps.join(QStringLiteral(", ")));
 }

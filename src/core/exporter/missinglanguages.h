@@ -34,13 +34,12 @@ struct MissingLanguage
 // The project's languages as the publication sees them: the museum's name languages, the
 // chosen excursions' name languages, then the languages of their steps, in first-seen order.
 LanguageSet getProjectLanguages(const ConstructorCompleteMuseumModel &museum,
-                                const QList<ConstructorCompleteExcursionModel> &excursions);
+    const QList<ConstructorCompleteExcursionModel> &excursions);
 
 // Each project language outside the excursion's set, in project order, with the steps (in step
 // order) that have no content in it. The document gives the steps' positions in their lists.
 QList<MissingLanguage> getMissingLanguages(const ConstructorPartialExcursionModel &document,
-                                           const ConstructorCompleteExcursionModel &excursion,
-                                           const LanguageSet &projectLanguages);
+    const ConstructorCompleteExcursionModel &excursion, const LanguageSet &projectLanguages);
 
 // "ru: exhibit 3, route 1".
 QString describeMissingLanguage(const MissingLanguage &missing, const S &s);

@@ -25,8 +25,7 @@ using namespace fieldnames;
 
 namespace {
 
-template<typename T>
-ValidationResult<T> fail(const ErrorDescriptions &problems)
+template <typename T> ValidationResult<T> fail(const ErrorDescriptions &problems)
 {
     return ValidationResult<T>::failure(problems);
 }
@@ -39,8 +38,8 @@ QString nameForMessages(const FormFields &values, const QString &aliasField, int
     return QString::number(index);
 }
 
-ValidationResult<ModuleModelPtr> moduleResult(const QStringList &lines, const QString &title,
-                                              const std::function<ModuleModelPtr()> &convert)
+ValidationResult<ModuleModelPtr> moduleResult(
+    const QStringList &lines, const QString &title, const std::function<ModuleModelPtr()> &convert)
 {
     if (lines.isEmpty())
         return ValidationResult<ModuleModelPtr>::success(convert());
@@ -62,15 +61,15 @@ QString exhibitNameForMessages(const FormFields &values, int index)
     return nameForMessages(values, kExhibitAlias, index);
 }
 
-ValidationResult<ConstructorCompleteMuseumModel>
-createCompleteMuseum(const QString &folder, const S &s, const ConstructorMuseumRepository &museums)
+ValidationResult<ConstructorCompleteMuseumModel> createCompleteMuseum(
+    const QString &folder, const S &s, const ConstructorMuseumRepository &museums)
 {
     const std::optional<ConstructorPartialMuseumModel> museum = museums.getModel(folder);
     if (!museum)
         return fail<ConstructorCompleteMuseumModel>({getMuseumNotFound(s)});
     const QStringList &languages = museum->localizations();
-    const QStringList lines = isValidMuseumModel(museum->formFields(), s,
-                                                 getMuseumValidators(s, languages));
+    const QStringList lines
+        = isValidMuseumModel(museum->formFields(), s, getMuseumValidators(s, languages));
     if (!lines.isEmpty()) {
         ErrorDescriptions problems;
         for (const QString &line : lines)
@@ -81,22 +80,20 @@ createCompleteMuseum(const QString &folder, const S &s, const ConstructorMuseumR
         getMuseumModel(museum->formFields(), languages));
 }
 
-ValidationResult<QList<ConstructorCompleteExcursionModel>>
-createCompleteExcursions(const QString &folder,
-                         const QList<ConstructorPartialExcursionModel> &excursions, const S &s,
-                         const ConstructorExhibitRepository &exhibits,
-                         const ConstructorRouteRepository &routes)
+ValidationResult<QList<ConstructorCompleteExcursionModel>> createCompleteExcursions(
+    const QString &folder, const QList<ConstructorPartialExcursionModel> &excursions, const S &s,
+    const ConstructorExhibitRepository &exhibits, const ConstructorRouteRepository &routes)
 {
-    const QList<ConstructorPartialExhibitModel> exhibitList =
-        exhibits.getModel(folder).value_or(QList<ConstructorPartialExhibitModel>());
-    const QList<ConstructorPartialRouteModel> routeList =
-        routes.getModel(folder).value_or(QList<ConstructorPartialRouteModel>());
+    const QList<ConstructorPartialExhibitModel> exhibitList
+        = exhibits.getModel(folder).value_or(QList<ConstructorPartialExhibitModel>());
+    const QList<ConstructorPartialRouteModel> routeList
+        = routes.getModel(folder).value_or(QList<ConstructorPartialRouteModel>());
 
     ErrorDescriptions problems;
     QList<ConstructorCompleteExcursionModel> models;
     for (qsizetype i = 0; i < excursions.size(); ++i) {
-        const auto excursion =
-            createCompleteExcursion(excursions.at(i), exhibitList, int(i), routeList, s);
+        const auto excursion
+            = createCompleteExcursion(excursions.at(i), exhibitList, int(i), routeList, s);
         if (excursion.isSuccess())
             models.append(excursion.value());
         else
@@ -107,10 +104,10 @@ createCompleteExcursions(const QString &folder,
     return ValidationResult<QList<ConstructorCompleteExcursionModel>>::success(models);
 }
 
-ValidationResult<ConstructorCompleteExcursionModel>
-createCompleteExcursion(const ConstructorPartialExcursionModel &excursion,
-                        const QList<ConstructorPartialExhibitModel> &exhibits, int index,
-                        const QList<ConstructorPartialRouteModel> &routes, const S &s)
+ValidationResult<ConstructorCompleteExcursionModel> createCompleteExcursion(
+    const ConstructorPartialExcursionModel &excursion,
+    const QList<ConstructorPartialExhibitModel> &exhibits, int index,
+    const QList<ConstructorPartialRouteModel> &routes, const S &s)
 {
     const FormFields &values = excursion.formFields();
     const QStringList &languages = excursion.localizations();
@@ -118,8 +115,8 @@ createCompleteExcursion(const ConstructorPartialExcursionModel &excursion,
 
     ErrorDescriptions problems;
     const QString title = s.excursion() + QStringLiteral(": ") + name;
-    const QStringList lines =
-        isValidExcursionModel(values, s, getExcursionValidators(s, languages, values));
+    const QStringList lines
+        = isValidExcursionModel(values, s, getExcursionValidators(s, languages, values));
     for (const QString &line : lines)
         problems.append({title, line});
 
@@ -135,10 +132,10 @@ createCompleteExcursion(const ConstructorPartialExcursionModel &excursion,
         getExcursionModel(excursion.excursionID(), values, languages, steps.value()));
 }
 
-ValidationResult<ExcursionSteps>
-createCompleteExcursionStep(const QList<ConstructorPartialExcursionStep> &steps,
-                            const QList<ConstructorPartialExhibitModel> &exhibits,
-                            const QList<ConstructorPartialRouteModel> &routes, const S &s)
+ValidationResult<ExcursionSteps> createCompleteExcursionStep(
+    const QList<ConstructorPartialExcursionStep> &steps,
+    const QList<ConstructorPartialExhibitModel> &exhibits,
+    const QList<ConstructorPartialRouteModel> &routes, const S &s)
 {
     ErrorDescriptions problems;
     ExcursionSteps complete;
@@ -176,12 +173,12 @@ createCompleteExcursionStep(const QList<ConstructorPartialExcursionStep> &steps,
     return ValidationResult<ExcursionSteps>::success(complete);
 }
 
-ValidationResult<ConstructorCompleteRouteModel>
-createCompleteRoute(const ConstructorPartialRouteModel &route, const S &s)
+ValidationResult<ConstructorCompleteRouteModel> createCompleteRoute(
+    const ConstructorPartialRouteModel &route, const S &s)
 {
     const QStringList &languages = route.localizations();
-    const QStringList lines = isValidRouteModel(route.formFields(), languages, s,
-                                                getRouteValidators(s, languages));
+    const QStringList lines
+        = isValidRouteModel(route.formFields(), languages, s, getRouteValidators(s, languages));
     if (!lines.isEmpty()) {
         ErrorDescriptions problems;
         for (const QString &line : lines)
@@ -192,8 +189,8 @@ createCompleteRoute(const ConstructorPartialRouteModel &route, const S &s)
         getRouteModel(route.formFields(), languages));
 }
 
-ValidationResult<ConstructorCompleteExhibitModel>
-createCompleteExhibit(int index, const ConstructorPartialExhibitModel &exhibit, const S &s)
+ValidationResult<ConstructorCompleteExhibitModel> createCompleteExhibit(
+    int index, const ConstructorPartialExhibitModel &exhibit, const S &s)
 {
     const FormFields &values = exhibit.formFields();
     const QStringList &languages = exhibit.localizations();
@@ -202,8 +199,8 @@ createCompleteExhibit(int index, const ConstructorPartialExhibitModel &exhibit, 
     ErrorDescriptions problems;
     for (const QString &line : isValidExhibitModel(values, languages))
         problems.append({title, line});
-    const auto modules =
-        createCompleteAdditionalModules(exhibit.modules(), exhibit.modulesOrder(), s, languages);
+    const auto modules
+        = createCompleteAdditionalModules(exhibit.modules(), exhibit.modulesOrder(), s, languages);
     if (!modules.isSuccess()) {
         for (const VelkoErrorDescription &module : *modules.error())
             problems.append({title + QLatin1Char(' ') + module.title, module.text});
@@ -214,10 +211,9 @@ createCompleteExhibit(int index, const ConstructorPartialExhibitModel &exhibit, 
         getExhibitModel(values, languages, modules.value()));
 }
 
-ValidationResult<ModuleModels>
-createCompleteAdditionalModules(const QList<PartialModulePtr> &modules,
-                                const QList<int> &modulesOrder, const S &s,
-                                const QStringList &languages)
+ValidationResult<ModuleModels> createCompleteAdditionalModules(
+    const QList<PartialModulePtr> &modules, const QList<int> &modulesOrder, const S &s,
+    const QStringList &languages)
 {
     ErrorDescriptions problems;
     ModuleModels complete;
@@ -237,9 +233,8 @@ createCompleteAdditionalModules(const QList<PartialModulePtr> &modules,
     return ValidationResult<ModuleModels>::success(complete);
 }
 
-ValidationResult<ModuleModelPtr>
-createCompleteAdditionalModule(const ConstructorPartialAdditionalModuleModel &module, const S &s,
-                               const QStringList &languages)
+ValidationResult<ModuleModelPtr> createCompleteAdditionalModule(
+    const ConstructorPartialAdditionalModuleModel &module, const S &s, const QStringList &languages)
 {
     switch (module.kind()) {
     case AdditionalModuleKind::fact:
@@ -254,8 +249,8 @@ createCompleteAdditionalModule(const ConstructorPartialAdditionalModuleModel &mo
     throw std::logic_error("unknown additional module kind");
 }
 
-ValidationResult<ModuleModelPtr>
-createCompleteFactModule(const FormFields &values, const S &s, const QStringList &languages)
+ValidationResult<ModuleModelPtr> createCompleteFactModule(
+    const FormFields &values, const S &s, const QStringList &languages)
 {
     return moduleResult(
         isValidFactModule(values, languages, s, getFactValidators(s, languages)), s.fact(), [&] {
@@ -264,8 +259,8 @@ createCompleteFactModule(const FormFields &values, const S &s, const QStringList
         });
 }
 
-ValidationResult<ModuleModelPtr>
-createCompleteParagraphModule(const FormFields &values, const S &s, const QStringList &languages)
+ValidationResult<ModuleModelPtr> createCompleteParagraphModule(
+    const FormFields &values, const S &s, const QStringList &languages)
 {
     return moduleResult(
         isValidParagraphModule(values, languages, s, getParagraphValidators(s, languages)),
@@ -275,16 +270,16 @@ createCompleteParagraphModule(const FormFields &values, const S &s, const QStrin
         });
 }
 
-ValidationResult<ModuleModelPtr>
-createCompletePhotoModule(const FormFields &values, const S &s, const QStringList &languages)
+ValidationResult<ModuleModelPtr> createCompletePhotoModule(
+    const FormFields &values, const S &s, const QStringList &languages)
 {
     return moduleResult(isValidPhotoModule(values, s, getPhotoValidators(s)), s.photo(), [&] {
         return std::make_shared<ConstructorPhotoModuleModel>(getPhotoModule(values, languages));
     });
 }
 
-ValidationResult<ModuleModelPtr>
-createCompleteQuizModule(const FormFields &values, const S &s, const QStringList &languages)
+ValidationResult<ModuleModelPtr> createCompleteQuizModule(
+    const FormFields &values, const S &s, const QStringList &languages)
 {
     return moduleResult(
         isValidQuizModule(values, languages, s, getQuizValidators(s, languages)), s.quizz(), [&] {

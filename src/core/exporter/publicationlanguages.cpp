@@ -35,8 +35,8 @@ LanguageSet getPossibleExcursionLanguages(const ConstructorCompleteExcursionMode
     return languages;
 }
 
-QList<LanguageSet>
-getAvailableExcursionsLanguages(const QList<ConstructorCompleteExcursionModel> &excursions)
+QList<LanguageSet> getAvailableExcursionsLanguages(
+    const QList<ConstructorCompleteExcursionModel> &excursions)
 {
     QList<LanguageSet> sets;
     sets.reserve(excursions.size());
@@ -53,9 +53,8 @@ LanguageSet getAvailableMuseumLanguages(const QList<LanguageSet> &excursionsLang
     return languages;
 }
 
-LanguageSet
-getPossibleMuseumPageLanguages(const ConstructorCompleteMuseumModel &museum,
-                               const QList<ConstructorCompleteExcursionModel> &excursions)
+LanguageSet getPossibleMuseumPageLanguages(const ConstructorCompleteMuseumModel &museum,
+    const QList<ConstructorCompleteExcursionModel> &excursions)
 {
     LanguageSet languages = getLocFieldLanguages(museum.locFields());
     for (const ConstructorCompleteExcursionModel &excursion : excursions)

@@ -16,8 +16,7 @@ class ConstructorCompleteMuseumModel;
 inline const QString kBaseLanguage = QStringLiteral("en");
 
 // The languages of a list of per-language records, in list order.
-template<typename T>
-LanguageSet getLocFieldLanguages(const QList<Localization<T>> &records)
+template <typename T> LanguageSet getLocFieldLanguages(const QList<Localization<T>> &records)
 {
     LanguageSet languages;
     for (const Localization<T> &record : records)
@@ -27,9 +26,9 @@ LanguageSet getLocFieldLanguages(const QList<Localization<T>> &records)
 
 // The record of the language, else the base-language record. Validation guarantees the base
 // record wherever this is used, so finding neither is a programming error.
-template<typename T>
-const T &getLocFieldByLanguageOrDefault(const QList<Localization<T>> &records,
-                                        const QString &language)
+template <typename T>
+const T &getLocFieldByLanguageOrDefault(
+    const QList<Localization<T>> &records, const QString &language)
 {
     for (const Localization<T> &record : records) {
         if (record.language == language)
@@ -46,14 +45,13 @@ const T &getLocFieldByLanguageOrDefault(const QList<Localization<T>> &records,
 // none for an excursion without steps. The excursion's own name languages play no part.
 LanguageSet getPossibleExcursionLanguages(const ConstructorCompleteExcursionModel &excursion);
 // One set per excursion, in excursion order.
-QList<LanguageSet>
-getAvailableExcursionsLanguages(const QList<ConstructorCompleteExcursionModel> &excursions);
+QList<LanguageSet> getAvailableExcursionsLanguages(
+    const QList<ConstructorCompleteExcursionModel> &excursions);
 // The union of the excursions' sets, in first-seen order.
 LanguageSet getAvailableMuseumLanguages(const QList<LanguageSet> &excursionsLanguages);
 // The museum's name languages, then each excursion's name languages not yet present.
-LanguageSet
-getPossibleMuseumPageLanguages(const ConstructorCompleteMuseumModel &museum,
-                               const QList<ConstructorCompleteExcursionModel> &excursions);
+LanguageSet getPossibleMuseumPageLanguages(const ConstructorCompleteMuseumModel &museum,
+    const QList<ConstructorCompleteExcursionModel> &excursions);
 // The museum's name languages.
 LanguageSet getPossibleMuseumDescriptionLanguages(const ConstructorCompleteMuseumModel &museum);
 

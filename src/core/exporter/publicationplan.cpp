@@ -17,9 +17,9 @@ VelkoErrorDescription unreadable(const DocumentReadError &error, const S &s)
 
 } // namespace
 
-ValidationResult<PublicationPlan>
-preparePublication(const QString &folder, const QList<ConstructorPartialExcursionModel> &chosen,
-                   const S &s, const PublicationStores &stores)
+ValidationResult<PublicationPlan> preparePublication(const QString &folder,
+    const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
+    const PublicationStores &stores)
 {
     ErrorDescriptions problems;
 
@@ -36,8 +36,8 @@ preparePublication(const QString &folder, const QList<ConstructorPartialExcursio
 
     std::optional<QList<ConstructorCompleteExcursionModel>> excursions;
     try {
-        const auto built =
-            createCompleteExcursions(folder, chosen, s, stores.exhibits, stores.routes);
+        const auto built
+            = createCompleteExcursions(folder, chosen, s, stores.exhibits, stores.routes);
         if (built.isSuccess())
             excursions = built.value();
         else
@@ -47,8 +47,8 @@ preparePublication(const QString &folder, const QList<ConstructorPartialExcursio
     }
 
     // Only the files of valid models are looked for; validation reports the others.
-    const auto assets = getAssets(folder, museum ? &*museum : nullptr,
-                                  excursions ? &*excursions : nullptr, s);
+    const auto assets
+        = getAssets(folder, museum ? &*museum : nullptr, excursions ? &*excursions : nullptr, s);
     if (!assets.isSuccess())
         problems.append(*assets.error());
 
@@ -63,11 +63,11 @@ preparePublication(const QString &folder, const QList<ConstructorPartialExcursio
         aliases.append(excursionNameForMessages(chosen.at(i).formFields(), int(i)));
         missing.append(getMissingLanguages(chosen.at(i), excursions->at(i), projectLanguages));
     }
-    return ValidationResult<PublicationPlan>::success(PublicationPlan{
-        *museum, *excursions, assets.value(), aliases, excursionsLanguages,
-        getAvailableMuseumLanguages(excursionsLanguages),
-        getPossibleMuseumPageLanguages(*museum, *excursions),
-        getPossibleMuseumDescriptionLanguages(*museum), missing});
+    return ValidationResult<PublicationPlan>::success(
+        PublicationPlan{*museum, *excursions, assets.value(), aliases, excursionsLanguages,
+            getAvailableMuseumLanguages(excursionsLanguages),
+            getPossibleMuseumPageLanguages(*museum, *excursions),
+            getPossibleMuseumDescriptionLanguages(*museum), missing});
 }
 
 } // namespace velko

@@ -47,8 +47,8 @@ struct PublicationStores
 // Checks the museum and the chosen excursions (in document order) and their asset files. On
 // failure every problem at once: the museum's first, then the excursions', then the files'. A
 // saved document that cannot be read is a problem naming the file.
-ValidationResult<PublicationPlan>
-preparePublication(const QString &folder, const QList<ConstructorPartialExcursionModel> &chosen,
-                   const S &s, const PublicationStores &stores);
+ValidationResult<PublicationPlan> preparePublication(const QString &folder,
+    const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
+    const PublicationStores &stores);
 
 } // namespace velko

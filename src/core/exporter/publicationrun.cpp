@@ -19,21 +19,19 @@ namespace {
 
 constexpr qint64 kByteReportIntervalMs = 100;
 
-std::shared_ptr<Velkoapi> clientFor(const PublicationRequest &request,
-                                    const PublicationService &service)
+std::shared_ptr<Velkoapi> clientFor(
+    const PublicationRequest &request, const PublicationService &service)
 {
     const int museum = int(request.museumModel.museumID());
-    return Velkoapi::create(
-        service.baseUrl,
+    return Velkoapi::create(service.baseUrl,
         {getAuthenticationInterceptor(museum, request.museumModel.museumKey())},
         service.repository.settings());
 }
 
 } // namespace
 
-QCoro::Task<Result<AssetSet, VelkoErrorDescription>>
-findAssetsToUpload(PublicationRequest request, QString folder, S s, PublicationService service,
-                   PublicationProgressHandler onProgress)
+QCoro::Task<Result<AssetSet, VelkoErrorDescription>> findAssetsToUpload(PublicationRequest request,
+    QString folder, S s, PublicationService service, PublicationProgressHandler onProgress)
 {
     using R = Result<AssetSet, VelkoErrorDescription>;
     onProgress({s.gettingAlreadyUploadedFiles(), std::nullopt});
@@ -44,17 +42,16 @@ findAssetsToUpload(PublicationRequest request, QString folder, S s, PublicationS
 
     onProgress({s.findingFilesToUpload(), std::nullopt});
     try {
-        const AssetSet toUpload = co_await getAssetsToUpload(request.uploadingAssetCandidates,
-                                                             listed.value(), folder);
+        const AssetSet toUpload
+            = co_await getAssetsToUpload(request.uploadingAssetCandidates, listed.value(), folder);
         co_return R::success(toUpload);
     } catch (const AssetFileError &error) {
         co_return R::failure(getFileNotReadable(error.path(), error.reason(), s));
     }
 }
 
-QCoro::Task<std::optional<VelkoErrorDescription>>
-runPublication(PublicationRequest request, QString folder, S s, PublicationService service,
-               PublicationProgressHandler onProgress)
+QCoro::Task<std::optional<VelkoErrorDescription>> runPublication(PublicationRequest request,
+    QString folder, S s, PublicationService service, PublicationProgressHandler onProgress)
 {
     const auto found = co_await findAssetsToUpload(request, folder, s, service, onProgress);
     if (!found.isSuccess())
@@ -87,10 +84,8 @@ runPublication(PublicationRequest request, QString folder, S s, PublicationServi
     };
     try {
         const QString number = QString::number(request.museumModel.museumID());
-        const UploadResult uploaded =
-            co_await uploadAssets(toUpload, service.repository, number,
-                                  request.museumModel.museumKey(), folder, onAsset,
-                                  service.baseUrl, onBytes);
+        const UploadResult uploaded = co_await uploadAssets(toUpload, service.repository, number,
+            request.museumModel.museumKey(), folder, onAsset, service.baseUrl, onBytes);
         if (!uploaded.isSuccess())
             co_return getResponseErrorDescription(*uploaded.error(), s);
     } catch (const AssetFileError &error) {
@@ -101,11 +96,11 @@ runPublication(PublicationRequest request, QString folder, S s, PublicationServi
         transfer.bytesSent = transfer.bytesTotal;
     }
 
-    const wire::FullMuseum document = createFullMuseum(
-        request.museumModel, request.excursionModels, request.museumAvailableLanguages,
-        request.excursionsAvailableLanguages, request.possibleMuseumPageLanguages);
+    const wire::FullMuseum document = createFullMuseum(request.museumModel, request.excursionModels,
+        request.museumAvailableLanguages, request.excursionsAvailableLanguages,
+        request.possibleMuseumPageLanguages);
     onProgress({s.loadingTextsProcessingPhotoAndAudio(),
-                toUpload.isEmpty() ? std::nullopt : std::optional(transfer)});
+        toUpload.isEmpty() ? std::nullopt : std::optional(transfer)});
     const std::shared_ptr<Velkoapi> client = clientFor(request, service);
     const auto published = co_await uploadFullMuseum(document, service.repository, client);
     if (!published.isSuccess())

@@ -60,14 +60,12 @@ struct PublicationService
 // Asks the service which files it holds and keeps those it lacks or holds with other content.
 // Reports "Checking which files…" and "Calculating which files…". The error is the one
 // description of a refused call or an unreadable file.
-QCoro::Task<Result<AssetSet, VelkoErrorDescription>>
-findAssetsToUpload(PublicationRequest request, QString folder, S s, PublicationService service,
-                   PublicationProgressHandler onProgress);
+QCoro::Task<Result<AssetSet, VelkoErrorDescription>> findAssetsToUpload(PublicationRequest request,
+    QString folder, S s, PublicationService service, PublicationProgressHandler onProgress);
 
 // The whole publication: the files the service lacks, one after another, then the document.
 // None on success, else the one description of what failed.
-QCoro::Task<std::optional<VelkoErrorDescription>>
-runPublication(PublicationRequest request, QString folder, S s, PublicationService service,
-               PublicationProgressHandler onProgress);
+QCoro::Task<std::optional<VelkoErrorDescription>> runPublication(PublicationRequest request,
+    QString folder, S s, PublicationService service, PublicationProgressHandler onProgress);
 
 } // namespace velko

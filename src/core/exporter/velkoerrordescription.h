@@ -18,7 +18,6 @@ struct VelkoErrorDescription
 using ErrorDescriptions = QList<VelkoErrorDescription>;
 
 // The outcome of a project-wide check: the value, or every problem found.
-template<typename T>
-using ValidationResult = Result<T, ErrorDescriptions>;
+template <typename T> using ValidationResult = Result<T, ErrorDescriptions>;
 
 } // namespace velko

@@ -71,12 +71,11 @@ class TestExporterDialog : public QObject
         return dialog;
     }
 
-    template<typename Page>
-    Page *waitForPage(ExporterDialog *dialog, int timeoutMs = 30000)
+    template <typename Page> Page *waitForPage(ExporterDialog *dialog, int timeoutMs = 30000)
     {
         Page *page = nullptr;
-        waitFor([&] { return (page = qobject_cast<Page *>(dialog->content())) != nullptr; },
-                timeoutMs);
+        waitFor(
+            [&] { return (page = qobject_cast<Page *>(dialog->content())) != nullptr; }, timeoutMs);
         return page;
     }
 
@@ -109,8 +108,8 @@ private slots:
     void init()
     {
         m_service->setFaults(Json::array());
-        m_project = m_dir.filePath(u"project-"_s
-                                   + QString::number(QDateTime::currentMSecsSinceEpoch()));
+        m_project
+            = m_dir.filePath(u"project-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()));
         QVERIFY(goldenproject::create(m_project));
         m_app = std::make_unique<AppFixture>(
             QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, m_project}}, QSize(1600, 1000));
@@ -135,10 +134,10 @@ private slots:
         bloc.setService(m_service->baseUrl(), trusted);
 
         // A Russian route text the exhibits lack: explained on the confirmation page.
-        QVERIFY(goldenproject::setFormValue(m_project, u"routes.json"_s, 0, u"RouteText ru"_s,
-                                            u"Налево."_s));
-        QVERIFY(goldenproject::setLanguages(m_project, u"routes.json"_s, 0,
-                                            {u"en"_s, u"lv"_s, u"ru"_s}));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"routes.json"_s, 0, u"RouteText ru"_s, u"Налево."_s));
+        QVERIFY(goldenproject::setLanguages(
+            m_project, u"routes.json"_s, 0, {u"en"_s, u"lv"_s, u"ru"_s}));
 
         ExporterDialog *dialog = pressUpload(page);
         QVERIFY(dialog);
@@ -163,17 +162,16 @@ private slots:
         QCOMPARE(confirmation->findChild<DividerWithText *>()->text(), u"Main"_s);
         auto *missing = confirmation->findChild<QLabel *>(u"missingLanguages"_s);
         QVERIFY(missing);
-        QVERIFY2(missing->text().endsWith(u"\nru: exhibit 0, exhibit 1"_s),
-                 qPrintable(missing->text()));
+        QVERIFY2(
+            missing->text().endsWith(u"\nru: exhibit 0, exhibit 1"_s), qPrintable(missing->text()));
         // The explanation of missing languages sits at the end of the list.
         auto *scroll = confirmation->findChild<QScrollArea *>(u"exportConfirmationScroll"_s);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         screenshot(dialog, u"export-confirmation"_s);
 
         // The first upload stalls a moment so that the progress page can be seen.
-        m_service->setFaults(Json::array({{{"method", "POST"},
-                                           {"path", "/admin/add_asset"},
-                                           {"action", "stall"}}}));
+        m_service->setFaults(
+            Json::array({{{"method", "POST"}, {"path", "/admin/add_asset"}, {"action", "stall"}}}));
         const int mark = m_service->logMark();
         QTest::mouseClick(confirmation->startButton(), Qt::LeftButton);
         auto *progress = waitForPage<ExporterUploadingPage>(dialog);
@@ -181,7 +179,7 @@ private slots:
         QTRY_VERIFY(progress->detailText().startsWith(u"Downloading: "_s));
         QVERIFY(progress->progressBar()->isVisibleTo(progress));
         QVERIFY2(progress->transferText().startsWith(u"Sent 0 of 7 files ("_s),
-                 qPrintable(progress->transferText()));
+            qPrintable(progress->transferText()));
         screenshot(dialog, u"export-progress"_s);
 
         // Closing the dialog leaves the run going; opening it again shows the same run.
@@ -220,8 +218,8 @@ private slots:
 
     void problemsAreListedOnOnePage()
     {
-        QVERIFY(goldenproject::setFormValue(m_project, u"museum.json"_s, 0, u"MuseumKey"_s,
-                                            u"short"_s));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"museum.json"_s, 0, u"MuseumKey"_s, u"short"_s));
         QVERIFY(QFile::remove(m_project + u"/images/tour.jpg"_s));
         ConstructorMuseumPage *page = museumPage();
         ExporterDialog *dialog = pressUpload(page);
@@ -238,9 +236,9 @@ private slots:
                 || label->objectName() == u"exporterErrorText")
                 texts.append(label->text());
         }
-        QCOMPARE(texts, (QStringList{u"Museum"_s, u"MuseumKey The key length must be 30 characters"_s,
-                                     u"Can't find the file"_s,
-                                     u"Selected path to the file: /images/tour.jpg"_s}));
+        QCOMPARE(texts,
+            (QStringList{u"Museum"_s, u"MuseumKey The key length must be 30 characters"_s,
+                u"Can't find the file"_s, u"Selected path to the file: /images/tour.jpg"_s}));
         screenshot(dialog, u"export-errors"_s);
     }
 };

@@ -43,8 +43,8 @@ QString md5(const QByteArray &bytes)
 
 ConstructorCompleteMuseumModel museum(const QString &photo)
 {
-    return ConstructorCompleteMuseumModel(kMuseum, kKey, photo, Location{56, 24},
-                                          {{u"en"_s, {u"Museum"_s}}});
+    return ConstructorCompleteMuseumModel(
+        kMuseum, kKey, photo, Location{56, 24}, {{u"en"_s, {u"Museum"_s}}});
 }
 
 // An exhibit whose audio in two languages is one file, with a photo module and a paragraph.
@@ -53,11 +53,9 @@ std::shared_ptr<ConstructorCompleteExhibitModel> hall()
     const ModuleModels modules{
         std::make_shared<ConstructorParagraphModuleModel>(
             QList<Localization<LocFieldsParagraphModuleModel>>{{u"en"_s, {{}, u"Text"_s}}}),
-        std::make_shared<ConstructorPhotoModuleModel>(
-            u"/images/detail.jpg"_s, QList<Localization<LocFieldsPhotoModuleModel>>{
-                                         {u"en"_s, {std::nullopt}}})};
-    return std::make_shared<ConstructorCompleteExhibitModel>(
-        u"/images/hall.jpg"_s,
+        std::make_shared<ConstructorPhotoModuleModel>(u"/images/detail.jpg"_s,
+            QList<Localization<LocFieldsPhotoModuleModel>>{{u"en"_s, {std::nullopt}}})};
+    return std::make_shared<ConstructorCompleteExhibitModel>(u"/images/hall.jpg"_s,
         QList<Localization<LocFieldsExhibitModel>>{
             {u"en"_s, {u"Hall"_s, {}, {}, u"/audio/hall.mp3"_s, {}}},
             {u"lv"_s, {u"Zāle"_s, {}, {}, u"/audio/hall.mp3"_s, {}}},
@@ -70,7 +68,7 @@ ConstructorCompleteExcursionModel tour(const QString &picture)
     const auto route = std::make_shared<ConstructorCompleteRouteModel>(
         u"/images/way.png"_s, QList<Localization<LocFieldRouteModel>>{{u"en"_s, {u"Left"_s}}});
     return ConstructorCompleteExcursionModel(std::chrono::minutes(10), picture, nullptr, 0,
-                                             {{u"en"_s, {u"Tour"_s}}}, {hall(), route, hall()});
+        {{u"en"_s, {u"Tour"_s}}}, {hall(), route, hall()});
 }
 
 } // namespace
@@ -104,10 +102,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_project = m_dir.filePath(u"project"_s);
         for (const char *name : {"/images/hall.jpg", "/images/detail.jpg", "/images/way.png",
-                                 "/audio/hall.mp3", "/images/tour.jpg", "/images/museum.jpg"})
+                 "/audio/hall.mp3", "/images/tour.jpg", "/images/museum.jpg"})
             putAsset(QString::fromLatin1(name), QByteArray(name) + " bytes");
-        m_service = std::make_unique<GuideServiceProcess>(kMuseum, kKey,
-                                                          m_dir.filePath(u"service"_s));
+        m_service
+            = std::make_unique<GuideServiceProcess>(kMuseum, kKey, m_dir.filePath(u"service"_s));
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
     }
 
@@ -116,31 +114,28 @@ private slots:
     void namesOfTheModels()
     {
         QCOMPARE(getAssetsNames(*hall()).toList(),
-                 (QStringList{u"/images/hall.jpg"_s, u"/audio/hall.mp3"_s,
-                              u"/images/detail.jpg"_s}));
+            (QStringList{u"/images/hall.jpg"_s, u"/audio/hall.mp3"_s, u"/images/detail.jpg"_s}));
         // The exhibit is used twice and its audio twice: each file once, first place kept.
         QCOMPARE(getAssetsNames(tour(u"/images/tour.jpg"_s)).toList(),
-                 (QStringList{u"/images/tour.jpg"_s, u"/images/hall.jpg"_s, u"/audio/hall.mp3"_s,
-                              u"/images/detail.jpg"_s, u"/images/way.png"_s}));
+            (QStringList{u"/images/tour.jpg"_s, u"/images/hall.jpg"_s, u"/audio/hall.mp3"_s,
+                u"/images/detail.jpg"_s, u"/images/way.png"_s}));
         QCOMPARE(getAssetsNames(museum(u"/images/museum.jpg"_s)).toList(),
-                 QStringList{u"/images/museum.jpg"_s});
-        const ConstructorCompleteExhibitModel bare(
-            std::nullopt, {{u"en"_s, {u"T"_s, std::nullopt, std::nullopt, std::nullopt, std::nullopt}}},
-            {});
+            QStringList{u"/images/museum.jpg"_s});
+        const ConstructorCompleteExhibitModel bare(std::nullopt,
+            {{u"en"_s, {u"T"_s, std::nullopt, std::nullopt, std::nullopt, std::nullopt}}}, {});
         QVERIFY(getAssetsNames(bare).isEmpty());
     }
 
     void allPresentFilesAreTheSet()
     {
         const auto m = museum(u"/images/museum.jpg"_s);
-        const QList<ConstructorCompleteExcursionModel> tours{tour(u"/images/tour.jpg"_s),
-                                                             tour(u"/images/hall.jpg"_s)};
+        const QList<ConstructorCompleteExcursionModel> tours{
+            tour(u"/images/tour.jpg"_s), tour(u"/images/hall.jpg"_s)};
         const auto result = getAssets(m_project, &m, &tours, S());
         QVERIFY(result.isSuccess());
         QCOMPARE(result.value().toList(),
-                 (QStringList{u"/images/museum.jpg"_s, u"/images/tour.jpg"_s,
-                              u"/images/hall.jpg"_s, u"/audio/hall.mp3"_s,
-                              u"/images/detail.jpg"_s, u"/images/way.png"_s}));
+            (QStringList{u"/images/museum.jpg"_s, u"/images/tour.jpg"_s, u"/images/hall.jpg"_s,
+                u"/audio/hall.mp3"_s, u"/images/detail.jpg"_s, u"/images/way.png"_s}));
         // Nothing given, nothing to check.
         QVERIFY(getAssets(m_project, nullptr, nullptr, S()).value().isEmpty());
     }
@@ -149,8 +144,7 @@ private slots:
     {
         QTemporaryDir outside;
         putFile(outside.filePath(u"secret.jpg"_s), "not the project's");
-        QVERIFY(QFile::link(outside.filePath(u"secret.jpg"_s),
-                            m_project + u"/images/link.jpg"_s));
+        QVERIFY(QFile::link(outside.filePath(u"secret.jpg"_s), m_project + u"/images/link.jpg"_s));
         const auto m = museum(u"/images/gone.jpg"_s);
         const QList<ConstructorCompleteExcursionModel> tours{
             tour(u"/../outside.jpg"_s), tour(u"/images/link.jpg"_s), tour(u"/images/none.jpg"_s)};
@@ -158,16 +152,16 @@ private slots:
         QVERIFY(!result.isSuccess());
         const QString outsideTitle = u"The file is outside the project folder"_s;
         const auto outsideText = [](const QString &name) {
-            return name + u" leads outside the project folder, so it is neither read nor "
-                          u"uploaded. Copy the file into the project folder and choose it again."_s;
+            return name
+                + u" leads outside the project folder, so it is neither read nor "
+                  u"uploaded. Copy the file into the project folder and choose it again."_s;
         };
         QCOMPARE(*result.error(),
-                 (ErrorDescriptions{
-                     {u"Can't find the file"_s, u"Selected path to the file: /images/gone.jpg"_s},
-                     {outsideTitle, outsideText(u"/../outside.jpg"_s)},
-                     {outsideTitle, outsideText(u"/images/link.jpg"_s)},
-                     {u"Can't find the file"_s,
-                      u"Selected path to the file: /images/none.jpg"_s}}));
+            (ErrorDescriptions{
+                {u"Can't find the file"_s, u"Selected path to the file: /images/gone.jpg"_s},
+                {outsideTitle, outsideText(u"/../outside.jpg"_s)},
+                {outsideTitle, outsideText(u"/images/link.jpg"_s)},
+                {u"Can't find the file"_s, u"Selected path to the file: /images/none.jpg"_s}}));
         QFile::remove(m_project + u"/images/link.jpg"_s);
     }
 
@@ -200,22 +194,20 @@ private slots:
         const QString way = md5("/images/way.png bytes");
         const QStringList both{u"/images/hall.jpg"_s, u"/images/way.png"_s};
         QTest::newRow("nothing on the service") << QList<wire::AssetInfo>{} << both;
-        QTest::newRow("both equal") << QList<wire::AssetInfo>{{u"/images/way.png"_s, way},
-                                                               {u"/images/hall.jpg"_s, hall}}
-                                    << QStringList{};
-        QTest::newRow("older version") << QList<wire::AssetInfo>{{u"/images/hall.jpg"_s,
-                                                                  md5("old")},
-                                                                 {u"/images/way.png"_s, way}}
-                                       << QStringList{u"/images/hall.jpg"_s};
+        QTest::newRow("both equal")
+            << QList<wire::AssetInfo>{{u"/images/way.png"_s, way}, {u"/images/hall.jpg"_s, hall}}
+            << QStringList{};
+        QTest::newRow("older version")
+            << QList<wire::AssetInfo>{{u"/images/hall.jpg"_s, md5("old")},
+                   {u"/images/way.png"_s, way}}
+            << QStringList{u"/images/hall.jpg"_s};
         QTest::newRow("other case of the name")
             << QList<wire::AssetInfo>{{u"/Images/hall.jpg"_s, hall}} << both;
         QTest::newRow("upper-case digest")
             << QList<wire::AssetInfo>{{u"/images/hall.jpg"_s, hall.toUpper()}} << both;
-        QTest::newRow("one of two records matches")
-            << QList<wire::AssetInfo>{{u"/images/hall.jpg"_s, md5("old")},
-                                      {u"/images/hall.jpg"_s, hall},
-                                      {u"/images/elsewhere.jpg"_s, hall}}
-            << QStringList{u"/images/way.png"_s};
+        QTest::newRow("one of two records matches") << QList<wire::AssetInfo>{
+            {u"/images/hall.jpg"_s, md5("old")}, {u"/images/hall.jpg"_s, hall},
+            {u"/images/elsewhere.jpg"_s, hall}} << QStringList{u"/images/way.png"_s};
     }
 
     void toUpload()
@@ -230,8 +222,7 @@ private slots:
     {
         // A file that vanished after the check.
         const AssetSet local{u"/images/vanished.jpg"_s};
-        QVERIFY_THROWS_EXCEPTION(
-            AssetFileError,
+        QVERIFY_THROWS_EXCEPTION(AssetFileError,
             runTask(getAssetsToUpload(local, {{u"/images/vanished.jpg"_s, md5("x")}}, m_project)));
     }
 
@@ -245,14 +236,11 @@ private slots:
         const AssetStarted onAsset = [&](const QString &name) {
             started.append(name);
             if (started.size() == 2)
-                m_service->setFaults(Json::array({{{"method", "POST"},
-                                                   {"path", "/admin/add_asset"},
-                                                   {"action", "status"},
-                                                   {"status", 400}}}));
+                m_service->setFaults(Json::array({{{"method", "POST"}, {"path", "/admin/add_asset"},
+                    {"action", "status"}, {"status", 400}}}));
         };
-        const UploadResult result =
-            runTask(uploadAssets(names, repository, QString::number(kMuseum), kKey, m_project,
-                                 onAsset, m_service->baseUrl()));
+        const UploadResult result = runTask(uploadAssets(names, repository,
+            QString::number(kMuseum), kKey, m_project, onAsset, m_service->baseUrl()));
         QCOMPARE(result.error(), std::optional(ResponseError::notAuthenticated));
         QCOMPARE(started, (QStringList{u"/images/hall.jpg"_s, u"/images/way.png"_s}));
         const QList<Json> uploads = m_service->logEntries(u"upload"_s, mark);
@@ -268,9 +256,8 @@ private slots:
         putAsset(u"/audio/long.mp3"_s, big);
         qint64 lastSent = -1;
         qint64 reportedSize = 0;
-        const UploadResult uploaded = runTask(uploadAssets(
-            AssetSet{u"/audio/long.mp3"_s}, repository, QString::number(kMuseum), kKey,
-            m_project, nullptr, m_service->baseUrl(),
+        const UploadResult uploaded = runTask(uploadAssets(AssetSet{u"/audio/long.mp3"_s},
+            repository, QString::number(kMuseum), kKey, m_project, nullptr, m_service->baseUrl(),
             [&](const QString &, qint64 sent, qint64 size) {
                 QVERIFY(sent >= lastSent);
                 lastSent = sent;
@@ -281,9 +268,9 @@ private slots:
         QCOMPARE(lastSent, big.size());
 
         bool called = false;
-        const UploadResult none =
-            runTask(uploadAssets({}, repository, QString::number(kMuseum), kKey, m_project,
-                                 [&](const QString &) { called = true; }, m_service->baseUrl()));
+        const UploadResult none = runTask(uploadAssets(
+            {}, repository, QString::number(kMuseum), kKey, m_project,
+            [&](const QString &) { called = true; }, m_service->baseUrl()));
         QVERIFY(none.isSuccess());
         QVERIFY(!called);
     }

@@ -30,8 +30,7 @@ using Json = nlohmann::json;
 
 namespace {
 
-template<typename T>
-const T *as(const ExporterState &state)
+template <typename T> const T *as(const ExporterState &state)
 {
     return std::get_if<T>(&state);
 }
@@ -60,15 +59,16 @@ class TestExporterBloc : public QObject
     QList<ExporterState> m_states;
 
     // Sends the event and waits for the state holder to settle on a state of kind T.
-    template<typename T>
-    const T *sendAndWaitFor(const ExporterEvent &event, int timeoutMs = 30000)
+    template <typename T> const T *sendAndWaitFor(const ExporterEvent &event, int timeoutMs = 30000)
     {
         m_states.clear();
         m_bloc->add(event);
-        waitFor([this] {
-            return !m_states.isEmpty() && !as<ExporterUploadingInProcess>(m_states.constLast())
-                   && !as<ExporterInitial>(m_states.constLast());
-        }, timeoutMs);
+        waitFor(
+            [this] {
+                return !m_states.isEmpty() && !as<ExporterUploadingInProcess>(m_states.constLast())
+                    && !as<ExporterInitial>(m_states.constLast());
+            },
+            timeoutMs);
         return as<T>(m_bloc->state());
     }
 
@@ -80,8 +80,8 @@ class TestExporterBloc : public QObject
         QList<ConstructorPartialExcursionModel> chosen;
         for (int position : positions)
             chosen.append(list->excursions.at(position));
-        const auto *confirm =
-            sendAndWaitFor<ExportConfirmationState>(UploadingDataInitializationAsked{chosen, S()});
+        const auto *confirm = sendAndWaitFor<ExportConfirmationState>(
+            UploadingDataInitializationAsked{chosen, S()});
         return confirm ? std::optional(*confirm) : std::nullopt;
     }
 
@@ -130,7 +130,8 @@ private slots:
     void init()
     {
         m_service->setFaults(Json::array());
-        m_project = m_dir.filePath(u"project-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()));
+        m_project
+            = m_dir.filePath(u"project-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()));
         QVERIFY(goldenproject::create(m_project));
         // Contents of this test's own, so that nothing is on the service yet.
         for (const QString &name : goldenproject::assetNames())
@@ -138,12 +139,12 @@ private slots:
         m_box = std::make_unique<SettingsBox>(m_dir.filePath(u"data"_s));
         m_settings = std::make_unique<ConstructorSettingsRepository>(*m_box);
         m_settings->setAssetDirectory(m_project);
-        m_bloc = std::make_unique<ExporterBloc>(m_exhibits, *m_exporter, m_museum, m_routes,
-                                                *m_settings, m_excursions);
+        m_bloc = std::make_unique<ExporterBloc>(
+            m_exhibits, *m_exporter, m_museum, m_routes, *m_settings, m_excursions);
         m_bloc->setServiceBaseUrl(m_service->baseUrl());
         m_states.clear();
         connect(m_bloc.get(), &ExporterBloc::stateChanged, this,
-                [this](const ExporterState &state) { m_states.append(state); });
+            [this](const ExporterState &state) { m_states.append(state); });
     }
 
     void cleanup()
@@ -158,8 +159,8 @@ private slots:
         QFile::remove(m_project + u"/texts/excursion.json"_s);
         const auto *error = sendAndWaitFor<ExporterErrorState>(InitExporter{S()});
         QVERIFY(error);
-        QCOMPARE(error->errors, (ErrorDescriptions{{u"You haven't saved any excursions yet"_s,
-                                                    u"Excursions"_s}}));
+        QCOMPARE(error->errors,
+            (ErrorDescriptions{{u"You haven't saved any excursions yet"_s, u"Excursions"_s}}));
     }
 
     void noProjectFolderKeepsThePage()
@@ -178,12 +179,12 @@ private slots:
     void confirmationShowsTheLanguagesAndNames()
     {
         // An unnamed excursion chosen second is named 1 among the chosen.
-        QVERIFY(goldenproject::setFormValue(m_project, u"excursion.json"_s, 0,
-                                            u"ExcursionAlias"_s, {}, true));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"excursion.json"_s, 0, u"ExcursionAlias"_s, {}, true));
         const QByteArray twice = fileContent(m_project + u"/texts/excursion.json"_s);
         putFile(m_project + u"/texts/excursion.json"_s,
-                "[" + twice.mid(1, twice.lastIndexOf(']') - 1) + ","
-                    + twice.mid(1, twice.lastIndexOf(']') - 1) + "]");
+            "[" + twice.mid(1, twice.lastIndexOf(']') - 1) + ","
+                + twice.mid(1, twice.lastIndexOf(']') - 1) + "]");
         const auto found = confirmation({1});
         QVERIFY(found);
         const ExportConfirmationState &state = *found;
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(state.possibleMuseumPageLanguages, LanguageSet{u"en"_s});
         QCOMPARE(state.possibleMuseumDescriptionLanguages, LanguageSet{u"en"_s});
         QCOMPARE(state.onConfirmation.request.uploadingAssetCandidates.toList(),
-                 goldenproject::assetNames());
+            goldenproject::assetNames());
     }
 
     void nothingChosenPublishesTheMuseumAlone()
@@ -224,7 +225,7 @@ private slots:
         QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
         QCOMPARE(uploadedSince(mark), goldenproject::assetNames());
         QStringList expectedTexts{u"Checking which files are already on the server"_s,
-                                  u"Calculating which files need to be downloaded"_s};
+            u"Calculating which files need to be downloaded"_s};
         for (const QString &name : goldenproject::assetNames())
             expectedTexts.append(u"Downloading: "_s + name);
         expectedTexts.append(u"Uploading excursion texts and processing photos and audio"_s);
@@ -235,19 +236,18 @@ private slots:
         QCOMPARE(last->transfer->bytesSent, last->transfer->bytesTotal);
         const QList<Json> documents = m_service->logEntries(u"document"_s, mark);
         QCOMPARE(documents.size(), 1);
-        QCOMPARE(QString::fromStdString(
-                     Json::parse(fileContent(QString::fromStdString(documents.at(0)["file"]))
-                                     .toStdString())
-                         .dump(1)),
-                 QString::fromStdString(
-                     Json::parse(goldenproject::expectedDocument().toStdString()).dump(1)));
+        QCOMPARE(QString::fromStdString(Json::parse(
+                     fileContent(QString::fromStdString(documents.at(0)["file"])).toStdString())
+                                            .dump(1)),
+            QString::fromStdString(
+                Json::parse(goldenproject::expectedDocument().toStdString()).dump(1)));
 
         mark = m_service->logMark();
         QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
         QVERIFY(uploadedSince(mark).isEmpty());
         QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
         QCOMPARE(progressTexts().constLast(),
-                 u"Uploading excursion texts and processing photos and audio"_s);
+            u"Uploading excursion texts and processing photos and audio"_s);
 
         putFile(m_project + u"/images/way.png"_s, "a new picture of the way");
         mark = m_service->logMark();
@@ -262,12 +262,12 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<VelkoErrorDescription>("expected");
         QTest::addColumn<bool>("anyUpload");
-        const VelkoErrorDescription key{u"Problem with the access key"_s,
-                                        u"Please check if the key is correct"_s};
-        const VelkoErrorDescription server{u"Problem on the server side"_s,
-                                           u"Inform customer support service"_s};
-        const VelkoErrorDescription network{u"Unable to connect to server"_s,
-                                            u"Check your internet connection"_s};
+        const VelkoErrorDescription key{
+            u"Problem with the access key"_s, u"Please check if the key is correct"_s};
+        const VelkoErrorDescription server{
+            u"Problem on the server side"_s, u"Inform customer support service"_s};
+        const VelkoErrorDescription network{
+            u"Unable to connect to server"_s, u"Check your internet connection"_s};
         QTest::newRow("key refused at the listing")
             << QByteArray("GET") << QByteArray("/admin/assets_info") << 400 << key << false;
         QTest::newRow("500 on the document")
@@ -285,9 +285,7 @@ private slots:
         QFETCH(VelkoErrorDescription, expected);
         QFETCH(bool, anyUpload);
         m_service->setFaults(Json::array({{{"method", method.toStdString()},
-                                           {"path", path.toStdString()},
-                                           {"action", "status"},
-                                           {"status", status}}}));
+            {"path", path.toStdString()}, {"action", "status"}, {"status", status}}}));
         const int mark = m_service->logMark();
         const auto *error = sendAndWaitFor<ExporterErrorState>(confirmEvent());
         QVERIFY(error);
@@ -297,8 +295,8 @@ private slots:
 
     void wrongKeyUploadsNothing()
     {
-        QVERIFY(goldenproject::setFormValue(m_project, u"museum.json"_s, 0, u"MuseumKey"_s,
-                                            QString(30, u'w')));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"museum.json"_s, 0, u"MuseumKey"_s, QString(30, u'w')));
         const int mark = m_service->logMark();
         const auto *error = sendAndWaitFor<ExporterErrorState>(confirmEvent());
         QVERIFY(error);
@@ -320,17 +318,15 @@ private slots:
         // From the third upload on, the connection is reset after 100 bytes of body.
         int started = 0;
         QString detail;
-        const auto watch =
-            connect(m_bloc.get(), &ExporterBloc::stateChanged, this, [&](const ExporterState &s) {
+        const auto watch = connect(
+            m_bloc.get(), &ExporterBloc::stateChanged, this, [&](const ExporterState &s) {
                 const auto *uploading = as<ExporterUploadingInProcess>(s);
                 if (!uploading || uploading->processDetail == detail)
                     return;
                 detail = uploading->processDetail;
                 if (detail.startsWith(u"Downloading: "_s) && ++started == 3)
                     m_service->setFaults(Json::array({{{"method", "POST"},
-                                                       {"path", "/admin/add_asset"},
-                                                       {"action", "reset"},
-                                                       {"afterBytes", 100}}}));
+                        {"path", "/admin/add_asset"}, {"action", "reset"}, {"afterBytes", 100}}}));
             });
         int mark = m_service->logMark();
         const auto *error = sendAndWaitFor<ExporterErrorState>(state.onConfirmation);
@@ -361,8 +357,8 @@ private slots:
         QCOMPARE(error->errors.size(), 1);
         QCOMPARE(error->errors.at(0).title, u"The file could not be read"_s);
         QVERIFY2(error->errors.at(0).text.startsWith(gone.left(gone.lastIndexOf(u'/')))
-                     || error->errors.at(0).text.contains(u"room-lv.mp3"_s),
-                 qPrintable(error->errors.at(0).text));
+                || error->errors.at(0).text.contains(u"room-lv.mp3"_s),
+            qPrintable(error->errors.at(0).text));
         QVERIFY(!m_bloc->isPublishing());
     }
 
@@ -374,9 +370,8 @@ private slots:
         const auto found = confirmation();
         QVERIFY(found);
         const ExportConfirmationState &state = *found;
-        m_service->setFaults(Json::array({{{"method", "GET"},
-                                           {"path", "/admin/assets_info"},
-                                           {"action", "stall"}}}));
+        m_service->setFaults(Json::array(
+            {{{"method", "GET"}, {"path", "/admin/assets_info"}, {"action", "stall"}}}));
         ExporterEvent confirm = state.onConfirmation;
         m_bloc->add(confirm);
         QVERIFY(waitFor([this] { return m_bloc->isPublishing(); }));

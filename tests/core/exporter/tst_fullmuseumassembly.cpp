@@ -29,42 +29,43 @@ QString expected(const char *json)
     return dump(Json::parse(json));
 }
 
-ConstructorCompleteMuseumModel museum(const QStringList &nameLanguages, double lat = 56.9496,
-                                      double lng = 24.1)
+ConstructorCompleteMuseumModel museum(
+    const QStringList &nameLanguages, double lat = 56.9496, double lng = 24.1)
 {
     QList<Localization<LocFieldsMuseumDescriptionModel>> names;
     for (const QString &language : nameLanguages)
         names.append({language, LocFieldsMuseumDescriptionModel{u"Museum "_s + language}});
-    return ConstructorCompleteMuseumModel(9, QString(30, u'k'), u"/m.jpg"_s, Location{lat, lng},
-                                          names);
+    return ConstructorCompleteMuseumModel(
+        9, QString(30, u'k'), u"/m.jpg"_s, Location{lat, lng}, names);
 }
 
-std::shared_ptr<ConstructorCompleteExhibitModel> exhibit(const QStringList &languages,
-                                                         const ModuleModels &modules = {})
+std::shared_ptr<ConstructorCompleteExhibitModel> exhibit(
+    const QStringList &languages, const ModuleModels &modules = {})
 {
     QList<Localization<LocFieldsExhibitModel>> records;
     for (const QString &language : languages)
-        records.append({language, LocFieldsExhibitModel{u"T "_s + language, std::nullopt,
-                                                        std::nullopt, std::nullopt, u"3"_s}});
+        records.append({language,
+            LocFieldsExhibitModel{
+                u"T "_s + language, std::nullopt, std::nullopt, std::nullopt, u"3"_s}});
     return std::make_shared<ConstructorCompleteExhibitModel>(u"/e.jpg"_s, records, modules);
 }
 
-ConstructorCompleteExcursionModel excursion(const QStringList &nameLanguages,
-                                            const ExcursionSteps &steps, int id = 0)
+ConstructorCompleteExcursionModel excursion(
+    const QStringList &nameLanguages, const ExcursionSteps &steps, int id = 0)
 {
     QList<Localization<LocFieldsExcursionModel>> names;
     for (const QString &language : nameLanguages)
         names.append({language, LocFieldsExcursionModel{u"Tour "_s + language}});
-    return ConstructorCompleteExcursionModel(std::chrono::minutes(45), u"/t.jpg"_s, nullptr, id,
-                                             names, steps);
+    return ConstructorCompleteExcursionModel(
+        std::chrono::minutes(45), u"/t.jpg"_s, nullptr, id, names, steps);
 }
 
 wire::FullMuseum assemble(const ConstructorCompleteMuseumModel &m,
-                          const QList<ConstructorCompleteExcursionModel> &excursions)
+    const QList<ConstructorCompleteExcursionModel> &excursions)
 {
     const QList<LanguageSet> sets = getAvailableExcursionsLanguages(excursions);
     return createFullMuseum(m, excursions, getAvailableMuseumLanguages(sets), sets,
-                            getPossibleMuseumPageLanguages(m, excursions));
+        getPossibleMuseumPageLanguages(m, excursions));
 }
 
 } // namespace
@@ -91,8 +92,8 @@ private slots:
 
     void cardsListTheExcursionLanguagesNotTheMuseums()
     {
-        const auto cards = getFullMuseumDescriptions(museum({u"en"_s, u"lv"_s}, 56, -0.5),
-                                                     LanguageSet{u"ru"_s, u"en"_s});
+        const auto cards = getFullMuseumDescriptions(
+            museum({u"en"_s, u"lv"_s}, 56, -0.5), LanguageSet{u"ru"_s, u"en"_s});
         QCOMPARE(cards.size(), 2);
         for (const auto &card : cards) {
             QCOMPARE(card.field.availableLanguages, (QStringList{u"ru"_s, u"en"_s}));
@@ -103,9 +104,8 @@ private slots:
     void pageInALanguageWithoutMuseumNameUsesEnglish()
     {
         const auto tour = excursion({u"en"_s, u"ru"_s}, {exhibit({u"en"_s})}, 4);
-        const auto pages = getFullMuseumMuseumPage(museum({u"en"_s}), {tour},
-                                                   {LanguageSet{u"en"_s}},
-                                                   LanguageSet{u"en"_s, u"ru"_s});
+        const auto pages = getFullMuseumMuseumPage(
+            museum({u"en"_s}), {tour}, {LanguageSet{u"en"_s}}, LanguageSet{u"en"_s, u"ru"_s});
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages.at(1).language, u"ru"_s);
         QCOMPARE(pages.at(1).field.museumName, u"Museum en"_s);
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(latvian.field.language, u"lv"_s);
         QCOMPARE(latvian.field.excursionDescription, document.museum.at(0).field.excursions.at(0));
         QCOMPARE(latvian.field.excursionDescription.excursionName, u"Tour en"_s);
-        QCOMPARE(dump(latvian.field.pages.at(0)->toJson().at("main_module").at("title")),
-                 u"\"T lv\""_s);
+        QCOMPARE(
+            dump(latvian.field.pages.at(0)->toJson().at("main_module").at("title")), u"\"T lv\""_s);
     }
 
     void modulesWithoutARecordAreLeftOut()
@@ -137,9 +137,9 @@ private slots:
         const auto paragraph = std::make_shared<ConstructorParagraphModuleModel>(
             QList<Localization<LocFieldsParagraphModuleModel>>{
                 {u"en"_s, {std::nullopt, u"Amber is resin."_s}}});
-        const auto photo = std::make_shared<ConstructorPhotoModuleModel>(
-            u"/p.jpg"_s, QList<Localization<LocFieldsPhotoModuleModel>>{
-                             {u"en"_s, {u"Caption"_s}}, {u"lv"_s, {std::nullopt}}});
+        const auto photo = std::make_shared<ConstructorPhotoModuleModel>(u"/p.jpg"_s,
+            QList<Localization<LocFieldsPhotoModuleModel>>{
+                {u"en"_s, {u"Caption"_s}}, {u"lv"_s, {std::nullopt}}});
         const auto amber = exhibit({u"en"_s, u"lv"_s}, {paragraph, photo});
         QCOMPARE(dump(getExhibitPage(*amber, u"lv"_s)->toJson()), expected(R"({
           "type": "exhibit",
@@ -153,23 +153,22 @@ private slots:
         // The exhibit's own texts fall back; its modules do not.
         QCOMPARE(dump(getExhibitPage(*amber, u"ru"_s)->toJson().at("modules")), u"[]"_s);
         QCOMPARE(dump(getExhibitPage(*amber, u"ru"_s)->toJson().at("main_module").at("title")),
-                 u"\"T en\""_s);
+            u"\"T en\""_s);
     }
 
     void routeTextFallsBackToEnglish()
     {
-        const auto route = std::make_shared<ConstructorCompleteRouteModel>(
-            u"/r.jpg"_s, QList<Localization<LocFieldRouteModel>>{{u"en"_s, {u"Left"_s}},
-                                                                  {u"lv"_s, {u"Pa kreisi"_s}}});
+        const auto route = std::make_shared<ConstructorCompleteRouteModel>(u"/r.jpg"_s,
+            QList<Localization<LocFieldRouteModel>>{
+                {u"en"_s, {u"Left"_s}}, {u"lv"_s, {u"Pa kreisi"_s}}});
         const auto tour = excursion({u"en"_s}, {route});
-        const auto excursions = getFullMusemExcursions(
-            {tour}, {LanguageSet{u"lv"_s, u"ru"_s}},
-            getFullMuseumMuseumPage(museum({u"en"_s}), {tour}, {LanguageSet{u"lv"_s, u"ru"_s}},
-                                    LanguageSet{u"en"_s}));
+        const auto excursions = getFullMusemExcursions({tour}, {LanguageSet{u"lv"_s, u"ru"_s}},
+            getFullMuseumMuseumPage(
+                museum({u"en"_s}), {tour}, {LanguageSet{u"lv"_s, u"ru"_s}}, LanguageSet{u"en"_s}));
         QCOMPARE(dump(excursions.at(0).at(0)->field.pages.at(0)->toJson()),
-                 expected(R"({"type": "route", "text": "Pa kreisi", "image_path": "/r.jpg"})"));
+            expected(R"({"type": "route", "text": "Pa kreisi", "image_path": "/r.jpg"})"));
         QCOMPARE(dump(excursions.at(0).at(1)->field.pages.at(0)->toJson()),
-                 expected(R"({"type": "route", "text": "Left", "image_path": "/r.jpg"})"));
+            expected(R"({"type": "route", "text": "Left", "image_path": "/r.jpg"})"));
     }
 
     void excursionWithoutLanguagesHasAnEmptyList()
