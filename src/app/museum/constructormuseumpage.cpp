@@ -2,6 +2,8 @@
 
 #include "common/documentnotreadnotice.h"
 #include "common/localizationscaffold.h"
+#include "exporter/exporterbloc.h"
+#include "exporter/exporterdialog.h"
 #include "form/formmodel.h"
 #include "museum/museumbloc.h"
 #include "museum/museumvalidation.h"
@@ -63,9 +65,11 @@ MuseumForm *ConstructorMuseumPage::museumForm() const
 
 void ConstructorMuseumPage::showBody(const QString &language)
 {
-    m_scaffold->setBody(new MuseumForm(form(), language, getMuseumValidators(S(), {language}), [] {
-        // Publishing starts here once the export workflow is in place.
-    }));
+    m_scaffold->setBody(new MuseumForm(form(), language, getMuseumValidators(S(), {language}),
+                                       [this] {
+                                           ExporterDialog::openFor(
+                                               AppContext::of(this).exporterBloc(), this);
+                                       }));
 }
 
 void ConstructorMuseumPage::onState(const MuseumState &state)

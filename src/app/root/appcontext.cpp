@@ -4,10 +4,12 @@
 #include "common/nativedialogs.h"
 #include "exhibit/exhibitbloc.h"
 #include "excursion/excursionbloc.h"
+#include "exporter/exporterbloc.h"
 #include "l10n/s.h"
 #include "museum/museumbloc.h"
 #include "renderer/rendererbloc.h"
 #include "routes/routebloc.h"
+#include "service/constructorexporterrepository.h"
 #include "store/constructorexcursionrepository.h"
 #include "store/constructorexhibitrepository.h"
 #include "store/constructormuseumrepository.h"
@@ -117,6 +119,13 @@ ConstructorExcursionRepository &AppContext::excursionRepository()
     return *m_excursionRepository;
 }
 
+ConstructorExporterRepository &AppContext::exporterRepository()
+{
+    if (!m_exporterRepository)
+        m_exporterRepository = std::make_unique<ConstructorExporterRepository>();
+    return *m_exporterRepository;
+}
+
 MuseumBloc &AppContext::museumBloc()
 {
     if (!m_museumBloc) {
@@ -159,6 +168,15 @@ RendererBloc &AppContext::rendererBloc()
     if (!m_rendererBloc)
         m_rendererBloc = new RendererBloc(this);
     return *m_rendererBloc;
+}
+
+ExporterBloc &AppContext::exporterBloc()
+{
+    if (!m_exporterBloc)
+        m_exporterBloc = new ExporterBloc(exhibitRepository(), exporterRepository(),
+                                          museumRepository(), routeRepository(),
+                                          settingsRepository(), excursionRepository(), this);
+    return *m_exporterBloc;
 }
 
 ApplicationLanguageRepository &AppContext::applicationLanguageRepository()

@@ -19,11 +19,13 @@ class ConstructorMuseumRepository;
 class ConstructorRouteRepository;
 class ConstructorExhibitRepository;
 class ConstructorExcursionRepository;
+class ConstructorExporterRepository;
 class MuseumBloc;
 class RouteBloc;
 class ExhibitBloc;
 class RendererBloc;
 class ExcursionBloc;
+class ExporterBloc;
 
 // The stores and state holders of one run. Each is created on first use and kept until the
 // window closes; nothing else creates or frees them.
@@ -48,6 +50,7 @@ public:
     ConstructorRouteRepository &routeRepository();
     ConstructorExhibitRepository &exhibitRepository();
     ConstructorExcursionRepository &excursionRepository();
+    ConstructorExporterRepository &exporterRepository();
 
     SettingsBloc &settingsBloc();
     MuseumBloc &museumBloc();
@@ -55,6 +58,7 @@ public:
     ExhibitBloc &exhibitBloc();
     RendererBloc &rendererBloc();
     ExcursionBloc &excursionBloc();
+    ExporterBloc &exporterBloc();
 
     // Finishes every save that was started (documents and the museum key), so closing the
     // window never loses work.
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<ConstructorRouteRepository> m_routeRepository;
     std::unique_ptr<ConstructorExhibitRepository> m_exhibitRepository;
     std::unique_ptr<ConstructorExcursionRepository> m_excursionRepository;
+    std::unique_ptr<ConstructorExporterRepository> m_exporterRepository;
     SettingsBloc *m_settingsBloc = nullptr;
     MuseumBloc *m_museumBloc = nullptr;
     RouteBloc *m_routeBloc = nullptr;
@@ -89,6 +94,7 @@ private:
     ExcursionBloc *m_excursionBloc = nullptr;
     // The folder the state holders have loaded from; nothing before the first is known.
     std::optional<QString> m_projectFolder;
+    ExporterBloc *m_exporterBloc = nullptr;
 };
 
 } // namespace velko

@@ -112,6 +112,8 @@ public:
     QString factTypeQuestion() const;
     QString failedToGetAudio() const;
     QString failedToGetImage() const;
+    QString fileNotReadable() const;
+    QString fileOutsideProjectFolder() const;
     QString findingFilesToUpload() const;
     QString getConnectionKey() const;
     QString gettingAlreadyUploadedFiles() const;
@@ -124,6 +126,7 @@ public:
     QString makeRouteSmaller() const;
     QString minimalAgeShouldBeLessThanMaximal() const;
     QString minimumSmallerThanMaximum() const;
+    QString missingLanguagesExplanation() const;
     QString museum() const;
     QString museumDescriptionAvailableLanguages() const;
     QString museumExcursionsAvailableLanguages() const;
@@ -199,6 +202,12 @@ public:
     QString museumKeyNotStored(const QString &first) const;
     QString documentNotReadNotice(const QString &first, const QString &second) const;
     QString previewNeedsField(const QString &first, const QString &second) const;
+    QString fileOutsideProjectFolderFull(const QString &path) const;
+    QString fileNotReadableFull(const QString &path, const QString &reason) const;
+    QString missingLanguageSteps(const QString &language, const QString &steps) const;
+    QString missingLanguageExhibitStep(int index) const;
+    QString missingLanguageRouteStep(int index) const;
+    QString uploadProgress(const QString &filesSent, const QString &filesTotal, const QString &bytesSent, const QString &bytesTotal) const;
 
 private:
     static QString lookup(QStringView key, const QString &englishDefault);

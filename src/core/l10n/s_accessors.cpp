@@ -427,6 +427,16 @@ QString S::failedToGetImage() const
     return lookup(u"failedToGetImage", QStringLiteral("Failed to get an image"));
 }
 
+QString S::fileNotReadable() const
+{
+    return lookup(u"fileNotReadable", QStringLiteral("The file could not be read"));
+}
+
+QString S::fileOutsideProjectFolder() const
+{
+    return lookup(u"fileOutsideProjectFolder", QStringLiteral("The file is outside the project folder"));
+}
+
 QString S::findingFilesToUpload() const
 {
     return lookup(u"findingFilesToUpload", QStringLiteral("Calculating which files need to be downloaded"));
@@ -485,6 +495,11 @@ QString S::minimalAgeShouldBeLessThanMaximal() const
 QString S::minimumSmallerThanMaximum() const
 {
     return lookup(u"minimumSmallerThanMaximum", QStringLiteral("The minimum value must be less than the maximum value"));
+}
+
+QString S::missingLanguagesExplanation() const
+{
+    return lookup(u"missingLanguagesExplanation", QStringLiteral("Languages of the project in which this excursion will not be available, and the steps that lack them:"));
 }
 
 QString S::museum() const
@@ -855,6 +870,34 @@ QString S::documentNotReadNotice(const QString &first, const QString &second) co
 QString S::previewNeedsField(const QString &first, const QString &second) const
 {
     return format(lookup(u"previewNeedsField", QStringLiteral("The preview needs “{0}”: {1}")), {first, second});
+QString S::fileOutsideProjectFolderFull(const QString &path) const
+{
+    return format(lookup(u"fileOutsideProjectFolderFull", QStringLiteral("{0} leads outside the project folder, so it is neither read nor uploaded. Copy the file into the project folder and choose it again.")), {path});
+}
+
+QString S::fileNotReadableFull(const QString &path, const QString &reason) const
+{
+    return format(lookup(u"fileNotReadableFull", QStringLiteral("{0} could not be read: {1}")), {path, reason});
+}
+
+QString S::missingLanguageSteps(const QString &language, const QString &steps) const
+{
+    return format(lookup(u"missingLanguageSteps", QStringLiteral("{0}: {1}")), {language, steps});
+}
+
+QString S::missingLanguageExhibitStep(int index) const
+{
+    return format(lookup(u"missingLanguageExhibitStep", QStringLiteral("exhibit {0}")), {QString::number(index)});
+}
+
+QString S::missingLanguageRouteStep(int index) const
+{
+    return format(lookup(u"missingLanguageRouteStep", QStringLiteral("route {0}")), {QString::number(index)});
+}
+
+QString S::uploadProgress(const QString &filesSent, const QString &filesTotal, const QString &bytesSent, const QString &bytesTotal) const
+{
+    return format(lookup(u"uploadProgress", QStringLiteral("Sent {0} of {1} files ({2} of {3})")), {filesSent, filesTotal, bytesSent, bytesTotal});
 }
 
 } // namespace velko

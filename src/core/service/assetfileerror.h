@@ -16,13 +16,17 @@ public:
                                  .arg(path, reason)
                                  .toStdString())
         , m_path(path)
+        , m_reason(reason)
     {
     }
 
     const QString &path() const { return m_path; }
+    // What the file system said, without the path.
+    const QString &reason() const { return m_reason; }
 
 private:
     QString m_path;
+    QString m_reason;
 };
 
 } // namespace velko

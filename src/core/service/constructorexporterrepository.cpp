@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QUrl>
 
 namespace velko {
@@ -70,7 +71,7 @@ QUrl ConstructorExporterRepository::addAssetUrl(const QString &baseUrl, const QS
 
 QCoro::Task<Result<QString, ResponseError>> ConstructorExporterRepository::addAsset(
     QString assetName, QString baseUrl, QString museumKey, QString localFilePath,
-    qint64 museumNumber)
+    qint64 museumNumber, std::function<void(qint64 sent, qint64 total)> onProgress)
 {
     using R = Result<QString, ResponseError>;
     auto *file = new QFile(localFilePath);
@@ -101,6 +102,8 @@ QCoro::Task<Result<QString, ResponseError>> ConstructorExporterRepository::addAs
         m_network = std::make_unique<QNetworkAccessManager>();
     QNetworkReply *reply = m_network->post(request, multiPart);
     multiPart->setParent(reply);
+    if (onProgress)
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, onProgress);
     const RawResponse response = co_await finishExchange(reply, m_settings.stallTimeout);
     if (response.statusCode == 200)
         co_return R::success(QString::fromUtf8(response.body));

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -42,14 +43,17 @@ public:
     // the response body; 400 → notAuthenticated; 500 → serverError; anything else, 201, 204 and
     // redirects (never followed) included, or a broken exchange → networkError. A local file
     // that cannot be opened throws AssetFileError.
-    QCoro::Task<Result<QString, ResponseError>> addAsset(QString assetName, QString baseUrl,
-                                                         QString museumKey,
-                                                         QString localFilePath,
-                                                         qint64 museumNumber);
+    // onProgress, when given, hears the bytes of the request body sent so far and their total.
+    QCoro::Task<Result<QString, ResponseError>>
+    addAsset(QString assetName, QString baseUrl, QString museumKey, QString localFilePath,
+             qint64 museumNumber, std::function<void(qint64 sent, qint64 total)> onProgress = {});
 
     // The upload target: baseUrl + "/admin/add_asset?path=" + the asset name with only what a
     // query cannot hold (or would read as a delimiter) percent-encoded; "/" stays.
     static QUrl addAssetUrl(const QString &baseUrl, const QString &assetName);
+
+    // How requests travel; clients made for this repository's calls use the same.
+    const ConnectionSettings &settings() const { return m_settings; }
 
 private:
     ConnectionSettings m_settings;

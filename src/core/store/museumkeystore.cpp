@@ -92,6 +92,11 @@ void MuseumKeyStore::set(const QString &folder, const QString &key)
     job->start();
 }
 
+void MuseumKeyStore::remember(const QString &folder, const QString &key)
+{
+    m_setThisRun.insert(entryName(folder), key);
+}
+
 void MuseumKeyStore::waitForPendingWrites()
 {
     if (m_pendingWrites == 0)

@@ -35,6 +35,9 @@ public:
     // Keeps the key for this run and starts storing it in the keyring; an empty key empties the
     // entry.
     void set(const QString &folder, const QString &key);
+    // Uses the key for the folder for the rest of this run without storing it anywhere (a key
+    // handed to one command-line run).
+    void remember(const QString &folder, const QString &key);
 
     // Processes events until every keyring write started so far has finished.
     void waitForPendingWrites();

@@ -1,7 +1,7 @@
 // The service client against velko-guide-service over real TLS on loopback.
 
-#include "serviceclient_guideservice.h"
-#include "serviceclient_runtask.h"
+#include "guideserviceprocess.h"
+#include "runtask.h"
 
 #include "service/assetfileerror.h"
 #include "service/authentication.h"

@@ -1,4 +1,4 @@
-#include "serviceclient_guideservice.h"
+#include "guideserviceprocess.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,0 +1,211 @@
+// The publication's two heavy steps against their command-line yardsticks, in one run:
+//   digest: the streamed MD5 of the asset set (digestFile) against md5sum over the same files;
+//   upload: uploadAssets to a local velko-guide-service against curl posting the same files.
+// Each is printed as a throughput ratio (goals: digest >= 0.9 x md5sum, upload >= 0.8 x curl),
+// then a 1 GiB asset is digested and uploaded and the peak resident memory is checked (goal:
+// under 100 MB). Run by hand: build/bin/bench_publication [MiB of assets, default 256]
+
+#include "exporter/assetdigest.h"
+#include "exporter/assetupload.h"
+#include "service/connectionsettings.h"
+#include "service/constructorexporterrepository.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+using namespace velko;
+
+namespace {
+
+constexpr int kMuseum = 7;
+const QString kKey = QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e");
+constexpr int kFiles = 8;
+constexpr qint64 kLimitKiB = 100 * 1000;
+
+qint64 peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "bench_publication: %s\n", qPrintable(message));
+    return 2;
+}
+
+bool writeFile(const QString &path, qint64 size, quint32 seed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    quint32 state = seed;
+    for (qint64 written = 0; written < size; written += block.size()) {
+        for (qsizetype i = 0; i < block.size(); i += 4) {
+            state = state * 1664525u + 1013904223u;
+            std::memcpy(block.data() + i, &state, 4);
+        }
+        file.write(block.constData(), std::min<qint64>(block.size(), size - written));
+    }
+    return true;
+}
+
+// The best of a few runs, in seconds.
+template <typename Run> double best(int times, Run run)
+{
+    double fastest = 1e9;
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!run())
+            return -1;
+        fastest = std::min(fastest, timer.nsecsElapsed() / 1e9);
+    }
+    return fastest;
+}
+
+template <typename T> T runToEnd(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    QEventLoop loop;
+    auto runner = [&]() -> QCoro::Task<> {
+        result.emplace(co_await task);
+        loop.quit();
+    };
+    runner();
+    if (!result)
+        loop.exec();
+    return std::move(*result);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const qint64 totalMiB = argc > 1 ? QByteArray(argv[1]).toLongLong() : 256;
+    QTemporaryDir dir;
+    if (!dir.isValid() || totalMiB <= 0)
+        return fail(QStringLiteral("no temporary folder, or a bad size"));
+    const QString project = dir.filePath(QStringLiteral("project"));
+    QDir().mkpath(project + QStringLiteral("/assets"));
+    AssetSet assets;
+    QStringList paths;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString name = QStringLiteral("/assets/file%1.bin").arg(i);
+        if (!writeFile(project + name, totalMiB * (1 << 20) / kFiles, 17u + i))
+            return fail(QStringLiteral("cannot write the assets"));
+        assets.add(name);
+        paths.append(project + name);
+    }
+
+    // Digest: files are in the page cache for both after the first round.
+    const double ours = best(3, [&] {
+        for (const QString &path : paths) {
+            if (!digestFile(path).error.isEmpty())
+                return false;
+        }
+        return true;
+    });
+    const double md5sum = best(3, [&] {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral("md5sum"), paths);
+        return process.waitForFinished(-1) && process.exitCode() == 0;
+    });
+    if (ours < 0 || md5sum < 0)
+        return fail(QStringLiteral("a digest failed (is md5sum installed?)"));
+    const double digestRatio = md5sum / ours;
+    std::printf("digest  %lld MiB: velko %.2f s (%.0f MiB/s), md5sum %.2f s (%.0f MiB/s): "
+                "ratio %.2f (goal >= 0.90)\n",
+        totalMiB, ours, totalMiB / ours, md5sum, totalMiB / md5sum, digestRatio);
+
+    QProcess service;
+    service.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velko-guide-service"),
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--museum-id"),
+            QString::number(kMuseum), QStringLiteral("--museum-key"), kKey,
+            QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("service"))});
+    QString baseUrl;
+    QString certificate;
+    static const QRegularExpression listening(QStringLiteral("^listening on (https://\\S+)$"));
+    static const QRegularExpression certificateLine(QStringLiteral("^certificate: (.+)$"));
+    while (baseUrl.isEmpty() && service.waitForReadyRead(30000)) {
+        while (service.canReadLine()) {
+            const QString line = QString::fromUtf8(service.readLine()).trimmed();
+            if (const auto match = certificateLine.match(line); match.hasMatch())
+                certificate = match.captured(1);
+            if (const auto match = listening.match(line); match.hasMatch())
+                baseUrl = match.captured(1);
+        }
+    }
+    if (baseUrl.isEmpty())
+        return fail(QStringLiteral("velko-guide-service did not start (is it built?)"));
+    ConnectionSettings settings = ConnectionSettings::defaults();
+    settings.extraCaCertificates = QSslCertificate::fromPath(certificate, QSsl::Pem);
+    ConstructorExporterRepository repository(settings);
+
+    const double upload = best(2, [&] {
+        const UploadResult result = runToEnd(uploadAssets(
+            assets, repository, QString::number(kMuseum), kKey, project, nullptr, baseUrl));
+        return result.isSuccess();
+    });
+    const double curl = best(2, [&] {
+        for (const QString &name : assets) {
+            QProcess process;
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.start(QStringLiteral("curl"),
+                {QStringLiteral("-sS"), QStringLiteral("--fail"), QStringLiteral("--cacert"),
+                    certificate, QStringLiteral("-u"),
+                    QStringLiteral("%1:%2").arg(kMuseum).arg(kKey), QStringLiteral("-F"),
+                    QStringLiteral("asset=@") + project + name,
+                    baseUrl + QStringLiteral("/admin/add_asset?path=") + name});
+            if (!process.waitForFinished(-1) || process.exitCode() != 0)
+                return false;
+        }
+        return true;
+    });
+    if (upload < 0 || curl < 0) {
+        service.terminate();
+        return fail(QStringLiteral("an upload failed (is curl installed?)"));
+    }
+    const double uploadRatio = curl / upload;
+    std::printf("upload  %lld MiB: velko %.2f s (%.0f MiB/s), curl %.2f s (%.0f MiB/s): "
+                "ratio %.2f (goal >= 0.80)\n",
+        totalMiB, upload, totalMiB / upload, curl, totalMiB / curl, uploadRatio);
+
+    // One 1 GiB asset (sparse) digested and uploaded: memory stays flat.
+    const QString big = QStringLiteral("/assets/big.bin");
+    {
+        QFile file(project + big);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(1) << 30))
+            return fail(QStringLiteral("cannot make the 1 GiB file"));
+    }
+    const bool bigDigest = digestFile(project + big).error.isEmpty();
+    const UploadResult bigUpload = runToEnd(uploadAssets(
+        AssetSet{big}, repository, QString::number(kMuseum), kKey, project, nullptr, baseUrl));
+    service.terminate();
+    service.waitForFinished(5000);
+    const qint64 peak = peakKiB();
+    std::printf("1 GiB asset digested and uploaded (%s); peak RSS %.1f MB (goal < %.0f MB)\n",
+        bigDigest && bigUpload.isSuccess() ? "ok" : "FAILED", peak / 1000.0, kLimitKiB / 1000.0);
+    const bool met = digestRatio >= 0.9 && uploadRatio >= 0.8 && peak < kLimitKiB && bigDigest
+        && bigUpload.isSuccess();
+    return met ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "exporter/exporterstate.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+
+namespace velko {
+
+// The languages the museum card, the museum page and each chosen excursion will appear in,
+// with, under each excursion, the project's languages it lacks and the steps that lack them;
+// "Start exporting" confirms.
+class ExportConfirmationPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ExportConfirmationPage(const ExportConfirmationState &state, std::function<void()> onConfirm,
+        QWidget *parent = nullptr);
+    QPushButton *startButton() const { return m_start; }
+
+private:
+    QPushButton *m_start;
+};
+
+} // namespace velko

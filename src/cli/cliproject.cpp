@@ -1,0 +1,145 @@
+#include "cliproject.h"
+
+#include "clioutput.h"
+
+#include "documents/documentreaderror.h"
+#include "exporter/errordescriptions.h"
+#include "models/fieldnames.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velko::cli {
+
+namespace {
+
+// Passes the length check; stands for a key that the keyring could not give.
+const QString kUncheckedKey(30, QLatin1Char('-'));
+
+} // namespace
+
+void printProblems(const ErrorDescriptions &problems, bool toStandardOutput, bool json)
+{
+    if (json && toStandardOutput) {
+        auto array = nlohmann::ordered_json::array();
+        for (const VelkoErrorDescription &problem : problems)
+            array.push_back(
+                {{"title", problem.title.toStdString()}, {"text", problem.text.toStdString()}});
+        printJson(array);
+        return;
+    }
+    for (const VelkoErrorDescription &problem : problems) {
+        const QString text = problem.title + QStringLiteral("\n  ") + problem.text;
+        if (toStandardOutput)
+            printOut(text);
+        else
+            printError(text);
+    }
+}
+
+CliProject::CliProject(QString folder)
+    : m_folder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
+    , m_museum(m_writer, m_keys)
+    , m_exhibits(m_writer)
+    , m_routes(m_writer)
+    , m_excursions(m_writer)
+{ }
+
+void CliProject::useKey(const QString &key)
+{
+    m_keys.remember(m_folder, key);
+}
+
+void CliProject::tolerateMissingKeyring()
+{
+    try {
+        const auto museum = m_museum.getModel(m_folder);
+        if (m_keys.lastError().isEmpty())
+            return;
+        if (!m_keyringWarned) {
+            warn(QStringLiteral("the system keyring cannot be reached (%1); the museum key is not "
+                                "checked")
+                     .arg(m_keys.lastError()));
+            m_keyringWarned = true;
+        }
+        if (museum && !museum->formFields().containsNonEmpty(fieldnames::kMuseumKey))
+            m_keys.remember(m_folder, kUncheckedKey);
+    } catch (const DocumentReadError &) {
+        // Reported when the project is checked.
+    }
+}
+
+std::variant<QList<ConstructorPartialExcursionModel>, int> CliProject::chosenExcursions(
+    const QString &list, const S &s, bool problemsOnStandardOutput, bool json)
+{
+    if (!QFileInfo(m_folder).isDir()) {
+        complain(QStringLiteral("%1 is not a folder").arg(m_folder));
+        return kUsageOrFileError;
+    }
+    std::optional<QList<ConstructorPartialExcursionModel>> saved;
+    try {
+        saved = m_excursions.getModel(m_folder);
+    } catch (const DocumentReadError &error) {
+        complain(QString::fromStdString(error.what()));
+        return kUsageOrFileError;
+    }
+    if (!saved || saved->isEmpty()) {
+        printProblems({getExcursionsNotFound(s)}, problemsOnStandardOutput, json);
+        return kProblems;
+    }
+
+    const qsizetype count = saved->size();
+    if (list == u"all")
+        return *saved;
+    if (list == u"none")
+        return QList<ConstructorPartialExcursionModel>();
+    QList<bool> chosen(count, false);
+    for (const QString &entry : list.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int position = entry.trimmed().toInt(&ok);
+        if (!ok || position < 0 || position >= count) {
+            complain(QStringLiteral("--excursions: \"%1\" is not a position in the excursion "
+                                    "document (0 to %2), \"all\" or \"none\"")
+                         .arg(entry)
+                         .arg(count - 1));
+            return kUsageOrFileError;
+        }
+        chosen[position] = true;
+    }
+    QList<ConstructorPartialExcursionModel> excursions;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (chosen.at(i))
+            excursions.append(saved->at(i));
+    }
+    return excursions;
+}
+
+std::variant<PublicationPlan, int> CliProject::prepare(
+    const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
+    bool problemsOnStandardOutput, bool json)
+{
+    // A document that cannot be read is a file error here, not a problem of the content.
+    try {
+        m_museum.getModel(m_folder);
+        m_exhibits.getModel(m_folder);
+        m_routes.getModel(m_folder);
+    } catch (const DocumentReadError &error) {
+        complain(QString::fromStdString(error.what()));
+        return kUsageOrFileError;
+    }
+    const auto plan = preparePublication(
+        m_folder, chosen, s, PublicationStores{m_museum, m_exhibits, m_routes});
+    if (!plan.isSuccess()) {
+        printProblems(*plan.error(), problemsOnStandardOutput, json);
+        return kProblems;
+    }
+    return plan.value();
+}
+
+QStringList CliProject::documentPaths() const
+{
+    return {m_museum.filePath(m_folder), m_exhibits.filePath(m_folder), m_routes.filePath(m_folder),
+        m_excursions.filePath(m_folder)};
+}
+
+} // namespace velko::cli

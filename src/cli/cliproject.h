@@ -1,0 +1,68 @@
+#pragma once
+
+#include "documents/constructorpartialexcursionmodel.h"
+#include "exporter/publicationplan.h"
+#include "store/constructorexcursionrepository.h"
+#include "store/constructorexhibitrepository.h"
+#include "store/constructormuseumrepository.h"
+#include "store/constructorrouterepository.h"
+#include "store/documentwriter.h"
+#include "store/museumkeystore.h"
+
+#include <QString>
+
+#include <variant>
+
+namespace velko {
+class S;
+}
+
+namespace velko::cli {
+
+// A project folder opened for reading: the same stores as the window, and the museum key from
+// the keyring (or the museum document's own value), or one handed over for this run only.
+// Nothing is ever written.
+class CliProject
+{
+public:
+    explicit CliProject(QString folder);
+
+    const QString &folder() const { return m_folder; }
+
+    // Uses this key instead of the keyring's, for this run only.
+    void useKey(const QString &key);
+    // For commands that never send the key: when the keyring cannot be reached and the
+    // document holds no key, the key is left unchecked (with one warning).
+    void tolerateMissingKeyring();
+
+    // The saved excursions chosen by LIST (positions from 0, "all" or "none"), in document
+    // order; or the exit code after the reason was printed. A project without saved
+    // excursions gives the problem the export would show.
+    std::variant<QList<ConstructorPartialExcursionModel>, int> chosenExcursions(
+        const QString &list, const S &s, bool problemsOnStandardOutput = false, bool json = false);
+
+    // The checked project; or every problem (printed as the export shows them) and exit code 1;
+    // or exit code 2 for a document that cannot be read.
+    std::variant<PublicationPlan, int> prepare(
+        const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
+        bool problemsOnStandardOutput = false, bool json = false);
+
+    // The paths of the project's documents, which no command may write.
+    QStringList documentPaths() const;
+
+private:
+    QString m_folder;
+    DocumentWriter m_writer;
+    MuseumKeyStore m_keys;
+    ConstructorMuseumRepository m_museum;
+    ConstructorExhibitRepository m_exhibits;
+    ConstructorRouteRepository m_routes;
+    ConstructorExcursionRepository m_excursions;
+    bool m_keyringWarned = false;
+};
+
+// Problems as the export's error page lists them: the title, then the text indented; or as a
+// JSON array of {"title", "text"}.
+void printProblems(const ErrorDescriptions &problems, bool toStandardOutput, bool json);
+
+} // namespace velko::cli

@@ -1,0 +1,177 @@
+#include "commandline.h"
+
+#include "clioutput.h"
+
+#include <QCommandLineParser>
+
+namespace velko::cli {
+
+namespace {
+
+struct CommandInfo
+{
+    QString name;
+    QString summary;
+    QStringList options;
+};
+
+const QList<CommandInfo> &commands()
+{
+    static const QList<CommandInfo> list{
+        {QStringLiteral("validate"),
+            QStringLiteral("List every problem that would stop the publication."),
+            {QStringLiteral("excursions"), QStringLiteral("lang"), QStringLiteral("json")}},
+        {QStringLiteral("languages"),
+            QStringLiteral("Show the languages the museum and each excursion would appear in."),
+            {QStringLiteral("excursions"), QStringLiteral("json"), QStringLiteral("why")}},
+        {QStringLiteral("assets"),
+            QStringLiteral("List the asset files that would be checked and uploaded, with size "
+                           "and MD5."),
+            {QStringLiteral("excursions"), QStringLiteral("json")}},
+        {QStringLiteral("build"),
+            QStringLiteral("Write the publication document exactly as it would be sent."),
+            {QStringLiteral("excursions"), QStringLiteral("output")}},
+        {QStringLiteral("publish"),
+            QStringLiteral("Publish the museum and the chosen excursions to the guide service."),
+            {QStringLiteral("excursions"), QStringLiteral("service"), QStringLiteral("ca-file"),
+                QStringLiteral("key-stdin"), QStringLiteral("dry-run")}},
+    };
+    return list;
+}
+
+QString generalHelp()
+{
+    QString text = QStringLiteral(
+        "Usage: velko-cli COMMAND FOLDER [options]\n"
+        "Checks, shows and publishes a Velko Constructor project from the command line.\n"
+        "The project's documents are never changed.\n\nCommands:\n");
+    for (const CommandInfo &command : commands())
+        text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(10), command.summary);
+    text += QStringLiteral(
+        "\nRun \"velko-cli COMMAND --help\" for the options of a command.\n"
+        "Exit codes: 0 success; 1 problems found or refused by the service; 2 usage or file "
+        "errors.\n");
+    return text;
+}
+
+QList<QCommandLineOption> optionsFor(const CommandInfo &command)
+{
+    QList<QCommandLineOption> options;
+    for (const QString &name : command.options) {
+        if (name == u"excursions")
+            options.append({name,
+                QStringLiteral("The excursions to publish: positions (from 0) in the "
+                               "excursion document separated by commas, \"all\" "
+                               "(default) or \"none\"."),
+                QStringLiteral("LIST"), QStringLiteral("all")});
+        else if (name == u"lang")
+            options.append({name,
+                QStringLiteral("Language of the problem texts: en (default), lv "
+                               "or ru."),
+                QStringLiteral("en|lv|ru"), QStringLiteral("en")});
+        else if (name == u"json")
+            options.append({name, QStringLiteral("Write JSON.")});
+        else if (name == u"why")
+            options.append({name,
+                QStringLiteral("Also explain, for each excursion, the "
+                               "project's languages it is not offered in.")});
+        else if (name == u"output")
+            options.append({{QStringLiteral("o"), name},
+                QStringLiteral("Write the document to FILE instead of standard "
+                               "output."),
+                QStringLiteral("FILE")});
+        else if (name == u"service")
+            options.append({name,
+                QStringLiteral("Base URL of the guide service (default: the "
+                               "build's)."),
+                QStringLiteral("URL")});
+        else if (name == u"ca-file")
+            options.append({name,
+                QStringLiteral("Also trust the certificates of this PEM file (a "
+                               "local guide service)."),
+                QStringLiteral("PEM")});
+        else if (name == u"key-stdin")
+            options.append({name,
+                QStringLiteral("Read the museum key from standard input "
+                               "instead of the keyring.")});
+        else if (name == u"dry-run")
+            options.append({name,
+                QStringLiteral("List what would be uploaded and stop before "
+                               "sending anything.")});
+    }
+    return options;
+}
+
+int usageError(const QString &message, const QString &usage)
+{
+    complain(message);
+    printError(usage);
+    return kUsageOrFileError;
+}
+
+} // namespace
+
+std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
+{
+    const QString first = arguments.value(1);
+    if (first.isEmpty())
+        return usageError(QStringLiteral("a command is missing"), generalHelp());
+    if (first == u"--help" || first == u"-h" || first == u"help") {
+        printOut(generalHelp().trimmed());
+        return kSuccess;
+    }
+    const auto found = std::find_if(commands().cbegin(), commands().cend(),
+        [&](const CommandInfo &c) { return c.name == first; });
+    if (found == commands().cend())
+        return usageError(QStringLiteral("unknown command \"%1\"").arg(first), generalHelp());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(found->summary);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    parser.addOption(help);
+    parser.addOptions(optionsFor(*found));
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+        QStringLiteral("The project folder (the one holding \"texts\")."));
+    const QString usage = parser.helpText().replace(
+        QStringLiteral("[options] FOLDER"), QStringLiteral("%1 FOLDER [options]").arg(found->name));
+
+    QStringList rest = arguments;
+    rest.removeAt(1);
+    if (!parser.parse(rest))
+        return usageError(parser.errorText(), usage);
+    if (parser.isSet(help)) {
+        printOut(usage.trimmed());
+        return kSuccess;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        return usageError(positional.isEmpty() ? QStringLiteral("the project folder is missing")
+                                               : QStringLiteral("only one project folder"),
+            usage);
+
+    CommandLine line;
+    line.command = found->name;
+    line.folder = positional.constFirst();
+    const auto value = [&](const QString &name, const QString &fallback) {
+        return found->options.contains(name) && parser.isSet(name) ? parser.value(name) : fallback;
+    };
+    const auto flag
+        = [&](const QString &name) { return found->options.contains(name) && parser.isSet(name); };
+    line.excursions = value(QStringLiteral("excursions"), line.excursions);
+    line.language = value(QStringLiteral("lang"), line.language);
+    line.json = flag(QStringLiteral("json"));
+    line.why = flag(QStringLiteral("why"));
+    line.keyStdin = flag(QStringLiteral("key-stdin"));
+    line.dryRun = flag(QStringLiteral("dry-run"));
+    line.output = value(QStringLiteral("output"), {});
+    line.service = value(QStringLiteral("service"), {});
+    line.caFile = value(QStringLiteral("ca-file"), {});
+    if (!QStringList{QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")}.contains(
+            line.language))
+        return usageError(QStringLiteral("--lang must be en, lv or ru"), usage);
+    return line;
+}
+
+} // namespace velko::cli

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+namespace velko::cli {
+
+// One command of velko-cli with its options, as given on the command line.
+struct CommandLine
+{
+    QString command;
+    QString folder;
+    // Positions (from 0) in the excursion document, "all" or "none".
+    QString excursions = QStringLiteral("all");
+    QString language = QStringLiteral("en");
+    bool json = false;
+    bool why = false;
+    bool keyStdin = false;
+    bool dryRun = false;
+    QString output;
+    QString service;
+    QString caFile;
+};
+
+// The command line read from the program's arguments (the program name first), or the exit
+// code when nothing is left to do: help was shown (0) or the line was wrong (2, with the reason
+// and the usage on standard error).
+std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments);
+
+} // namespace velko::cli

@@ -1,0 +1,29 @@
+// velko-cli: checks, shows and publishes a Velko Constructor project from the command line.
+
+#include "clioutput.h"
+#include "commandline.h"
+#include "commands.h"
+
+#include <QCoreApplication>
+
+using namespace velko::cli;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velko-cli"));
+
+    const auto parsed = parseCommandLine(QCoreApplication::arguments());
+    if (const int *code = std::get_if<int>(&parsed))
+        return *code;
+    const CommandLine &line = std::get<CommandLine>(parsed);
+    if (line.command == u"validate")
+        return runValidate(line);
+    if (line.command == u"languages")
+        return runLanguages(line);
+    if (line.command == u"assets")
+        return runAssets(line);
+    if (line.command == u"build")
+        return runBuild(line);
+    return runPublish(line);
+}

@@ -1,0 +1,175 @@
+#include "cliproject.h"
+#include "clioutput.h"
+#include "commands.h"
+
+#include "exporter/assetfiles.h"
+#include "exporter/publicationrun.h"
+#include "l10n/s.h"
+#include "service/constructorexporterrepository.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSslCertificate>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace velko::cli {
+
+namespace {
+
+constexpr qint64 kTransferLineIntervalMs = 1000;
+
+// Runs the task to its end on a local event loop.
+template <typename T> T runToEnd(QCoro::Task<T> task)
+{
+    std::optional<T> result;
+    bool done = false;
+    QEventLoop loop;
+    auto runner = [&]() -> QCoro::Task<> {
+        result.emplace(co_await task);
+        done = true;
+        loop.quit();
+    };
+    runner();
+    if (!done)
+        loop.exec();
+    return std::move(*result);
+}
+
+std::optional<QString> keyFromStandardInput()
+{
+    std::string key;
+    if (!std::getline(std::cin, key))
+        return std::nullopt;
+    if (!key.empty() && key.back() == '\r')
+        key.pop_back();
+    return QString::fromStdString(key);
+}
+
+int failureCode(const VelkoErrorDescription &failure, const S &s)
+{
+    const bool fileError
+        = failure.title == s.fileNotReadable() || failure.title == s.fileOutsideProjectFolder();
+    return fileError ? kUsageOrFileError : kProblems;
+}
+
+// Step texts as they change; file and byte counts at most once a second.
+class ProgressPrinter
+{
+public:
+    explicit ProgressPrinter(const S &s)
+        : m_s(s)
+    {
+        m_sinceTransferLine.start();
+    }
+
+    void operator()(const PublicationProgress &progress)
+    {
+        if (progress.processDetail != m_detail) {
+            m_detail = progress.processDetail;
+            printError(m_detail);
+        }
+        if (!progress.transfer || progress.transfer == m_transfer)
+            return;
+        const bool finished = progress.transfer->bytesSent == progress.transfer->bytesTotal;
+        if (!finished && m_sinceTransferLine.elapsed() < kTransferLineIntervalMs)
+            return;
+        m_transfer = progress.transfer;
+        m_sinceTransferLine.restart();
+        const QLocale locale(QLocale::English);
+        printError(QStringLiteral("  ")
+            + m_s.uploadProgress(QString::number(progress.transfer->filesSent),
+                QString::number(progress.transfer->filesTotal),
+                locale.formattedDataSize(progress.transfer->bytesSent),
+                locale.formattedDataSize(progress.transfer->bytesTotal)));
+    }
+
+private:
+    S m_s;
+    QString m_detail;
+    std::optional<TransferProgress> m_transfer;
+    QElapsedTimer m_sinceTransferLine;
+};
+
+} // namespace
+
+// The whole publication, as the export dialog runs it, with its progress on standard error.
+int runPublish(const CommandLine &line)
+{
+    const S s = S::load(QStringLiteral("en"));
+    CliProject project(line.folder);
+    if (line.keyStdin) {
+        const std::optional<QString> key = keyFromStandardInput();
+        if (!key || key->isEmpty()) {
+            complain(QStringLiteral("--key-stdin: no key on standard input"));
+            return kUsageOrFileError;
+        }
+        project.useKey(*key);
+    }
+
+    ConnectionSettings settings = ConnectionSettings::defaults();
+    if (!line.caFile.isEmpty()) {
+        if (!QFileInfo(line.caFile).isReadable()) {
+            complain(QStringLiteral("--ca-file: cannot read %1").arg(line.caFile));
+            return kUsageOrFileError;
+        }
+        const QList<QSslCertificate> certificates
+            = QSslCertificate::fromPath(line.caFile, QSsl::Pem);
+        if (certificates.isEmpty()) {
+            complain(QStringLiteral("--ca-file: no PEM certificate in %1").arg(line.caFile));
+            return kUsageOrFileError;
+        }
+        settings.extraCaCertificates += certificates;
+    }
+
+    const auto chosen = project.chosenExcursions(line.excursions, s);
+    if (const int *code = std::get_if<int>(&chosen))
+        return *code;
+    const auto prepared
+        = project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
+    if (const int *code = std::get_if<int>(&prepared))
+        return *code;
+    const PublicationPlan &plan = std::get<PublicationPlan>(prepared);
+
+    ConstructorExporterRepository repository(settings);
+    const PublicationService service{repository, line.service.isEmpty() ? apiURL : line.service};
+    const PublicationRequest request{plan.assets, plan.museum, plan.excursions,
+        plan.museumAvailableLanguages, plan.excursionsAvailableLanguages,
+        plan.possibleMuseumPageLanguages};
+    ProgressPrinter printer(s);
+    const PublicationProgressHandler onProgress
+        = [&printer](const PublicationProgress &p) { printer(p); };
+
+    if (line.dryRun) {
+        const auto found
+            = runToEnd(findAssetsToUpload(request, project.folder(), s, service, onProgress));
+        if (!found.isSuccess()) {
+            printProblems({*found.error()}, false, false);
+            return failureCode(*found.error(), s);
+        }
+        for (const QString &name : found.value())
+            printOut(QStringLiteral("%1\t%2").arg(name).arg(
+                QFileInfo(assetfiles::localPath(project.folder(), name)).size()));
+        printError(QStringLiteral("Dry run: %1 file(s) would be uploaded, then the document; "
+                                  "nothing was sent.")
+                       .arg(found.value().size()));
+        return kSuccess;
+    }
+
+    const std::optional<VelkoErrorDescription> failure
+        = runToEnd(runPublication(request, project.folder(), s, service, onProgress));
+    if (failure) {
+        printProblems({*failure}, false, false);
+        return failureCode(*failure, s);
+    }
+    printError(QStringLiteral("Published."));
+    return kSuccess;
+}
+
+} // namespace velko::cli

@@ -1,0 +1,54 @@
+#include "exporter/assetnames.h"
+
+#include "complete/constructorcompleteexcursionmodel.h"
+#include "complete/constructorcompleteexhibitmodel.h"
+#include "complete/constructorcompletemuseummodel.h"
+#include "complete/constructorcompleteroutemodel.h"
+#include "complete/constructorphotomodulemodel.h"
+
+namespace velko {
+
+AssetSet getAssetsNames(const ConstructorCompleteMuseumModel &museum)
+{
+    return AssetSet{museum.museumPhoto()};
+}
+
+AssetSet getAssetsNames(const ConstructorCompleteExhibitModel &exhibit)
+{
+    AssetSet names;
+    if (exhibit.imagePath())
+        names.add(*exhibit.imagePath());
+    for (const auto &record : exhibit.locFields()) {
+        if (record.field.audioPath)
+            names.add(*record.field.audioPath);
+    }
+    for (const ModuleModelPtr &module : exhibit.additionModules()) {
+        if (module->kind() == AdditionalModuleKind::photo)
+            names.add(static_cast<const ConstructorPhotoModuleModel &>(*module).imagePath());
+    }
+    return names;
+}
+
+AssetSet getAssetsNames(const ConstructorCompleteRouteModel &route)
+{
+    return AssetSet{route.imagePath()};
+}
+
+AssetSet getAssetsNames(const ConstructorCompleteExcursionModel &excursion)
+{
+    AssetSet names{excursion.imagePath()};
+    for (const ExcursionStepPtr &step : excursion.excursionSteps()) {
+        switch (step->kind()) {
+        case ExcursionStepKind::exhibit:
+            names.addAll(
+                getAssetsNames(static_cast<const ConstructorCompleteExhibitModel &>(*step)));
+            break;
+        case ExcursionStepKind::route:
+            names.addAll(getAssetsNames(static_cast<const ConstructorCompleteRouteModel &>(*step)));
+            break;
+        }
+    }
+    return names;
+}
+
+} // namespace velko

@@ -1,0 +1,71 @@
+#include "exporter/missinglanguages.h"
+
+#include "complete/constructorcompleteexcursionmodel.h"
+#include "complete/constructorcompleteexhibitmodel.h"
+#include "complete/constructorcompletemuseummodel.h"
+#include "complete/constructorcompleteroutemodel.h"
+#include "documents/constructorpartialexcursionmodel.h"
+#include "exporter/publicationlanguages.h"
+#include "l10n/s.h"
+
+namespace velko {
+
+namespace {
+
+LanguageSet languagesOf(const ConstructorExcursionStep &step)
+{
+    if (step.kind() == ExcursionStepKind::exhibit)
+        return getLocFieldLanguages(
+            static_cast<const ConstructorCompleteExhibitModel &>(step).locFields());
+    return getLocFieldLanguages(
+        static_cast<const ConstructorCompleteRouteModel &>(step).locFields());
+}
+
+} // namespace
+
+LanguageSet getProjectLanguages(const ConstructorCompleteMuseumModel &museum,
+    const QList<ConstructorCompleteExcursionModel> &excursions)
+{
+    LanguageSet languages = getPossibleMuseumPageLanguages(museum, excursions);
+    for (const ConstructorCompleteExcursionModel &excursion : excursions) {
+        for (const ExcursionStepPtr &step : excursion.excursionSteps())
+            languages.addAll(languagesOf(*step));
+    }
+    return languages;
+}
+
+QList<MissingLanguage> getMissingLanguages(const ConstructorPartialExcursionModel &document,
+    const ConstructorCompleteExcursionModel &excursion, const LanguageSet &projectLanguages)
+{
+    const LanguageSet offered = getPossibleExcursionLanguages(excursion);
+    const ExcursionSteps &steps = excursion.excursionSteps();
+    QList<LanguageSet> stepLanguages;
+    for (const ExcursionStepPtr &step : steps)
+        stepLanguages.append(languagesOf(*step));
+
+    QList<MissingLanguage> missing;
+    for (const QString &language : projectLanguages.without(offered)) {
+        MissingLanguage entry{language, {}};
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            if (stepLanguages.at(i).contains(language))
+                continue;
+            const auto &reference = document.excursionSteps().value(i);
+            entry.steps.append({steps.at(i)->kind(), reference.excursionIndex()});
+        }
+        missing.append(entry);
+    }
+    return missing;
+}
+
+QString describeMissingLanguage(const MissingLanguage &missing, const S &s)
+{
+    QStringList steps;
+    for (const StepReference &step : missing.steps) {
+        steps.append(step.kind == ExcursionStepKind::exhibit
+                ? s.missingLanguageExhibitStep(step.index)
+                : s.missingLanguageRouteStep(step.index));
+    }
+    return s.missingLanguageSteps(missing.language, steps.join(QStringLiteral(", ")));
+}
+
+} // namespace velko

@@ -1,0 +1,290 @@
+#include "exporter/projectvalidation.h"
+
+#include "complete/constructorinterestingfactmodulemodel.h"
+#include "complete/constructorparagraphmodulemodel.h"
+#include "complete/constructorphotomodulemodel.h"
+#include "complete/constructorquizmodulemodel.h"
+#include "excursion/excursionvalidation.h"
+#include "exhibit/exhibitvalidation.h"
+#include "exhibit/factmodulevalidation.h"
+#include "exhibit/paragraphmodulevalidation.h"
+#include "exhibit/photomodulevalidation.h"
+#include "exhibit/quizmodulevalidation.h"
+#include "exporter/errordescriptions.h"
+#include "l10n/s.h"
+#include "models/fieldnames.h"
+#include "museum/museumvalidation.h"
+#include "routes/routevalidation.h"
+#include "store/constructorexhibitrepository.h"
+#include "store/constructormuseumrepository.h"
+#include "store/constructorrouterepository.h"
+
+namespace velko {
+
+using namespace fieldnames;
+
+namespace {
+
+template <typename T> ValidationResult<T> fail(const ErrorDescriptions &problems)
+{
+    return ValidationResult<T>::failure(problems);
+}
+
+QString nameForMessages(const FormFields &values, const QString &aliasField, int index)
+{
+    const FormValue alias = values.value(aliasField);
+    if (!alias.isNull())
+        return alias.toText();
+    return QString::number(index);
+}
+
+ValidationResult<ModuleModelPtr> moduleResult(
+    const QStringList &lines, const QString &title, const std::function<ModuleModelPtr()> &convert)
+{
+    if (lines.isEmpty())
+        return ValidationResult<ModuleModelPtr>::success(convert());
+    ErrorDescriptions problems;
+    for (const QString &line : lines)
+        problems.append({title, line});
+    return fail<ModuleModelPtr>(problems);
+}
+
+} // namespace
+
+QString excursionNameForMessages(const FormFields &values, int index)
+{
+    return nameForMessages(values, kExcursionAlias, index);
+}
+
+QString exhibitNameForMessages(const FormFields &values, int index)
+{
+    return nameForMessages(values, kExhibitAlias, index);
+}
+
+ValidationResult<ConstructorCompleteMuseumModel> createCompleteMuseum(
+    const QString &folder, const S &s, const ConstructorMuseumRepository &museums)
+{
+    const std::optional<ConstructorPartialMuseumModel> museum = museums.getModel(folder);
+    if (!museum)
+        return fail<ConstructorCompleteMuseumModel>({getMuseumNotFound(s)});
+    const QStringList &languages = museum->localizations();
+    const QStringList lines
+        = isValidMuseumModel(museum->formFields(), s, getMuseumValidators(s, languages));
+    if (!lines.isEmpty()) {
+        ErrorDescriptions problems;
+        for (const QString &line : lines)
+            problems.append({s.museum(), line});
+        return fail<ConstructorCompleteMuseumModel>(problems);
+    }
+    return ValidationResult<ConstructorCompleteMuseumModel>::success(
+        getMuseumModel(museum->formFields(), languages));
+}
+
+ValidationResult<QList<ConstructorCompleteExcursionModel>> createCompleteExcursions(
+    const QString &folder, const QList<ConstructorPartialExcursionModel> &excursions, const S &s,
+    const ConstructorExhibitRepository &exhibits, const ConstructorRouteRepository &routes)
+{
+    const QList<ConstructorPartialExhibitModel> exhibitList
+        = exhibits.getModel(folder).value_or(QList<ConstructorPartialExhibitModel>());
+    const QList<ConstructorPartialRouteModel> routeList
+        = routes.getModel(folder).value_or(QList<ConstructorPartialRouteModel>());
+
+    ErrorDescriptions problems;
+    QList<ConstructorCompleteExcursionModel> models;
+    for (qsizetype i = 0; i < excursions.size(); ++i) {
+        const auto excursion
+            = createCompleteExcursion(excursions.at(i), exhibitList, int(i), routeList, s);
+        if (excursion.isSuccess())
+            models.append(excursion.value());
+        else
+            problems.append(*excursion.error());
+    }
+    if (!problems.isEmpty())
+        return fail<QList<ConstructorCompleteExcursionModel>>(problems);
+    return ValidationResult<QList<ConstructorCompleteExcursionModel>>::success(models);
+}
+
+ValidationResult<ConstructorCompleteExcursionModel> createCompleteExcursion(
+    const ConstructorPartialExcursionModel &excursion,
+    const QList<ConstructorPartialExhibitModel> &exhibits, int index,
+    const QList<ConstructorPartialRouteModel> &routes, const S &s)
+{
+    const FormFields &values = excursion.formFields();
+    const QStringList &languages = excursion.localizations();
+    const QString name = excursionNameForMessages(values, index);
+
+    ErrorDescriptions problems;
+    const QString title = s.excursion() + QStringLiteral(": ") + name;
+    const QStringList lines
+        = isValidExcursionModel(values, s, getExcursionValidators(s, languages, values));
+    for (const QString &line : lines)
+        problems.append({title, line});
+
+    const auto steps = createCompleteExcursionStep(excursion.excursionSteps(), exhibits, routes, s);
+    if (!steps.isSuccess())
+        problems.append(*steps.error());
+    else if (steps.value().isEmpty())
+        problems.append({s.excursionAtLeastOneStep(), s.excursion() + QLatin1Char(' ') + name});
+
+    if (!problems.isEmpty())
+        return fail<ConstructorCompleteExcursionModel>(problems);
+    return ValidationResult<ConstructorCompleteExcursionModel>::success(
+        getExcursionModel(excursion.excursionID(), values, languages, steps.value()));
+}
+
+ValidationResult<ExcursionSteps> createCompleteExcursionStep(
+    const QList<ConstructorPartialExcursionStep> &steps,
+    const QList<ConstructorPartialExhibitModel> &exhibits,
+    const QList<ConstructorPartialRouteModel> &routes, const S &s)
+{
+    ErrorDescriptions problems;
+    ExcursionSteps complete;
+    for (const ConstructorPartialExcursionStep &step : steps) {
+        const int index = step.excursionIndex();
+        switch (step.excursionStepKind()) {
+        case ExcursionStepKind::exhibit:
+            if (index >= 0 && index < exhibits.size()) {
+                const auto exhibit = createCompleteExhibit(index, exhibits.at(index), s);
+                if (exhibit.isSuccess())
+                    complete.append(
+                        std::make_shared<ConstructorCompleteExhibitModel>(exhibit.value()));
+                else
+                    problems.append(*exhibit.error());
+            } else {
+                problems.append(
+                    {s.excursionexhibitnotfound(), s.excursionExhibitNotFoundFull(index)});
+            }
+            break;
+        case ExcursionStepKind::route:
+            if (index >= 0 && index < routes.size()) {
+                const auto route = createCompleteRoute(routes.at(index), s);
+                if (route.isSuccess())
+                    complete.append(std::make_shared<ConstructorCompleteRouteModel>(route.value()));
+                else
+                    problems.append(*route.error());
+            } else {
+                problems.append({s.excursionRouteNotFound(), s.excursionRouteNotFoundFull(index)});
+            }
+            break;
+        }
+    }
+    if (!problems.isEmpty())
+        return fail<ExcursionSteps>(problems);
+    return ValidationResult<ExcursionSteps>::success(complete);
+}
+
+ValidationResult<ConstructorCompleteRouteModel> createCompleteRoute(
+    const ConstructorPartialRouteModel &route, const S &s)
+{
+    const QStringList &languages = route.localizations();
+    const QStringList lines
+        = isValidRouteModel(route.formFields(), languages, s, getRouteValidators(s, languages));
+    if (!lines.isEmpty()) {
+        ErrorDescriptions problems;
+        for (const QString &line : lines)
+            problems.append({line, s.route()});
+        return fail<ConstructorCompleteRouteModel>(problems);
+    }
+    return ValidationResult<ConstructorCompleteRouteModel>::success(
+        getRouteModel(route.formFields(), languages));
+}
+
+ValidationResult<ConstructorCompleteExhibitModel> createCompleteExhibit(
+    int index, const ConstructorPartialExhibitModel &exhibit, const S &s)
+{
+    const FormFields &values = exhibit.formFields();
+    const QStringList &languages = exhibit.localizations();
+    const QString title = s.exhibit() + QLatin1Char(' ') + exhibitNameForMessages(values, index);
+
+    ErrorDescriptions problems;
+    for (const QString &line : isValidExhibitModel(values, languages))
+        problems.append({title, line});
+    const auto modules
+        = createCompleteAdditionalModules(exhibit.modules(), exhibit.modulesOrder(), s, languages);
+    if (!modules.isSuccess()) {
+        for (const VelkoErrorDescription &module : *modules.error())
+            problems.append({title + QLatin1Char(' ') + module.title, module.text});
+    }
+    if (!problems.isEmpty())
+        return fail<ConstructorCompleteExhibitModel>(problems);
+    return ValidationResult<ConstructorCompleteExhibitModel>::success(
+        getExhibitModel(values, languages, modules.value()));
+}
+
+ValidationResult<ModuleModels> createCompleteAdditionalModules(
+    const QList<PartialModulePtr> &modules, const QList<int> &modulesOrder, const S &s,
+    const QStringList &languages)
+{
+    ErrorDescriptions problems;
+    ModuleModels complete;
+    for (const int position : modulesOrder) {
+        // The documents are written only by this program; a position outside the list names
+        // no module (as for the exhibit's live modules).
+        if (position < 0 || position >= modules.size() || !modules.at(position))
+            continue;
+        const auto module = createCompleteAdditionalModule(*modules.at(position), s, languages);
+        if (module.isSuccess())
+            complete.append(module.value());
+        else
+            problems.append(*module.error());
+    }
+    if (!problems.isEmpty())
+        return fail<ModuleModels>(problems);
+    return ValidationResult<ModuleModels>::success(complete);
+}
+
+ValidationResult<ModuleModelPtr> createCompleteAdditionalModule(
+    const ConstructorPartialAdditionalModuleModel &module, const S &s, const QStringList &languages)
+{
+    switch (module.kind()) {
+    case AdditionalModuleKind::fact:
+        return createCompleteFactModule(module.formFields(), s, languages);
+    case AdditionalModuleKind::paragraph:
+        return createCompleteParagraphModule(module.formFields(), s, languages);
+    case AdditionalModuleKind::photo:
+        return createCompletePhotoModule(module.formFields(), s, languages);
+    case AdditionalModuleKind::quiz:
+        return createCompleteQuizModule(module.formFields(), s, languages);
+    }
+    throw std::logic_error("unknown additional module kind");
+}
+
+ValidationResult<ModuleModelPtr> createCompleteFactModule(
+    const FormFields &values, const S &s, const QStringList &languages)
+{
+    return moduleResult(
+        isValidFactModule(values, languages, s, getFactValidators(s, languages)), s.fact(), [&] {
+            return std::make_shared<ConstructorInterestingFactModuleModel>(
+                getFactModule(values, languages));
+        });
+}
+
+ValidationResult<ModuleModelPtr> createCompleteParagraphModule(
+    const FormFields &values, const S &s, const QStringList &languages)
+{
+    return moduleResult(
+        isValidParagraphModule(values, languages, s, getParagraphValidators(s, languages)),
+        s.paragraph(), [&] {
+            return std::make_shared<ConstructorParagraphModuleModel>(
+                getParagraphModule(values, languages));
+        });
+}
+
+ValidationResult<ModuleModelPtr> createCompletePhotoModule(
+    const FormFields &values, const S &s, const QStringList &languages)
+{
+    return moduleResult(isValidPhotoModule(values, s, getPhotoValidators(s)), s.photo(), [&] {
+        return std::make_shared<ConstructorPhotoModuleModel>(getPhotoModule(values, languages));
+    });
+}
+
+ValidationResult<ModuleModelPtr> createCompleteQuizModule(
+    const FormFields &values, const S &s, const QStringList &languages)
+{
+    return moduleResult(
+        isValidQuizModule(values, languages, s, getQuizValidators(s, languages)), s.quizz(), [&] {
+            return std::make_shared<ConstructorQuizModuleModel>(getQuizModule(values, languages));
+        });
+}
+
+} // namespace velko

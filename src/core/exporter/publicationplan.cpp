@@ -1,0 +1,73 @@
+#include "exporter/publicationplan.h"
+
+#include "documents/documentreaderror.h"
+#include "exporter/assetcheck.h"
+#include "exporter/errordescriptions.h"
+#include "exporter/projectvalidation.h"
+#include "exporter/publicationlanguages.h"
+
+namespace velko {
+
+namespace {
+
+VelkoErrorDescription unreadable(const DocumentReadError &error, const S &s)
+{
+    return getFileNotReadable(error.filePath(), error.message(), s);
+}
+
+} // namespace
+
+ValidationResult<PublicationPlan> preparePublication(const QString &folder,
+    const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
+    const PublicationStores &stores)
+{
+    ErrorDescriptions problems;
+
+    std::optional<ConstructorCompleteMuseumModel> museum;
+    try {
+        const auto built = createCompleteMuseum(folder, s, stores.museum);
+        if (built.isSuccess())
+            museum = built.value();
+        else
+            problems.append(*built.error());
+    } catch (const DocumentReadError &error) {
+        problems.append(unreadable(error, s));
+    }
+
+    std::optional<QList<ConstructorCompleteExcursionModel>> excursions;
+    try {
+        const auto built
+            = createCompleteExcursions(folder, chosen, s, stores.exhibits, stores.routes);
+        if (built.isSuccess())
+            excursions = built.value();
+        else
+            problems.append(*built.error());
+    } catch (const DocumentReadError &error) {
+        problems.append(unreadable(error, s));
+    }
+
+    // Only the files of valid models are looked for; validation reports the others.
+    const auto assets
+        = getAssets(folder, museum ? &*museum : nullptr, excursions ? &*excursions : nullptr, s);
+    if (!assets.isSuccess())
+        problems.append(*assets.error());
+
+    if (!problems.isEmpty())
+        return ValidationResult<PublicationPlan>::failure(problems);
+
+    const QList<LanguageSet> excursionsLanguages = getAvailableExcursionsLanguages(*excursions);
+    QStringList aliases;
+    QList<QList<MissingLanguage>> missing;
+    const LanguageSet projectLanguages = getProjectLanguages(*museum, *excursions);
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        aliases.append(excursionNameForMessages(chosen.at(i).formFields(), int(i)));
+        missing.append(getMissingLanguages(chosen.at(i), excursions->at(i), projectLanguages));
+    }
+    return ValidationResult<PublicationPlan>::success(
+        PublicationPlan{*museum, *excursions, assets.value(), aliases, excursionsLanguages,
+            getAvailableMuseumLanguages(excursionsLanguages),
+            getPossibleMuseumPageLanguages(*museum, *excursions),
+            getPossibleMuseumDescriptionLanguages(*museum), missing});
+}
+
+} // namespace velko

@@ -1,0 +1,247 @@
+// The export dialog in a whole window, as the author publishes: the museum editor's "Upload",
+// the choice of excursions, the error page, the confirmation with its languages, the progress
+// and the end, against the local guide service over TLS. With VELKO_SCREENSHOT_DIR set, each
+// page is also saved there as a picture.
+
+#include "appfixture.h"
+#include "editordriver.h"
+#include "goldenproject.h"
+#include "guideserviceprocess.h"
+#include "testsupport.h"
+
+#include "common/dialogframe.h"
+#include "common/dividerwithtext.h"
+#include "common/flaggrid.h"
+#include "exporter/exportcompletepage.h"
+#include "exporter/exportconfirmationpage.h"
+#include "exporter/exporterbloc.h"
+#include "exporter/exporterdialog.h"
+#include "exporter/exporterexcursionerrorpage.h"
+#include "exporter/exporterexcursionlistpage.h"
+#include "exporter/exporteruploadingpage.h"
+#include "l10n/s.h"
+#include "museum/constructormuseumpage.h"
+#include "museum/museumform.h"
+#include "root/appcontext.h"
+#include "root/velkoconstructor.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velko;
+using namespace velko::test;
+using namespace Qt::StringLiterals;
+using Json = nlohmann::json;
+
+class TestExporterDialog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_project;
+    std::unique_ptr<GuideServiceProcess> m_service;
+    std::unique_ptr<AppFixture> m_app;
+
+    ConstructorMuseumPage *museumPage()
+    {
+        auto *page = qobject_cast<ConstructorMuseumPage *>(openEditorTab(*m_app, MuseumTab));
+        QTest::qWait(50);
+        return page;
+    }
+
+    ExporterDialog *openDialog() const
+    {
+        return m_app->root().window()->findChild<ExporterDialog *>();
+    }
+
+    ExporterDialog *pressUpload(ConstructorMuseumPage *page)
+    {
+        QTest::mouseClick(page->museumForm()->uploadButton(), Qt::LeftButton);
+        ExporterDialog *dialog = nullptr;
+        waitFor([&] {
+            dialog = openDialog();
+            return dialog && dialog->isVisible();
+        });
+        return dialog;
+    }
+
+    template <typename Page> Page *waitForPage(ExporterDialog *dialog, int timeoutMs = 30000)
+    {
+        Page *page = nullptr;
+        waitFor(
+            [&] { return (page = qobject_cast<Page *>(dialog->content())) != nullptr; }, timeoutMs);
+        return page;
+    }
+
+    void screenshot(ExporterDialog *dialog, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("VELKO_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        settle();
+        QVERIFY(dialog->renderOverWindow().save(folder + u"/"_s + name + u".png"_s));
+    }
+
+    QStringList uploadedSince(int mark) const
+    {
+        QStringList names;
+        for (const Json &upload : m_service->logEntries(u"upload"_s, mark))
+            names.append(QString::fromStdString(upload["path"].get<std::string>()));
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_service = std::make_unique<GuideServiceProcess>(
+            goldenproject::kMuseumId, goldenproject::kMuseumKey, m_dir.filePath(u"service"_s));
+        QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
+    }
+
+    void init()
+    {
+        m_service->setFaults(Json::array());
+        m_project
+            = m_dir.filePath(u"project-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()));
+        QVERIFY(goldenproject::create(m_project));
+        m_app = std::make_unique<AppFixture>(
+            QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, m_project}}, QSize(1600, 1000));
+    }
+
+    void cleanup()
+    {
+        if (m_app) {
+            ExporterBloc &bloc = AppContext::of(m_app->root().window()).exporterBloc();
+            QVERIFY(waitFor([&] { return !bloc.isPublishing(); }, 30000));
+        }
+        m_app.reset();
+    }
+
+    void publishesFromTheUploadButton()
+    {
+        ConstructorMuseumPage *page = museumPage();
+        QVERIFY(page);
+        ExporterBloc &bloc = AppContext::of(page).exporterBloc();
+        ConnectionSettings trusted;
+        trusted.extraCaCertificates = m_service->certificate();
+        bloc.setService(m_service->baseUrl(), trusted);
+
+        // A Russian route text the exhibits lack: explained on the confirmation page.
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"routes.json"_s, 0, u"RouteText ru"_s, u"Налево."_s));
+        QVERIFY(goldenproject::setLanguages(
+            m_project, u"routes.json"_s, 0, {u"en"_s, u"lv"_s, u"ru"_s}));
+
+        ExporterDialog *dialog = pressUpload(page);
+        QVERIFY(dialog);
+        auto *choice = waitForPage<ExporterExcursionListPage>(dialog);
+        QVERIFY(choice);
+        QCOMPARE(choice->cards().size(), 1);
+        QCOMPARE(choice->cards().at(0)->text(), u"Main"_s);
+        QCOMPARE(choice->chosenExcursions(), QList<bool>{false});
+        QTest::mouseClick(choice->cards().at(0), Qt::LeftButton);
+        QCOMPARE(choice->chosenExcursions(), QList<bool>{true});
+        screenshot(dialog, u"export-choice"_s);
+        QTest::mouseClick(choice->startButton(), Qt::LeftButton);
+
+        auto *confirmation = waitForPage<ExportConfirmationPage>(dialog);
+        QVERIFY(confirmation);
+        const auto grids = confirmation->findChildren<FlagGrid *>();
+        QCOMPARE(grids.size(), 4);
+        QCOMPARE(grids.at(0)->tags(), QStringList{u"en"_s});
+        QCOMPARE(grids.at(1)->tags(), QStringList{u"en"_s});
+        QCOMPARE(grids.at(2)->tags(), (QStringList{u"en"_s, u"lv"_s}));
+        QCOMPARE(grids.at(3)->tags(), (QStringList{u"en"_s, u"lv"_s}));
+        QCOMPARE(confirmation->findChild<DividerWithText *>()->text(), u"Main"_s);
+        auto *missing = confirmation->findChild<QLabel *>(u"missingLanguages"_s);
+        QVERIFY(missing);
+        QVERIFY2(
+            missing->text().endsWith(u"\nru: exhibit 0, exhibit 1"_s), qPrintable(missing->text()));
+        // The explanation of missing languages sits at the end of the list.
+        auto *scroll = confirmation->findChild<QScrollArea *>(u"exportConfirmationScroll"_s);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        screenshot(dialog, u"export-confirmation"_s);
+
+        // The first upload stalls a moment so that the progress page can be seen.
+        m_service->setFaults(
+            Json::array({{{"method", "POST"}, {"path", "/admin/add_asset"}, {"action", "stall"}}}));
+        const int mark = m_service->logMark();
+        QTest::mouseClick(confirmation->startButton(), Qt::LeftButton);
+        auto *progress = waitForPage<ExporterUploadingPage>(dialog);
+        QVERIFY(progress);
+        QTRY_VERIFY(progress->detailText().startsWith(u"Downloading: "_s));
+        QVERIFY(progress->progressBar()->isVisibleTo(progress));
+        QVERIFY2(progress->transferText().startsWith(u"Sent 0 of 7 files ("_s),
+            qPrintable(progress->transferText()));
+        screenshot(dialog, u"export-progress"_s);
+
+        // Closing the dialog leaves the run going; opening it again shows the same run.
+        dialog->reject();
+        QTRY_VERIFY(!openDialog());
+        QVERIFY(bloc.isPublishing());
+        dialog = pressUpload(page);
+        QVERIFY(qobject_cast<ExporterUploadingPage *>(dialog->content()));
+        settle();
+        QVERIFY(qobject_cast<ExporterUploadingPage *>(dialog->content()));
+
+        // The stalled upload is let go by a restart of the service: the network error. The
+        // next run finishes the job.
+        m_service->stop();
+        auto *error = waitForPage<ExporterExcursionErrorPage>(dialog, 60000);
+        QVERIFY(error);
+        QCOMPARE(error->headerText(), u"Мы нашли ошибки (1)"_s);
+        QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
+        m_service->setFaults(Json::array());
+        bloc.setService(m_service->baseUrl(), trusted);
+        dialog->reject();
+
+        dialog = pressUpload(page);
+        choice = waitForPage<ExporterExcursionListPage>(dialog);
+        QVERIFY(choice);
+        QTest::mouseClick(choice->cards().at(0), Qt::LeftButton);
+        QTest::mouseClick(choice->startButton(), Qt::LeftButton);
+        confirmation = waitForPage<ExportConfirmationPage>(dialog);
+        QVERIFY(confirmation);
+        QTest::mouseClick(confirmation->startButton(), Qt::LeftButton);
+        QVERIFY(waitForPage<ExportCompletePage>(dialog));
+        screenshot(dialog, u"export-complete"_s);
+        QCOMPARE(uploadedSince(mark), goldenproject::assetNames());
+        QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
+    }
+
+    void problemsAreListedOnOnePage()
+    {
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"museum.json"_s, 0, u"MuseumKey"_s, u"short"_s));
+        QVERIFY(QFile::remove(m_project + u"/images/tour.jpg"_s));
+        ConstructorMuseumPage *page = museumPage();
+        ExporterDialog *dialog = pressUpload(page);
+        auto *choice = waitForPage<ExporterExcursionListPage>(dialog);
+        QVERIFY(choice);
+        QTest::mouseClick(choice->cards().at(0), Qt::LeftButton);
+        QTest::mouseClick(choice->startButton(), Qt::LeftButton);
+        auto *error = waitForPage<ExporterExcursionErrorPage>(dialog);
+        QVERIFY(error);
+        QCOMPARE(error->headerText(), u"Мы нашли ошибки (2)"_s);
+        QStringList texts;
+        for (QLabel *label : error->findChildren<QLabel *>()) {
+            if (label->objectName() == u"exporterErrorTitle"
+                || label->objectName() == u"exporterErrorText")
+                texts.append(label->text());
+        }
+        QCOMPARE(texts,
+            (QStringList{u"Museum"_s, u"MuseumKey The key length must be 30 characters"_s,
+                u"Can't find the file"_s, u"Selected path to the file: /images/tour.jpg"_s}));
+        screenshot(dialog, u"export-errors"_s);
+    }
+};
+
+QTEST_MAIN(TestExporterDialog)
+#include "tst_exporterdialog.moc"

@@ -1,0 +1,397 @@
+// The export state holder from the dialog's first page to the end of a publication, against the
+// local guide service over TLS: what each event leads to, what travels, and what a second run
+// skips.
+
+#include "goldenproject.h"
+#include "guideserviceprocess.h"
+#include "testsupport.h"
+
+#include "exporter/exporterbloc.h"
+#include "l10n/s.h"
+#include "service/constructorexporterrepository.h"
+#include "settings/constructorsettingsrepository.h"
+#include "settings/settingsbox.h"
+#include "store/constructorexcursionrepository.h"
+#include "store/constructorexhibitrepository.h"
+#include "store/constructormuseumrepository.h"
+#include "store/constructorrouterepository.h"
+#include "store/documentwriter.h"
+#include "store/museumkeystore.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velko;
+using namespace velko::test;
+using namespace Qt::StringLiterals;
+using Json = nlohmann::json;
+
+namespace {
+
+template <typename T> const T *as(const ExporterState &state)
+{
+    return std::get_if<T>(&state);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(velko::VelkoErrorDescription)
+
+class TestExporterBloc : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_project;
+    std::unique_ptr<GuideServiceProcess> m_service;
+    std::unique_ptr<SettingsBox> m_box;
+    std::unique_ptr<ConstructorSettingsRepository> m_settings;
+    DocumentWriter m_writer;
+    MuseumKeyStore m_keys{u"VelkoConstructorTest"_s, nullptr};
+    ConstructorMuseumRepository m_museum{m_writer, m_keys};
+    ConstructorExhibitRepository m_exhibits{m_writer};
+    ConstructorRouteRepository m_routes{m_writer};
+    ConstructorExcursionRepository m_excursions{m_writer};
+    std::unique_ptr<ConstructorExporterRepository> m_exporter;
+    std::unique_ptr<ExporterBloc> m_bloc;
+    QList<ExporterState> m_states;
+
+    // Sends the event and waits for the state holder to settle on a state of kind T.
+    template <typename T> const T *sendAndWaitFor(const ExporterEvent &event, int timeoutMs = 30000)
+    {
+        m_states.clear();
+        m_bloc->add(event);
+        waitFor(
+            [this] {
+                return !m_states.isEmpty() && !as<ExporterUploadingInProcess>(m_states.constLast())
+                    && !as<ExporterInitial>(m_states.constLast());
+            },
+            timeoutMs);
+        return as<T>(m_bloc->state());
+    }
+
+    std::optional<ExportConfirmationState> confirmation(const QList<int> &positions = {0})
+    {
+        const auto *list = sendAndWaitFor<ExporterExcursionsList>(InitExporter{S()});
+        if (!list)
+            return std::nullopt;
+        QList<ConstructorPartialExcursionModel> chosen;
+        for (int position : positions)
+            chosen.append(list->excursions.at(position));
+        const auto *confirm = sendAndWaitFor<ExportConfirmationState>(
+            UploadingDataInitializationAsked{chosen, S()});
+        return confirm ? std::optional(*confirm) : std::nullopt;
+    }
+
+    // The event of "Start exporting" for the first excursion (or, when the confirmation page
+    // was not reached, an event that fails the test's next expectation).
+    ExporterEvent confirmEvent()
+    {
+        const auto found = confirmation();
+        return found ? ExporterEvent(found->onConfirmation) : ExporterEvent(InitExporter{S()});
+    }
+
+    // The texts of the progress states of the latest run, each once, in order.
+    QStringList progressTexts() const
+    {
+        QStringList texts;
+        for (const ExporterState &state : m_states) {
+            if (const auto *uploading = as<ExporterUploadingInProcess>(state)) {
+                if (texts.isEmpty() || texts.constLast() != uploading->processDetail)
+                    texts.append(uploading->processDetail);
+            }
+        }
+        return texts;
+    }
+
+    QStringList uploadedSince(int mark) const
+    {
+        QStringList names;
+        for (const Json &upload : m_service->logEntries(u"upload"_s, mark))
+            names.append(QString::fromStdString(upload["path"].get<std::string>()));
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        S::load(u"en"_s);
+        QVERIFY(m_dir.isValid());
+        m_service = std::make_unique<GuideServiceProcess>(
+            goldenproject::kMuseumId, goldenproject::kMuseumKey, m_dir.filePath(u"service"_s));
+        QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
+        ConnectionSettings trusted;
+        trusted.extraCaCertificates = m_service->certificate();
+        m_exporter = std::make_unique<ConstructorExporterRepository>(trusted);
+    }
+
+    void init()
+    {
+        m_service->setFaults(Json::array());
+        m_project
+            = m_dir.filePath(u"project-"_s + QString::number(QDateTime::currentMSecsSinceEpoch()));
+        QVERIFY(goldenproject::create(m_project));
+        // Contents of this test's own, so that nothing is on the service yet.
+        for (const QString &name : goldenproject::assetNames())
+            putFile(m_project + name, goldenproject::assetContent(name) + m_project.toUtf8());
+        m_box = std::make_unique<SettingsBox>(m_dir.filePath(u"data"_s));
+        m_settings = std::make_unique<ConstructorSettingsRepository>(*m_box);
+        m_settings->setAssetDirectory(m_project);
+        m_bloc = std::make_unique<ExporterBloc>(
+            m_exhibits, *m_exporter, m_museum, m_routes, *m_settings, m_excursions);
+        m_bloc->setServiceBaseUrl(m_service->baseUrl());
+        m_states.clear();
+        connect(m_bloc.get(), &ExporterBloc::stateChanged, this,
+            [this](const ExporterState &state) { m_states.append(state); });
+    }
+
+    void cleanup()
+    {
+        // A run still going would outlive the stores of the next test.
+        QVERIFY(waitFor([this] { return !m_bloc->isPublishing(); }, 30000));
+        m_bloc.reset();
+    }
+
+    void noExcursionsSaved()
+    {
+        QFile::remove(m_project + u"/texts/excursion.json"_s);
+        const auto *error = sendAndWaitFor<ExporterErrorState>(InitExporter{S()});
+        QVERIFY(error);
+        QCOMPARE(error->errors,
+            (ErrorDescriptions{{u"You haven't saved any excursions yet"_s, u"Excursions"_s}}));
+    }
+
+    void noProjectFolderKeepsThePage()
+    {
+        QTemporaryDir empty;
+        SettingsBox box(empty.path());
+        ConstructorSettingsRepository settings(box);
+        QVERIFY(!settings.getAssetDirectory());
+        ExporterBloc bloc(m_exhibits, *m_exporter, m_museum, m_routes, settings, m_excursions);
+        bloc.add(InitExporter{S()});
+        bloc.add(UploadingDataInitializationAsked{{}, S()});
+        settle();
+        QVERIFY(std::holds_alternative<ExporterInitial>(bloc.state()));
+    }
+
+    void confirmationShowsTheLanguagesAndNames()
+    {
+        // An unnamed excursion chosen second is named 1 among the chosen.
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"excursion.json"_s, 0, u"ExcursionAlias"_s, {}, true));
+        const QByteArray twice = fileContent(m_project + u"/texts/excursion.json"_s);
+        putFile(m_project + u"/texts/excursion.json"_s,
+            "[" + twice.mid(1, twice.lastIndexOf(']') - 1) + ","
+                + twice.mid(1, twice.lastIndexOf(']') - 1) + "]");
+        const auto found = confirmation({1});
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
+        QCOMPARE(state.excursionsAliases, QStringList{u"0"_s});
+        QCOMPARE(state.excursionsAvalableLanguages, (QList<LanguageSet>{{u"en"_s, u"lv"_s}}));
+        QCOMPARE(state.museumAvailableLanguages, (LanguageSet{u"en"_s, u"lv"_s}));
+        QCOMPARE(state.possibleMuseumPageLanguages, LanguageSet{u"en"_s});
+        QCOMPARE(state.possibleMuseumDescriptionLanguages, LanguageSet{u"en"_s});
+        QCOMPARE(state.onConfirmation.request.uploadingAssetCandidates.toList(),
+            goldenproject::assetNames());
+    }
+
+    void nothingChosenPublishesTheMuseumAlone()
+    {
+        const auto found = confirmation({});
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
+        QVERIFY(state.excursionsAliases.isEmpty());
+        QVERIFY(state.museumAvailableLanguages.isEmpty());
+        QCOMPARE(state.possibleMuseumPageLanguages, LanguageSet{u"en"_s});
+        const int mark = m_service->logMark();
+        QVERIFY(sendAndWaitFor<ExportComplete>(state.onConfirmation));
+        QCOMPARE(uploadedSince(mark), QStringList{u"/images/museum.jpg"_s});
+        const QList<Json> documents = m_service->logEntries(u"document"_s, mark);
+        QCOMPARE(documents.size(), 1);
+        const Json sent = Json::parse(
+            fileContent(QString::fromStdString(documents.at(0)["file"].get<std::string>()))
+                .toStdString());
+        QCOMPARE(sent["excursions"].dump(), "[]");
+        QCOMPARE(sent["museum"][0]["field"]["excursions"].dump(), "[]");
+    }
+
+    // First run: every file and the document; second: the document only; a changed file goes
+    // again. The document that arrives is the golden one.
+    void publishesOnlyWhatChanged()
+    {
+        int mark = m_service->logMark();
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
+        QCOMPARE(uploadedSince(mark), goldenproject::assetNames());
+        QStringList expectedTexts{u"Checking which files are already on the server"_s,
+            u"Calculating which files need to be downloaded"_s};
+        for (const QString &name : goldenproject::assetNames())
+            expectedTexts.append(u"Downloading: "_s + name);
+        expectedTexts.append(u"Uploading excursion texts and processing photos and audio"_s);
+        QCOMPARE(progressTexts(), expectedTexts);
+        const auto last = as<ExporterUploadingInProcess>(m_states.at(m_states.size() - 2));
+        QVERIFY(last && last->transfer);
+        QCOMPARE(last->transfer->filesSent, 7);
+        QCOMPARE(last->transfer->bytesSent, last->transfer->bytesTotal);
+        const QList<Json> documents = m_service->logEntries(u"document"_s, mark);
+        QCOMPARE(documents.size(), 1);
+        QCOMPARE(QString::fromStdString(Json::parse(
+                     fileContent(QString::fromStdString(documents.at(0)["file"])).toStdString())
+                                            .dump(1)),
+            QString::fromStdString(
+                Json::parse(goldenproject::expectedDocument().toStdString()).dump(1)));
+
+        mark = m_service->logMark();
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
+        QVERIFY(uploadedSince(mark).isEmpty());
+        QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
+        QCOMPARE(progressTexts().constLast(),
+            u"Uploading excursion texts and processing photos and audio"_s);
+
+        putFile(m_project + u"/images/way.png"_s, "a new picture of the way");
+        mark = m_service->logMark();
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
+        QCOMPARE(uploadedSince(mark), QStringList{u"/images/way.png"_s});
+    }
+
+    void serviceFailures_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<VelkoErrorDescription>("expected");
+        QTest::addColumn<bool>("anyUpload");
+        const VelkoErrorDescription key{
+            u"Problem with the access key"_s, u"Please check if the key is correct"_s};
+        const VelkoErrorDescription server{
+            u"Problem on the server side"_s, u"Inform customer support service"_s};
+        const VelkoErrorDescription network{
+            u"Unable to connect to server"_s, u"Check your internet connection"_s};
+        QTest::newRow("key refused at the listing")
+            << QByteArray("GET") << QByteArray("/admin/assets_info") << 400 << key << false;
+        QTest::newRow("500 on the document")
+            << QByteArray("POST") << QByteArray("/admin/new_excursion_data") << 500 << server
+            << true;
+        QTest::newRow("503 on an upload")
+            << QByteArray("POST") << QByteArray("/admin/add_asset") << 503 << network << false;
+    }
+
+    void serviceFailures()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, path);
+        QFETCH(int, status);
+        QFETCH(VelkoErrorDescription, expected);
+        QFETCH(bool, anyUpload);
+        m_service->setFaults(Json::array({{{"method", method.toStdString()},
+            {"path", path.toStdString()}, {"action", "status"}, {"status", status}}}));
+        const int mark = m_service->logMark();
+        const auto *error = sendAndWaitFor<ExporterErrorState>(confirmEvent());
+        QVERIFY(error);
+        QCOMPARE(error->errors, ErrorDescriptions{expected});
+        QCOMPARE(!uploadedSince(mark).isEmpty(), anyUpload);
+    }
+
+    void wrongKeyUploadsNothing()
+    {
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"museum.json"_s, 0, u"MuseumKey"_s, QString(30, u'w')));
+        const int mark = m_service->logMark();
+        const auto *error = sendAndWaitFor<ExporterErrorState>(confirmEvent());
+        QVERIFY(error);
+        QCOMPARE(error->errors.at(0).title, u"Problem with the access key"_s);
+        QVERIFY(uploadedSince(mark).isEmpty());
+        QVERIFY(m_service->logEntries(u"document"_s, mark).isEmpty());
+    }
+
+    // The connection drops in the middle of an upload: the network error, and the next run
+    // finishes the job, skipping what arrived.
+    void resetThenResume()
+    {
+        // Files already on the service from earlier tests are made new here.
+        for (const QString &name : goldenproject::assetNames())
+            putFile(m_project + name, goldenproject::assetContent(name) + "resume");
+        const auto found = confirmation();
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
+        // From the third upload on, the connection is reset after 100 bytes of body.
+        int started = 0;
+        QString detail;
+        const auto watch = connect(
+            m_bloc.get(), &ExporterBloc::stateChanged, this, [&](const ExporterState &s) {
+                const auto *uploading = as<ExporterUploadingInProcess>(s);
+                if (!uploading || uploading->processDetail == detail)
+                    return;
+                detail = uploading->processDetail;
+                if (detail.startsWith(u"Downloading: "_s) && ++started == 3)
+                    m_service->setFaults(Json::array({{{"method", "POST"},
+                        {"path", "/admin/add_asset"}, {"action", "reset"}, {"afterBytes", 100}}}));
+            });
+        int mark = m_service->logMark();
+        const auto *error = sendAndWaitFor<ExporterErrorState>(state.onConfirmation);
+        QVERIFY(error);
+        QCOMPARE(error->errors.at(0).title, u"Unable to connect to server"_s);
+        const QStringList first = uploadedSince(mark);
+        QCOMPARE(first, goldenproject::assetNames().mid(0, 2));
+        QVERIFY(m_service->logEntries(u"document"_s, mark).isEmpty());
+        disconnect(watch);
+
+        m_service->setFaults(Json::array());
+        mark = m_service->logMark();
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
+        QCOMPARE(uploadedSince(mark), goldenproject::assetNames().mid(2));
+        QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
+    }
+
+    // A file that vanishes after the check ends the run on the error page naming it.
+    void unreadableFileEndsTheRunWithItsName()
+    {
+        const auto found = confirmation();
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
+        const QString gone = m_project + u"/audio/room-lv.mp3"_s;
+        QVERIFY(QFile::remove(gone));
+        const auto *error = sendAndWaitFor<ExporterErrorState>(state.onConfirmation);
+        QVERIFY(error);
+        QCOMPARE(error->errors.size(), 1);
+        QCOMPARE(error->errors.at(0).title, u"The file could not be read"_s);
+        QVERIFY2(error->errors.at(0).text.startsWith(gone.left(gone.lastIndexOf(u'/')))
+                || error->errors.at(0).text.contains(u"room-lv.mp3"_s),
+            qPrintable(error->errors.at(0).text));
+        QVERIFY(!m_bloc->isPublishing());
+    }
+
+    // While a run goes on, opening the dialog again shows it and a second run cannot start.
+    void oneRunAtATime()
+    {
+        for (const QString &name : goldenproject::assetNames())
+            putFile(m_project + name, goldenproject::assetContent(name) + "once");
+        const auto found = confirmation();
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
+        m_service->setFaults(Json::array(
+            {{{"method", "GET"}, {"path", "/admin/assets_info"}, {"action", "stall"}}}));
+        ExporterEvent confirm = state.onConfirmation;
+        m_bloc->add(confirm);
+        QVERIFY(waitFor([this] { return m_bloc->isPublishing(); }));
+        m_bloc->add(InitExporter{S()});
+        m_bloc->add(UploadingDataInitializationAsked{{}, S()});
+        m_bloc->add(confirm);
+        settle();
+        const auto *progress = as<ExporterUploadingInProcess>(m_bloc->state());
+        QVERIFY(progress);
+        QCOMPARE(progress->processDetail, u"Checking which files are already on the server"_s);
+        QCOMPARE(m_service->logEntries(u"request"_s).size() > 0, true);
+        // The stalled listing ends as a network error once the service answers nothing; here
+        // the run is let go by a service restart.
+        m_service->stop();
+        QVERIFY(waitFor([this] { return !m_bloc->isPublishing(); }, 60000));
+        QVERIFY(as<ExporterErrorState>(m_bloc->state()));
+        QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
+        m_bloc->setServiceBaseUrl(m_service->baseUrl());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExporterBloc)
+#include "tst_exporterbloc.moc"

@@ -1,0 +1,185 @@
+// The parts of the publication document built from complete models: cards, pages, excursion
+// copies and exhibit pages, with their language rules and fallbacks.
+
+#include "complete/constructorcompleteexcursionmodel.h"
+#include "complete/constructorcompleteexhibitmodel.h"
+#include "complete/constructorcompletemuseummodel.h"
+#include "complete/constructorcompleteroutemodel.h"
+#include "complete/constructorparagraphmodulemodel.h"
+#include "complete/constructorphotomodulemodel.h"
+#include "exporter/fullmuseumassembly.h"
+#include "exporter/publicationlanguages.h"
+
+#include <QtTest>
+
+using namespace velko;
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString dump(const Json &json)
+{
+    return QString::fromStdString(json.dump());
+}
+
+// The expected JSON as written in the test, compacted.
+QString expected(const char *json)
+{
+    return dump(Json::parse(json));
+}
+
+ConstructorCompleteMuseumModel museum(
+    const QStringList &nameLanguages, double lat = 56.9496, double lng = 24.1)
+{
+    QList<Localization<LocFieldsMuseumDescriptionModel>> names;
+    for (const QString &language : nameLanguages)
+        names.append({language, LocFieldsMuseumDescriptionModel{u"Museum "_s + language}});
+    return ConstructorCompleteMuseumModel(
+        9, QString(30, u'k'), u"/m.jpg"_s, Location{lat, lng}, names);
+}
+
+std::shared_ptr<ConstructorCompleteExhibitModel> exhibit(
+    const QStringList &languages, const ModuleModels &modules = {})
+{
+    QList<Localization<LocFieldsExhibitModel>> records;
+    for (const QString &language : languages)
+        records.append({language,
+            LocFieldsExhibitModel{
+                u"T "_s + language, std::nullopt, std::nullopt, std::nullopt, u"3"_s}});
+    return std::make_shared<ConstructorCompleteExhibitModel>(u"/e.jpg"_s, records, modules);
+}
+
+ConstructorCompleteExcursionModel excursion(
+    const QStringList &nameLanguages, const ExcursionSteps &steps, int id = 0)
+{
+    QList<Localization<LocFieldsExcursionModel>> names;
+    for (const QString &language : nameLanguages)
+        names.append({language, LocFieldsExcursionModel{u"Tour "_s + language}});
+    return ConstructorCompleteExcursionModel(
+        std::chrono::minutes(45), u"/t.jpg"_s, nullptr, id, names, steps);
+}
+
+wire::FullMuseum assemble(const ConstructorCompleteMuseumModel &m,
+    const QList<ConstructorCompleteExcursionModel> &excursions)
+{
+    const QList<LanguageSet> sets = getAvailableExcursionsLanguages(excursions);
+    return createFullMuseum(m, excursions, getAvailableMuseumLanguages(sets), sets,
+        getPossibleMuseumPageLanguages(m, excursions));
+}
+
+} // namespace
+
+class TestFullMuseumAssembly : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutExcursions()
+    {
+        const wire::FullMuseum document = assemble(museum({u"en"_s, u"lv"_s}), {});
+        QCOMPARE(dump(document.toJson()), expected(R"({
+          "museum_descriptions": [
+            {"language": "en", "field": {"museum_id": 9, "name": "Museum en", "image_path": "/m.jpg",
+              "location": {"lat": "56.9496", "lng": "24.1"}, "available_languages": []}},
+            {"language": "lv", "field": {"museum_id": 9, "name": "Museum lv", "image_path": "/m.jpg",
+              "location": {"lat": "56.9496", "lng": "24.1"}, "available_languages": []}}],
+          "museum": [
+            {"language": "en", "field": {"museum_id": 9, "museum_name": "Museum en", "excursions": []}},
+            {"language": "lv", "field": {"museum_id": 9, "museum_name": "Museum lv", "excursions": []}}],
+          "excursions": []})"));
+    }
+
+    void cardsListTheExcursionLanguagesNotTheMuseums()
+    {
+        const auto cards = getFullMuseumDescriptions(
+            museum({u"en"_s, u"lv"_s}, 56, -0.5), LanguageSet{u"ru"_s, u"en"_s});
+        QCOMPARE(cards.size(), 2);
+        for (const auto &card : cards) {
+            QCOMPARE(card.field.availableLanguages, (QStringList{u"ru"_s, u"en"_s}));
+            QCOMPARE(card.field.location, (wire::Location{u"56.0"_s, u"-0.5"_s}));
+        }
+    }
+
+    void pageInALanguageWithoutMuseumNameUsesEnglish()
+    {
+        const auto tour = excursion({u"en"_s, u"ru"_s}, {exhibit({u"en"_s})}, 4);
+        const auto pages = getFullMuseumMuseumPage(
+            museum({u"en"_s}), {tour}, {LanguageSet{u"en"_s}}, LanguageSet{u"en"_s, u"ru"_s});
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.at(1).language, u"ru"_s);
+        QCOMPARE(pages.at(1).field.museumName, u"Museum en"_s);
+        // Only the names follow the page's language.
+        QCOMPARE(pages.at(1).field.excursions.at(0).excursionName, u"Tour ru"_s);
+        QCOMPARE(pages.at(0).field.excursions.at(0).excursionName, u"Tour en"_s);
+        QCOMPARE(pages.at(1).field.excursions.at(0).excursionId, 4);
+    }
+
+    void excursionInALanguageWithoutPageTakesTheEnglishHeader()
+    {
+        // Offered in lv through its steps, though nothing is named in lv.
+        const auto tour = excursion({u"en"_s}, {exhibit({u"en"_s, u"lv"_s})});
+        const wire::FullMuseum document = assemble(museum({u"en"_s}), {tour});
+        QCOMPARE(document.museum.size(), 1);
+        QCOMPARE(document.excursions.size(), 1);
+        QCOMPARE(document.excursions.at(0).size(), 2);
+        const auto &latvian = *document.excursions.at(0).at(1);
+        QCOMPARE(latvian.language, u"lv"_s);
+        QCOMPARE(latvian.field.language, u"lv"_s);
+        QCOMPARE(latvian.field.excursionDescription, document.museum.at(0).field.excursions.at(0));
+        QCOMPARE(latvian.field.excursionDescription.excursionName, u"Tour en"_s);
+        QCOMPARE(
+            dump(latvian.field.pages.at(0)->toJson().at("main_module").at("title")), u"\"T lv\""_s);
+    }
+
+    void modulesWithoutARecordAreLeftOut()
+    {
+        const auto paragraph = std::make_shared<ConstructorParagraphModuleModel>(
+            QList<Localization<LocFieldsParagraphModuleModel>>{
+                {u"en"_s, {std::nullopt, u"Amber is resin."_s}}});
+        const auto photo = std::make_shared<ConstructorPhotoModuleModel>(u"/p.jpg"_s,
+            QList<Localization<LocFieldsPhotoModuleModel>>{
+                {u"en"_s, {u"Caption"_s}}, {u"lv"_s, {std::nullopt}}});
+        const auto amber = exhibit({u"en"_s, u"lv"_s}, {paragraph, photo});
+        QCOMPARE(dump(getExhibitPage(*amber, u"lv"_s)->toJson()), expected(R"({
+          "type": "exhibit",
+          "main_module": {"title": "T lv", "subtitle": null, "description": null,
+                          "audio_path": null, "image_path": "/e.jpg", "number": "3"},
+          "modules": [{"type": "photo", "title": null, "image_path": "/p.jpg"}],
+          "number": null})"));
+        QCOMPARE(dump(getExhibitPage(*amber, u"en"_s)->toJson().at("modules")), expected(R"([
+          {"type": "paragraph", "title": null, "text": "Amber is resin."},
+          {"type": "photo", "title": "Caption", "image_path": "/p.jpg"}])"));
+        // The exhibit's own texts fall back; its modules do not.
+        QCOMPARE(dump(getExhibitPage(*amber, u"ru"_s)->toJson().at("modules")), u"[]"_s);
+        QCOMPARE(dump(getExhibitPage(*amber, u"ru"_s)->toJson().at("main_module").at("title")),
+            u"\"T en\""_s);
+    }
+
+    void routeTextFallsBackToEnglish()
+    {
+        const auto route = std::make_shared<ConstructorCompleteRouteModel>(u"/r.jpg"_s,
+            QList<Localization<LocFieldRouteModel>>{
+                {u"en"_s, {u"Left"_s}}, {u"lv"_s, {u"Pa kreisi"_s}}});
+        const auto tour = excursion({u"en"_s}, {route});
+        const auto excursions = getFullMusemExcursions({tour}, {LanguageSet{u"lv"_s, u"ru"_s}},
+            getFullMuseumMuseumPage(
+                museum({u"en"_s}), {tour}, {LanguageSet{u"lv"_s, u"ru"_s}}, LanguageSet{u"en"_s}));
+        QCOMPARE(dump(excursions.at(0).at(0)->field.pages.at(0)->toJson()),
+            expected(R"({"type": "route", "text": "Pa kreisi", "image_path": "/r.jpg"})"));
+        QCOMPARE(dump(excursions.at(0).at(1)->field.pages.at(0)->toJson()),
+            expected(R"({"type": "route", "text": "Left", "image_path": "/r.jpg"})"));
+    }
+
+    void excursionWithoutLanguagesHasAnEmptyList()
+    {
+        const auto tour = excursion({u"en"_s}, {exhibit({u"lv"_s}), exhibit({u"en"_s})});
+        const wire::FullMuseum document = assemble(museum({u"en"_s}), {tour, tour});
+        QCOMPARE(dump(document.toJson().at("excursions")), u"[[],[]]"_s);
+        QCOMPARE(document.museum.at(0).field.excursions.size(), 2);
+        QVERIFY(document.museum.at(0).field.excursions.at(0).availableLanguages.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFullMuseumAssembly)
+#include "tst_fullmuseumassembly.moc"
