@@ -870,6 +870,8 @@ QString S::documentNotReadNotice(const QString &first, const QString &second) co
 QString S::previewNeedsField(const QString &first, const QString &second) const
 {
     return format(lookup(u"previewNeedsField", QStringLiteral("The preview needs “{0}”: {1}")), {first, second});
+}
+
 QString S::fileOutsideProjectFolderFull(const QString &path) const
 {
     return format(lookup(u"fileOutsideProjectFolderFull", QStringLiteral("{0} leads outside the project folder, so it is neither read nor uploaded. Copy the file into the project folder and choose it again.")), {path});

@@ -52,8 +52,11 @@ void MuseumBloc::handle(const MuseumEvent &event)
         try {
             const auto stored = m_museums.getModel(*folder);
             if (!stored) {
-                emitState(MuseumState(m_state.selectedLanguage(), keyOnly(), std::nullopt,
-                                      m_state.formRevision() + 1));
+                // Only a key found in the keyring is news for the form.
+                const ConstructorPartialMuseumModel withKey = keyOnly();
+                if (!(withKey == model))
+                    emitState(MuseumState(m_state.selectedLanguage(), withKey, std::nullopt,
+                                          m_state.formRevision() + 1));
                 return;
             }
             const QString selected = stored->localizations().isEmpty()
