@@ -4,9 +4,7 @@
 #include "theme/theme.h"
 #include "velkoscreenutil.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,10 +17,9 @@ constexpr int kRadius = 4;
 ConstructorCard::ConstructorCard(int number, std::optional<QString> title,
                                  std::optional<QString> picturePath, std::function<void()> onTap,
                                  QWidget *parent)
-    : QWidget(parent)
+    : TappableCard(std::move(onTap), parent)
     , m_number(number)
     , m_picturePath(std::move(picturePath))
-    , m_onTap(std::move(onTap))
     , m_title(new QLabel(title && !title->isEmpty() ? *title : QString::number(number)))
 {
     setObjectName(QStringLiteral("constructorCard_") + QString::number(number));
@@ -125,7 +122,7 @@ void ConstructorCard::paintEvent(QPaintEvent *)
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath clip;
     clip.addRoundedRect(frame, kRadius, kRadius);
-    painter.fillPath(clip, m_hovered ? QColor(0x1A, 0x1A, 0x1A) : Theme::primary);
+    painter.fillPath(clip, isHovered() ? QColor(0x1A, 0x1A, 0x1A) : Theme::primary);
 
     const QRect target = pictureRect();
     if (!m_picture.isNull() && !target.isEmpty()) {
@@ -143,44 +140,11 @@ void ConstructorCard::paintEvent(QPaintEvent *)
         painter.drawPixmap(target.topLeft(), m_scaled);
         painter.restore();
     }
-    QPen pen(hasFocus() || m_hovered ? Theme::secondary : QColor(255, 255, 255, 60));
+    QPen pen(hasFocus() || isHovered() ? Theme::secondary : QColor(255, 255, 255, 60));
     pen.setWidthF(1);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(clip);
-}
-
-void ConstructorCard::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-        && m_onTap)
-        m_onTap();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void ConstructorCard::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-         || event->key() == Qt::Key_Space)
-        && m_onTap) {
-        m_onTap();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ConstructorCard::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void ConstructorCard::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QWidget::leaveEvent(event);
 }
 
 } // namespace velko

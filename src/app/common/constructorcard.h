@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include "tappablecard.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -15,7 +17,7 @@ namespace velko {
 // aspect ratio of 2.5, and below it the title in large type, or the number when there is no
 // title. Tapping the card runs the callback. The picture is read off the UI thread; a missing or
 // unreadable file shows no picture.
-class ConstructorCard : public QWidget
+class ConstructorCard : public TappableCard
 {
     Q_OBJECT
 
@@ -37,10 +39,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -52,11 +50,9 @@ private:
 
     int m_number;
     std::optional<QString> m_picturePath;
-    std::function<void()> m_onTap;
     QLabel *m_title;
     QImage m_picture;
     QPixmap m_scaled;
-    bool m_hovered = false;
     double m_scale = 1;
 };
 

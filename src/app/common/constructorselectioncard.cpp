@@ -5,9 +5,7 @@
 #include "velkoscreenutil.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,10 +17,9 @@ constexpr int kRadius = 6;
 
 ConstructorSelectionCard::ConstructorSelectionCard(bool selected, const QString &text,
     std::optional<QString> icon, std::function<void()> onTap, QWidget *parent)
-    : QWidget(parent)
+    : TappableCard(std::move(onTap), parent)
     , m_selected(selected)
     , m_iconName(std::move(icon))
-    , m_onTap(std::move(onTap))
     , m_icon(new QLabel)
     , m_text(new QLabel(text))
 {
@@ -95,46 +92,13 @@ void ConstructorSelectionCard::paintEvent(QPaintEvent *)
     QPainterPath body;
     body.addRoundedRect(card, kRadius, kRadius);
     const QColor fill = m_selected ? Theme::secondary
-        : m_hovered                ? QColor(0x26, 0x26, 0x26)
+        : isHovered()              ? QColor(0x26, 0x26, 0x26)
                                    : QColor(0x14, 0x14, 0x14);
     painter.fillPath(body, fill);
     QPen pen(hasFocus() ? Theme::secondary : QColor(255, 255, 255, 70));
     pen.setWidthF(1);
     painter.setPen(pen);
     painter.drawPath(body);
-}
-
-void ConstructorSelectionCard::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-        && m_onTap)
-        m_onTap();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void ConstructorSelectionCard::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_Space)
-        && m_onTap) {
-        m_onTap();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ConstructorSelectionCard::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void ConstructorSelectionCard::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QWidget::leaveEvent(event);
 }
 
 } // namespace velko

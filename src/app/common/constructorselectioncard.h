@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tappablecard.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -12,7 +14,7 @@ namespace velko {
 // A raised card to choose one of several things (a module kind, an exhibit as a step, an
 // excursion to publish): the icon and the text in one row, highlighted while selected. Tapping
 // it (or Enter / Space with the focus on it) runs the callback; the owner decides the selection.
-class ConstructorSelectionCard : public QWidget
+class ConstructorSelectionCard : public TappableCard
 {
     Q_OBJECT
 
@@ -29,20 +31,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     void showIcon();
 
     bool m_selected;
     std::optional<QString> m_iconName;
-    std::function<void()> m_onTap;
     QLabel *m_icon;
     QLabel *m_text;
-    bool m_hovered = false;
     int m_iconSize = 24;
 };
 
