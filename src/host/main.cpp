@@ -1,3 +1,4 @@
+#include "firstframeprobe.h"
 #include "mainwindow.h"
 
 #include "platform/pluginregistry.h"
@@ -15,6 +16,9 @@ int main(int argc, char *argv[])
 
     velko::PluginRegistry registry;
     MainWindow window(registry);
+    // Benchmarks time the start to the first painted frame; users never set this.
+    if (qEnvironmentVariableIsSet("VELKO_BENCH_FIRST_FRAME"))
+        new FirstFrameProbe(window.centralWidget());
     window.show();
     return application.exec();
 }

@@ -48,11 +48,12 @@ ConstructorCard::ConstructorCard(int number, std::optional<QString> title,
         if (const std::optional<QImage> picture = cache.picture(*m_picturePath)) {
             takePicture(*picture);
         } else {
+            m_awaitingPicture = true;
             connect(&cache, &PictureCache::loaded, this, [this](const QString &path) {
                 if (path != *m_picturePath)
                     return;
                 if (const std::optional<QImage> picture = PictureCache::instance().picture(path))
-                    takePicture(*picture);
+                    pictureRead(*picture);
             });
         }
     }
@@ -65,7 +66,7 @@ QString ConstructorCard::shownTitle() const
 
 int ConstructorCard::pictureHeight(int width) const
 {
-    return m_picture.isNull() ? 0 : qRound(width / kPictureAspectRatio);
+    return m_picture.isNull() && !m_awaitingPicture ? 0 : qRound(width / kPictureAspectRatio);
 }
 
 int ConstructorCard::padding() const
@@ -103,6 +104,21 @@ void ConstructorCard::takePicture(const QImage &picture)
         return;
     m_picture = picture;
     m_scaled = QPixmap();
+    placeTitle();
+    updateGeometry();
+    update();
+}
+
+void ConstructorCard::pictureRead(const QImage &picture)
+{
+    m_awaitingPicture = false;
+    if (!picture.isNull()) {
+        // Its room was kept: only the picture changes.
+        m_picture = picture;
+        m_scaled = QPixmap();
+        update();
+        return;
+    }
     placeTitle();
     updateGeometry();
     update();

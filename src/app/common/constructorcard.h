@@ -15,7 +15,8 @@ namespace velko {
 
 // A card of a list page (routes, exhibits, excursions): the picture, when there is one, at an
 // aspect ratio of 2.5, and below it the title in large type, or the number when there is no
-// title. Tapping the card runs the callback. The picture is read off the UI thread; a missing or
+// title. Tapping the card runs the callback. The picture is read off the UI thread, its room kept
+// meanwhile so a long list does not lay itself out again as each one arrives; a missing or
 // unreadable file shows no picture.
 class ConstructorCard : public TappableCard
 {
@@ -43,6 +44,7 @@ protected:
 
 private:
     void takePicture(const QImage &picture);
+    void pictureRead(const QImage &picture);
     QRect pictureRect() const;
     int pictureHeight(int width) const;
     int padding() const;
@@ -52,6 +54,8 @@ private:
     std::optional<QString> m_picturePath;
     QLabel *m_title;
     QImage m_picture;
+    // A picture file is being read: its room is kept.
+    bool m_awaitingPicture = false;
     QPixmap m_scaled;
     double m_scale = 1;
 };

@@ -14,6 +14,8 @@ PictureCache::PictureCache(QObject *parent)
 {
     // Costs are in kilobytes: about 96 MB of decoded pictures.
     m_pictures.setMaxCost(96 * 1024);
+    m_decoders.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
+    m_decoders.setThreadPriority(QThread::LowPriority);
 }
 
 PictureCache &PictureCache::instance()
@@ -49,7 +51,7 @@ std::optional<QImage> PictureCache::picture(const QString &path)
         m_pictures.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
         emit loaded(path);
     });
-    watcher->setFuture(QtConcurrent::run([path] { return decode(path); }));
+    watcher->setFuture(QtConcurrent::run(&m_decoders, [path] { return decode(path); }));
     return std::nullopt;
 }
 

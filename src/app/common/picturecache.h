@@ -4,12 +4,13 @@
 #include <QImage>
 #include <QObject>
 #include <QSet>
+#include <QThreadPool>
 
 #include <optional>
 
 namespace velko {
 
-// Pictures of the project decoded off the UI thread, reduced to at most kMaxSide pixels on their
+// Pictures of the project decoded off the UI thread (one core always left to it), reduced to at most kMaxSide pixels on their
 // longer side, and kept while they are used. A changed file (new time or size) is read again.
 class PictureCache : public QObject
 {
@@ -36,6 +37,9 @@ private:
 
     QCache<QString, QImage> m_pictures;
     QSet<QString> m_pending;
+    // Decoding threads of their own, fewer than the cores and at low priority, so a long list of
+    // pictures never takes the processor from the window.
+    QThreadPool m_decoders;
 };
 
 } // namespace velko

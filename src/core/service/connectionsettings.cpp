@@ -8,6 +8,18 @@
 
 namespace velko {
 
+namespace {
+
+// The system's trusted roots, read once per run: reading them parses every certificate file of
+// the system, which took longer than uploading a 10 MB asset when it was done per request.
+const QList<QSslCertificate> &systemRoots()
+{
+    static const QList<QSslCertificate> roots = QSslConfiguration::systemCaCertificates();
+    return roots;
+}
+
+} // namespace
+
 ConnectionSettings ConnectionSettings::defaults()
 {
     ConnectionSettings settings;
@@ -28,8 +40,7 @@ void ConnectionSettings::applyTo(QNetworkRequest &request, const QByteArray &met
         // Adding anchors switches off the on-demand loading of the system roots, so they are
         // listed explicitly.
         QSslConfiguration configuration = request.sslConfiguration();
-        configuration.setCaCertificates(QSslConfiguration::systemCaCertificates()
-                                        + extraCaCertificates);
+        configuration.setCaCertificates(systemRoots() + extraCaCertificates);
         request.setSslConfiguration(configuration);
     }
 }

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (in build-release; BENCH_BUILD_DIR and BENCH_BUILD_TYPE
+# override), runs every
+# bench/bench_*.cpp program, gathers the BENCHROW lines they print, prints one Markdown table and
+# writes it into docs/performance.md between the bench-table markers (the rest of the file stays).
+# The benchmarks measure their own figures and anchors; this script only collects them.
+#
+#   scripts/bench.sh [name ...]     # e.g. scripts/bench.sh bench_startup bench_preview
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${BENCH_BUILD_DIR:-$root/build-release}
+logs="$build/bench-logs"
+
+if [ "${1:-}" != "--inside-keyring" ]; then
+  names=("$@")
+  if [ ${#names[@]} -eq 0 ]; then
+    for source in bench/bench_*.cpp; do
+      names+=("$(basename "$source" .cpp)")
+    done
+  fi
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BENCH_BUILD_TYPE:-Release}" >/dev/null
+  # Only the benchmarks and what they start (velko, the guide service, the anchors), not the tests.
+  cmake --build "$build" --target "${names[@]}" --parallel "$(nproc)"
+  # Benchmarks that open the whole window meet the keyring: a private one, as the tests use.
+  exec dbus-run-session -- bash scripts/with-keyring.sh bash "$0" --inside-keyring "${names[@]}"
+fi
+shift
+mkdir -p "$logs"
+rows="$logs/rows.tsv"
+: >"$rows"
+failed=()
+for name in "$@"; do
+  echo "== $name" >&2
+  status=0
+  "$build/bin/$name" 2> >(tee "$logs/$name.err" >&2) | tee "$logs/$name.out" >&2 || status=$?
+  grep -a '^BENCHROW	' "$logs/$name.out" | cut -f2- >>"$rows" || true
+  if [ "$status" -ne 0 ] || ! grep -qa '^BENCHROW	' "$logs/$name.out"; then
+    failed+=("$name (exit $status)")
+  fi
+done
+
+# The rows the table always shows; one no benchmark printed is marked as not measured.
+expected=$'1\tOpen of 2,000 exhibits × 4 languages through the stores\n'
+expected+=$'2\tSave of 2,000 exhibits: longest UI pause of ten saves\n'
+expected+=$'3\tStart of velko to first painted frame; resident memory once idle\n'
+expected+=$'4\tStreamed MD5 of the asset set\n'
+expected+=$'5\tUpload of the asset set to velko-guide-service\n'
+expected+=$'6\tValidation and FullMuseum assembly\n'
+expected+=$'7\tPreview: render request to painted frame\n'
+
+commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
+cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//' || true)
+table=$(
+  echo "Measured by \`scripts/bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit, $(nproc) cores (${cpu:-unknown CPU}), Release build; anchors measured in the same run."
+  echo
+  echo '| # | Measure | This project | Anchor | Ratio | Goal | Met |'
+  echo '|---|---|---|---|---|---|---|'
+  {
+    cat "$rows"
+    printf '%s' "$expected" | while IFS=$'\t' read -r id measure; do
+      if ! cut -f1 "$rows" | grep -qx "$id"; then
+        printf '%s\t%s\tnot measured in this run\t\t\t\t\n' "$id" "$measure"
+      fi
+    done
+  } | sort -t$'\t' -k1,1V | awk -F'\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $7 }'
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo
+    echo "Benchmarks that failed or printed no row: ${failed[*]}."
+  fi
+)
+echo
+echo "$table"
+
+doc=docs/performance.md
+begin='<!-- bench-table:begin (written by scripts/bench.sh) -->'
+end='<!-- bench-table:end -->'
+if [ ! -f "$doc" ]; then
+  printf '# Performance\n\n%s\n%s\n' "$begin" "$end" >"$doc"
+elif ! grep -qF "$begin" "$doc"; then
+  printf '\n%s\n%s\n' "$begin" "$end" >>"$doc"
+fi
+TABLE="$table" BEGIN="$begin" END="$end" awk '
+  $0 == ENVIRON["BEGIN"] { print; print ENVIRON["TABLE"]; skipping = 1; next }
+  $0 == ENVIRON["END"] { skipping = 0 }
+  !skipping { print }
+' "$doc" >"$doc.new"
+mv "$doc.new" "$doc"
+echo "written to $doc" >&2
