@@ -174,11 +174,14 @@ int main(int argc, char *argv[])
     clock.start();
     auto *page = qobject_cast<ConstructorExhibitPage *>(openEditorTab(app, ExhibitsTab));
     waitUntil([&] { return page->list()->cardCount() > 0; }, 60000);
-    report("list page open (first cards shown)", clock.elapsed(), meter.stop());
+    qint64 listPause = meter.stop();
+    report("list page open (first cards shown)", clock.elapsed(), listPause);
     meter.start();
     clock.start();
     waitUntil([&] { return page->list()->isFilled(); }, 60000);
-    report("list filled (every card made)", clock.elapsed(), meter.stop());
+    const qint64 fillPause = meter.stop();
+    listPause = std::max(listPause, fillPause);
+    report("list filled (every card made)", clock.elapsed(), fillPause);
 
     meter.start();
     clock.start();
@@ -191,7 +194,9 @@ int main(int argc, char *argv[])
             return true;
         },
         120000);
-    report("every photo decoded and shown", clock.elapsed(), meter.stop());
+    const qint64 photoPause = meter.stop();
+    listPause = std::max(listPause, photoPause);
+    report("every photo decoded and shown", clock.elapsed(), photoPause);
 
     auto *scroll = page->list()->findChild<QScrollArea *>();
     meter.start();
@@ -242,5 +247,9 @@ int main(int argc, char *argv[])
     const auto &shown = std::get<RenderExhibit>(renderer.state());
     std::printf("preview holds %lld modules\n", (long long)shown.model.additionModules().size());
     AppContext::of(page).finishPendingWrites();
+    std::printf("BENCHROW\t8a\tExhibit list of %d with photos: longest event-loop pause while "
+                "it opens, fills and shows its photos\t%lld ms\tone frame at 60 Hz: 16 ms\t"
+                "%.1f×\t≤ 100 ms\t%s\n",
+        count, (long long)listPause, listPause / 16.0, listPause <= 100 ? "yes" : "no");
     return 0;
 }

@@ -145,11 +145,11 @@ int main(int argc, char *argv[])
         RenderExhibit{{model, QStringLiteral("en")}}, project.path(), watch, pause);
     std::printf("first render to painted frame:   %5lld ms, longest event-loop pause %lld ms\n",
         first, pause);
+    const qint64 firstPause = pause;
     const qint64 other = renderUntilPainted(*renderer, window,
         RenderExhibit{{model, QStringLiteral("lv")}}, project.path(), watch, pause);
     std::printf("same exhibit, other language:    %5lld ms, longest event-loop pause %lld ms\n",
         other, pause);
-    const qint64 firstPause = pause;
     // Cached: the best of a few, as a frame is; the longest pause of them all.
     qint64 again = std::numeric_limits<qint64>::max();
     qint64 cachedPause = 0;

@@ -8,7 +8,7 @@
 #include "documents/constructorpartialexhibitmodel.h"
 #include "utils/contentlanguages.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -134,7 +134,9 @@ Start median(QList<Start> starts)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // Pictures of the project are drawn with text, which needs the GUI's fonts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500;
     const int runs = qMax(1, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5);
 
