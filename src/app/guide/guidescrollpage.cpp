@@ -27,8 +27,10 @@ GuideScrollPage::GuideScrollPage(ExhibitAppBar *header, QWidget *body, QWidget *
     column->addWidget(body);
     column->addStretch(1);
     m_scroll->setObjectName(QStringLiteral("guideScroll"));
-    m_scroll->setWidget(content);
+    // Resizable first: otherwise setWidget() sizes the whole page to its preferred size, laying
+    // out every text at its natural width once for nothing.
     m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(content);
     m_scroll->setFrameShape(QFrame::NoFrame);
     // A phone shows no scroll bar; the wheel and the touchpad still scroll.
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
