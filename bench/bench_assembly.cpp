@@ -128,8 +128,8 @@ bool writeProject(const QString &folder, int excursions, int steps, const QStrin
                 {"modulesOrder", {0, 1, 2, 3}}});
         }
         for (int n = 0; n < routesPer; ++n) {
-            Json fields{{"RouteAlias", text("Route ", e * routesPer + n)},
-                {"RoutePhoto", picture(n + 2)}};
+            Json fields{
+                {"RouteAlias", text("Route ", e * routesPer + n)}, {"RoutePhoto", picture(n + 2)}};
             for (const std::string &l : languages)
                 fields["RouteText " + l] = "Turn left at the amber door.";
             routes.push_back({{"localizations", languages}, {"formFields", fields}});
@@ -193,10 +193,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const PublicationPlan plan = checked.value();
-    const Json document = createFullMuseum(plan.museum, plan.excursions,
-        plan.museumAvailableLanguages, plan.excursionsAvailableLanguages,
-        plan.possibleMuseumPageLanguages)
-                              .toJson();
+    const Json document
+        = createFullMuseum(plan.museum, plan.excursions, plan.museumAvailableLanguages,
+            plan.excursionsAvailableLanguages, plan.possibleMuseumPageLanguages)
+              .toJson();
     const std::size_t size = document.dump().size();
 
     const double validation = bestMs(rounds, [&] {
@@ -210,10 +210,10 @@ int main(int argc, char *argv[])
             std::abort();
     });
     const double assembly = bestMs(rounds, [&] {
-        const Json json = createFullMuseum(plan.museum, plan.excursions,
-            plan.museumAvailableLanguages, plan.excursionsAvailableLanguages,
-            plan.possibleMuseumPageLanguages)
-                              .toJson();
+        const Json json
+            = createFullMuseum(plan.museum, plan.excursions, plan.museumAvailableLanguages,
+                plan.excursionsAvailableLanguages, plan.possibleMuseumPageLanguages)
+                  .toJson();
         if (json.empty())
             std::abort();
     });
@@ -232,7 +232,8 @@ int main(int argc, char *argv[])
     std::printf("assemble FullMuseum and its JSON value:  %8.1f ms\n", assembly);
     std::printf("plain dump of that JSON (nlohmann):      %8.1f ms\n", dump);
     std::printf("BENCHROW\t6\tValidation and FullMuseum assembly, %d excursions × %d steps in "
-                "%lld languages (documents already read)\t%.0f ms\tnlohmann dump of the resulting JSON: %.0f ms\t%.1f×\t≤ "
+                "%lld languages (documents already read)\t%.0f ms\tnlohmann dump of the resulting "
+                "JSON: %.0f ms\t%.1f×\t≤ "
                 "3×\t%s\n",
         excursionCount, steps, qsizetype(languages.size()), ours, dump, ratio,
         ratio <= 3.0 ? "yes" : "no");

@@ -167,8 +167,8 @@ int main(int argc, char **argv)
     std::printf("BENCHROW\t4\tStreamed MD5 of the asset set (%lld MiB in %d files of 5–50 MB); "
                 "growth of resident memory\t%.0f MiB/s; +%.1f MiB\tmd5sum: %.0f MiB/s\t%.2f×\t"
                 "≥ 0.9×; memory flat (< %lld MiB)\t%s\n",
-        totalMiB, files, totalMiB / ours, digestGrowthKiB / 1024.0, totalMiB / md5sum,
-        digestRatio, kFlatKiB / 1024, digestMet ? "yes" : "no");
+        totalMiB, files, totalMiB / ours, digestGrowthKiB / 1024.0, totalMiB / md5sum, digestRatio,
+        kFlatKiB / 1024, digestMet ? "yes" : "no");
     std::fflush(stdout);
 
     QProcess service;

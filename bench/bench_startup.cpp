@@ -146,8 +146,8 @@ int main(int argc, char *argv[])
     // The settings box the program reads at start, in its own data folder.
     const QString dataHome = dir.filePath(u"data"_s);
     {
-        QSettings box(dataHome + u"/Velko/VelkoConstructor/VelkoConstructorBox.ini"_s,
-            QSettings::IniFormat);
+        QSettings box(
+            dataHome + u"/Velko/VelkoConstructor/VelkoConstructorBox.ini"_s, QSettings::IniFormat);
         box.setValue(u"ASSET_DIRECTORY"_s, project);
         box.setValue(u"LANGUAGE"_s, u"en"_s);
     }
@@ -169,12 +169,13 @@ int main(int argc, char *argv[])
     const Start ours = median(velko);
     const Start anchor = median(bare);
     if (ours.firstFrameMs < 0 || anchor.firstFrameMs < 0) {
-        std::fprintf(stderr, "bench_startup: a program never painted (are velko and "
-                             "anchor_barewindow built?)\n");
+        std::fprintf(stderr,
+            "bench_startup: a program never painted (are velko and "
+            "anchor_barewindow built?)\n");
         return 2;
     }
-    std::printf("%d exhibits with photos in the chosen project; median of %d starts\n", count,
-        runs);
+    std::printf(
+        "%d exhibits with photos in the chosen project; median of %d starts\n", count, runs);
     std::printf("velko:            first frame %5lld ms, idle resident %6.1f MiB\n",
         ours.firstFrameMs, ours.idleMiB);
     std::printf("bare Qt window:   first frame %5lld ms, idle resident %6.1f MiB\n",

@@ -18,8 +18,8 @@ bool FirstFrameProbe::eventFilter(QObject *watched, QEvent *event)
 {
     // The host's own empty view paints before the library is loaded; only the library's widgets
     // count.
-    if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()
-        && watched != m_content && m_content->isAncestorOf(static_cast<QWidget *>(watched))) {
+    if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType() && watched != m_content
+        && m_content->isAncestorOf(static_cast<QWidget *>(watched))) {
         m_seen = true;
         QCoreApplication::instance()->removeEventFilter(this);
         // Reported once the whole frame this paint belongs to has been drawn and flushed.

@@ -10,8 +10,9 @@
 
 namespace velko {
 
-// Pictures of the project decoded off the UI thread (one core always left to it), reduced to at most kMaxSide pixels on their
-// longer side, and kept while they are used. A changed file (new time or size) is read again.
+// Pictures of the project decoded off the UI thread (one core always left to it), reduced to at
+// most kMaxSide pixels on their longer side, and kept while they are used. A changed file (new time
+// or size) is read again.
 class PictureCache : public QObject
 {
     Q_OBJECT
