@@ -1,5 +1,6 @@
 #include "documentjson.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace velko::documentjson {
@@ -35,6 +36,54 @@ bool fitsInt(const Json &value)
             && number <= std::numeric_limits<int>::max();
     }
     return false;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
+}
+
+// Refuses, before the recursive-structure parser sees it, text nested deeper or holding a longer
+// string than any document of this tool: one linear pass over the bytes.
+void checkBounds(const QByteArray &json)
+{
+    const qsizetype size = json.size();
+    if (size > kMaxDocumentBytes)
+        throw DocumentReadError(tooLargeReason(size));
+    const char *const bytes = json.constData();
+    int depth = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        switch (bytes[at]) {
+        case '"': {
+            const qsizetype start = at + 1;
+            for (at = start; at < size && bytes[at] != '"'; ++at) {
+                if (bytes[at] == '\\')
+                    ++at;
+            }
+            const qsizetype length = std::min(at, size) - start;
+            if (length > kMaxTextBytes) {
+                throw DocumentReadError(
+                    QStringLiteral("a text at byte %1 is too long (%2 MB, at most %3 MB)")
+                        .arg(QString::number(start), megabytes(length), megabytes(kMaxTextBytes)));
+            }
+            break;
+        }
+        case '[':
+        case '{':
+            if (++depth > kMaxNesting) {
+                throw DocumentReadError(
+                    QStringLiteral("nested too deeply at byte %1 (more than %2 levels)")
+                        .arg(QString::number(at), QString::number(kMaxNesting)));
+            }
+            break;
+        case ']':
+        case '}':
+            depth = std::max(depth - 1, 0);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 FormValue readFormValue(const QString &key, const Json &value)
@@ -82,6 +131,12 @@ QString typeName(const Json &value)
     return QStringLiteral("an unknown value");
 }
 
+QString tooLargeReason(qint64 bytes)
+{
+    return QStringLiteral("the document is too large (%1 MB, at most %2 MB)")
+        .arg(megabytes(bytes), megabytes(kMaxDocumentBytes));
+}
+
 QString toText(const std::string &utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -102,14 +157,18 @@ QByteArray dump(const Json &value)
 
 Json parse(const QByteArray &json)
 {
+    checkBounds(json);
     try {
         return Json::parse(json.cbegin(), json.cend());
-    } catch (const Json::parse_error &error) {
+    } catch (const Json::exception &error) {
+        // Not only parse_error: a number beyond a double ("1e400") is an out_of_range error.
         // what() reads "[json.exception.parse_error.101] parse error at line 1, column 2: ...".
         QString reason = QString::fromUtf8(error.what());
         const qsizetype at = reason.indexOf(QStringLiteral("parse error at "));
         if (at >= 0)
             reason = reason.mid(at + 15);
+        else if (reason.startsWith(u'[') && reason.indexOf(QStringLiteral("] ")) > 0)
+            reason = reason.mid(reason.indexOf(QStringLiteral("] ")) + 2);
         throw DocumentReadError(QStringLiteral("not valid JSON (%1)").arg(reason));
     }
 }

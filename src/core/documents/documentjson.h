@@ -22,8 +22,19 @@ QString typeName(const Json &value);
 QString toText(const std::string &utf8);
 std::string toUtf8(const QString &text);
 
+// Bounds that keep a hostile document from exhausting memory or the stack, far above any real
+// project (thousands of exhibits in 22 languages are a few MB, nested a handful of levels).
+inline constexpr qint64 kMaxDocumentBytes = 32 * 1024 * 1024;
+inline constexpr int kMaxNesting = 256;
+inline constexpr qint64 kMaxTextBytes = 1024 * 1024;
+
+// "the document is too large (100.0 MB, at most 32 MB)": also refused by the stores before
+// reading a file that large.
+QString tooLargeReason(qint64 bytes);
+
 // Compact UTF-8 text: no spaces, no line breaks, keys in the object's order.
 QByteArray dump(const Json &value);
+// Throws DocumentReadError for text that is not JSON or exceeds one of the bounds above.
 Json parse(const QByteArray &json);
 
 // Fails unless the value is a JSON object (a record).

@@ -1,5 +1,7 @@
 #include "documentfiles.h"
 
+#include "documents/documentjson.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -28,6 +30,12 @@ std::optional<QByteArray> read(const DocumentWriter &writer, const QString &fold
     if (!file.open(QIODevice::ReadOnly)) {
         throw DocumentReadError(QStringLiteral("%1: the file cannot be read (%2)")
                                     .arg(shownName(fileName), file.errorString()),
+                                filePath);
+    }
+    // A hostile or runaway file is refused before it is read into memory.
+    if (file.size() > documentjson::kMaxDocumentBytes) {
+        throw DocumentReadError(shownName(fileName) + QStringLiteral(": ")
+                                    + documentjson::tooLargeReason(file.size()),
                                 filePath);
     }
     return file.readAll();

@@ -282,6 +282,11 @@ void TestDocumentJson::readErrors_data()
         << u"excursions"_s
         << R"([{"excursionID":0,"localizations":[],"formFields":{},"excursionSteps":[{"excursionStepKind":"route","excursionIndex":99999999999}]}])"_ba
         << uR"(excursion 0: step 0: key "excursionIndex" has the wrong type: expected an integer, found a large integer)"_s;
+    // Found by fuzzing: the JSON reader reports this overflow with another exception type,
+    // which escaped the reader and ended the program.
+    QTest::newRow("number beyond a double")
+        << u"museum"_s << R"({"localization":[],"formFields":{"MuseumID":1e400}})"_ba
+        << u"not valid JSON (number overflow parsing '1e400')"_s;
     QTest::newRow("not JSON") << u"routes"_s << "[{]"_ba << QString();
     QTest::newRow("empty file") << u"museum"_s << ""_ba << QString();
     QTest::newRow("invalid UTF-8") << u"routes"_s << "[\"\xff\"]"_ba << QString();

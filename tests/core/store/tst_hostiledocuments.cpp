@@ -1,0 +1,196 @@
+// Documents from other hands that are huge, nested without end or hold one enormous text: each
+// ends in the read error naming the file that the editors show, never in a crash or an
+// exhausted memory, and a later save keeps the file aside. The inputs are made at run time.
+
+#include "documents/documentreaderror.h"
+#include "store/constructorexcursionrepository.h"
+#include "store/constructorexhibitrepository.h"
+#include "store/constructormuseumrepository.h"
+#include "store/constructorrouterepository.h"
+#include "store/documentwriter.h"
+#include "store/museumkeystore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velko;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+// The file written piece by piece, so that a 100 MB document never sits in the test's memory.
+void putFile(const QString &path, const QByteArrayList &pieces, qint64 repeatMiddle = 1)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const qint64 times = i == 1 ? repeatMiddle : 1;
+        for (qint64 n = 0; n < times; ++n)
+            QVERIFY(file.write(pieces[i]) == pieces[i].size());
+    }
+}
+
+} // namespace
+
+class TestHostileDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void endsInTheReadError_data();
+    void endsInTheReadError();
+    void boundsLeaveRealDocumentsAlone_data();
+    void boundsLeaveRealDocumentsAlone();
+    void saveKeepsTheHostileFileAside();
+
+private:
+    // Reads the file through its store: none when it reads, else the error's message.
+    std::optional<QString> readError(const QString &fileName);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    std::unique_ptr<DocumentWriter> m_writer;
+    std::unique_ptr<MuseumKeyStore> m_keys;
+};
+
+void TestHostileDocuments::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_folder = m_dir->path();
+    m_writer = std::make_unique<DocumentWriter>();
+    m_keys = std::make_unique<MuseumKeyStore>(u"VelkoConstructorTest"_s, nullptr);
+}
+
+void TestHostileDocuments::cleanup()
+{
+    m_writer.reset();
+    m_keys.reset();
+    m_dir.reset();
+}
+
+std::optional<QString> TestHostileDocuments::readError(const QString &fileName)
+{
+    try {
+        if (fileName == u"routes.json")
+            ConstructorRouteRepository(*m_writer).getModel(m_folder);
+        else if (fileName == u"exhibits.json")
+            ConstructorExhibitRepository(*m_writer).getModel(m_folder);
+        else if (fileName == u"excursion.json")
+            ConstructorExcursionRepository(*m_writer).getModel(m_folder);
+        else
+            ConstructorMuseumRepository(*m_writer, *m_keys).getModel(m_folder);
+        return std::nullopt;
+    } catch (const DocumentReadError &error) {
+        return error.message();
+    }
+}
+
+void TestHostileDocuments::endsInTheReadError_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArrayList>("pieces"); // the middle piece is repeated
+    QTest::addColumn<qint64>("repeat");
+    QTest::addColumn<QString>("message");
+
+    // 100 MB of well-formed exhibits: refused by its size before it is read.
+    const QByteArray exhibit
+        = R"({"localizations":["en"],"formFields":{"ExhibitName en":"Ein Bild"},"modules":[],)"
+          R"("modulesOrder":[]},)";
+    const QByteArray tail
+        = R"({"localizations":[],"formFields":{},"modules":[],"modulesOrder":[]}])";
+    const qint64 copies = (100 * kMiB - 1 - tail.size()) / exhibit.size();
+    const QByteArray padding(100 * kMiB - 1 - tail.size() - copies * exhibit.size(), ' ');
+    QTest::newRow("100 MB exhibits.json")
+        << u"exhibits.json"_s << QByteArrayList{"[" + padding, exhibit, tail} << copies
+        << u"texts/exhibits.json: the document is too large (100.0 MB, at most 32.0 MB)"_s;
+
+    QTest::newRow("arrays nested 100,000 deep")
+        << u"routes.json"_s << QByteArrayList{{}, "[", QByteArray(100000, ']')} << qint64(100000)
+        << u"texts/routes.json: nested too deeply at byte 256 (more than 256 levels)"_s;
+    QTest::newRow("objects nested 100,000 deep, never closed")
+        << u"exhibits.json"_s << QByteArrayList{"[", R"({"formFields":)"} << qint64(100000)
+        << u"texts/exhibits.json: nested too deeply at byte 3571 (more than 256 levels)"_s;
+
+    const QByteArray museumStart = R"({"localization":["en"],"formFields":{"MuseumName en":")";
+    QTest::newRow("10 MB single text")
+        << u"museum.json"_s << QByteArrayList{museumStart, QByteArray(kMiB, 'a'), R"("}})"}
+        << qint64(10)
+        << u"texts/museum.json: a text at byte %1 is too long (10.0 MB, at most 1.0 MB)"_s.arg(
+               museumStart.size());
+    QTest::newRow("10 MB text never closed, escapes included")
+        << u"excursion.json"_s << QByteArrayList{"[\"", QByteArray(kMiB / 2, '\\')} << qint64(20)
+        << u"texts/excursion.json: a text at byte 2 is too long (10.0 MB, at most 1.0 MB)"_s;
+}
+
+void TestHostileDocuments::endsInTheReadError()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(qint64, repeat);
+    QFETCH(QString, message);
+    putFile(m_folder + u"/texts/"_s + fileName, pieces, repeat);
+    QCOMPARE(readError(fileName), std::optional(message));
+}
+
+// Brackets inside texts are not nesting, an escaped quote does not end a text, and the bounds
+// themselves still read: the reader's own check speaks, not the bounds.
+void TestHostileDocuments::boundsLeaveRealDocumentsAlone_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<std::optional<QString>>("message");
+
+    QTest::newRow("brackets and an escaped quote inside texts")
+        << u"routes.json"_s
+        << QByteArray(R"([{"localizations":["en"],"formFields":{"RouteText en":")")
+            + QByteArray(1000, '[') + R"(\"{{{\\"}}])"
+        << std::optional<QString>();
+    QTest::newRow("a text of exactly 1 MB")
+        << u"museum.json"_s
+        << R"({"localization":["en"],"formFields":{"MuseumDescription en":")"
+            + QByteArray(kMiB, 'x') + R"("}})"
+        << std::optional<QString>();
+    QTest::newRow("256 levels: the shape error, not the bound")
+        << u"routes.json"_s << QByteArray(256, '[') + QByteArray(256, ']')
+        << std::optional(u"texts/routes.json: route 0: expected an object, found an array"_s);
+}
+
+void TestHostileDocuments::boundsLeaveRealDocumentsAlone()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(std::optional<QString>, message);
+    putFile(m_folder + u"/texts/"_s + fileName, {content});
+    QCOMPARE(readError(fileName), message);
+}
+
+// The author's next save keeps the unreadable file byte for byte instead of losing it.
+void TestHostileDocuments::saveKeepsTheHostileFileAside()
+{
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    const QString path = m_folder + u"/texts/routes.json"_s;
+    putFile(path, {deep});
+    ConstructorRouteRepository routes(*m_writer);
+    routes.saveModel(
+        {ConstructorPartialRouteModel({u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s}})}, m_folder);
+    m_writer->waitForPendingWrites();
+    const QStringList backups
+        = QDir(m_folder + u"/texts"_s).entryList({u"routes.json.unreadable-*"_s}, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QFile backup(m_folder + u"/texts/"_s + backups.first());
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), deep);
+    QCOMPARE(routes.getModel(m_folder)->size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestHostileDocuments)
+#include "tst_hostiledocuments.moc"
