@@ -50,6 +50,7 @@ QString AssetStore::filePath(const QString &name) const
 
 bool AssetStore::record(const QString &name, const QString &md5)
 {
+    const std::lock_guard lock(m_mutex);
     auto existing = std::find_if(m_entries.begin(), m_entries.end(),
                                  [&](const Entry &entry) { return entry.path == name; });
     if (existing != m_entries.end())
@@ -60,6 +61,12 @@ bool AssetStore::record(const QString &name, const QString &md5)
 }
 
 QByteArray AssetStore::listJson() const
+{
+    const std::lock_guard lock(m_mutex);
+    return listJsonLocked();
+}
+
+QByteArray AssetStore::listJsonLocked() const
 {
     auto list = nlohmann::ordered_json::array();
     for (const Entry &entry : m_entries)
@@ -72,7 +79,7 @@ bool AssetStore::save() const
     QSaveFile file(m_indexPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(listJson());
+    file.write(listJsonLocked());
     return file.commit();
 }
 

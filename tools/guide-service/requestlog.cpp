@@ -8,6 +8,7 @@ RequestLog::RequestLog(QString path) : m_path(std::move(path)) {}
 
 void RequestLog::append(const nlohmann::ordered_json &entry)
 {
+    const std::lock_guard lock(m_mutex);
     QFile file(m_path);
     if (!file.open(QIODevice::Append | QIODevice::WriteOnly)) {
         qWarning("velko-guide-service: cannot write %s", qPrintable(m_path));
