@@ -13,11 +13,11 @@ struct Description
 };
 
 const Description kNetwork{QStringLiteral("Unable to connect to server"),
-                           QStringLiteral("Check your internet connection")};
+    QStringLiteral("Check your internet connection")};
 const Description kKey{QStringLiteral("Problem with the access key"),
-                       QStringLiteral("Please check if the key is correct")};
+    QStringLiteral("Please check if the key is correct")};
 const Description kServer{QStringLiteral("Problem on the server side"),
-                          QStringLiteral("Inform customer support service")};
+    QStringLiteral("Inform customer support service")};
 
 struct Target
 {
@@ -27,26 +27,25 @@ struct Target
     const char *path;
 };
 
-ServiceFault fault(const QString &name, const Target &target, nlohmann::json rule,
-                   const Description &expected)
+ServiceFault fault(
+    const QString &name, const Target &target, nlohmann::json rule, const Description &expected)
 {
     rule["method"] = target.method;
     rule["path"] = target.path;
     return {name + QStringLiteral(" at the ") + target.name, nlohmann::json::array({rule}),
-            target.request, expected.title, expected.text,
-            rule.value("action", std::string()) == "stall"};
+        target.request, expected.title, expected.text,
+        rule.value("action", std::string()) == "stall"};
 }
 
 } // namespace
 
 QList<ServiceFault> serviceFaults()
 {
-    const QList<Target> targets{
-        {QStringLiteral("asset list"), ServiceFault::Request::assetList, "GET",
-         "/admin/assets_info"},
+    const QList<Target> targets{{QStringLiteral("asset list"), ServiceFault::Request::assetList,
+                                    "GET", "/admin/assets_info"},
         {QStringLiteral("upload"), ServiceFault::Request::upload, "POST", "/admin/add_asset"},
         {QStringLiteral("publication"), ServiceFault::Request::publication, "POST",
-         "/admin/new_excursion_data"}};
+            "/admin/new_excursion_data"}};
     QList<ServiceFault> faults;
     for (const Target &target : targets) {
         // 400 is how the service refuses credentials; 401 and 503 are not statuses it uses.
@@ -54,26 +53,23 @@ QList<ServiceFault> serviceFaults()
             {400, kKey}, {401, kNetwork}, {500, kServer}, {503, kNetwork}};
         for (const auto &[status, expected] : statuses) {
             faults.append(fault(QString::number(status), target,
-                                {{"action", "status"}, {"status", status}}, expected));
+                {{"action", "status"}, {"status", status}}, expected));
         }
         faults.append(fault(QStringLiteral("stall"), target, {{"action", "stall"}}, kNetwork));
         faults.append(fault(QStringLiteral("redirect"), target,
-                            {{"action", "redirect"},
-                             {"status", 302},
-                             {"location", "https://other-host.invalid/admin/moved"}},
-                            kNetwork));
+            {{"action", "redirect"}, {"status", 302},
+                {"location", "https://other-host.invalid/admin/moved"}},
+            kNetwork));
     }
     faults.append(fault(QStringLiteral("reset after 100 bytes"), targets.at(1),
-                        {{"action", "reset"}, {"afterBytes", 100}}, kNetwork));
+        {{"action", "reset"}, {"afterBytes", 100}}, kNetwork));
     faults.append({QStringLiteral("certificate for another host"),
-                   nlohmann::json::array({{{"action", "otherHostCertificate"}}}),
-                   ServiceFault::Request::assetList, kNetwork.title, kNetwork.text, false});
+        nlohmann::json::array({{{"action", "otherHostCertificate"}}}),
+        ServiceFault::Request::assetList, kNetwork.title, kNetwork.text, false});
     faults.append(fault(QStringLiteral("HTML instead of JSON"), targets.at(0),
-                        {{"action", "status"},
-                         {"status", 200},
-                         {"contentType", "text/html"},
-                         {"body", "<html><body>Maintenance</body></html>"}},
-                        kServer));
+        {{"action", "status"}, {"status", 200}, {"contentType", "text/html"},
+            {"body", "<html><body>Maintenance</body></html>"}},
+        kServer));
     return faults;
 }
 

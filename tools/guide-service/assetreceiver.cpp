@@ -7,7 +7,9 @@
 
 namespace velko::guideservice {
 
-AssetReceiver::AssetReceiver(QString targetPath) : m_targetPath(std::move(targetPath)) {}
+AssetReceiver::AssetReceiver(QString targetPath)
+    : m_targetPath(std::move(targetPath))
+{ }
 
 bool AssetReceiver::beginPart(const httplib::MultipartFormData &part)
 {

@@ -19,14 +19,14 @@ AssetStore::AssetStore(const QString &dataDirectory)
     const auto list = nlohmann::json::parse(index.readAll().toStdString(), nullptr, false);
     if (!list.is_array()) {
         qWarning("velko-guide-service: %s is unreadable; starting with no assets",
-                 qPrintable(m_indexPath));
+            qPrintable(m_indexPath));
         return;
     }
     for (const auto &entry : list) {
         if (entry.is_object() && entry.value("path", nlohmann::json()).is_string()
             && entry.value("md5", nlohmann::json()).is_string()) {
             m_entries.append({QString::fromStdString(entry["path"].get<std::string>()),
-                              QString::fromStdString(entry["md5"].get<std::string>())});
+                QString::fromStdString(entry["md5"].get<std::string>())});
         }
     }
 }
@@ -51,8 +51,8 @@ QString AssetStore::filePath(const QString &name) const
 bool AssetStore::record(const QString &name, const QString &md5)
 {
     const std::lock_guard lock(m_mutex);
-    auto existing = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [&](const Entry &entry) { return entry.path == name; });
+    auto existing = std::find_if(
+        m_entries.begin(), m_entries.end(), [&](const Entry &entry) { return entry.path == name; });
     if (existing != m_entries.end())
         existing->md5 = md5;
     else

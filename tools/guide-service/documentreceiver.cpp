@@ -31,11 +31,8 @@ QString DocumentReceiver::keep(bool bodyRead, QString *keptPath)
         return QStringLiteral("the document ended early");
     if (!m_writable || !m_file.flush())
         return QStringLiteral("cannot store the document");
-    const QByteArray mediaType = QByteArray::fromStdString(m_contentType)
-                                     .split(';')
-                                     .constFirst()
-                                     .trimmed()
-                                     .toLower();
+    const QByteArray mediaType
+        = QByteArray::fromStdString(m_contentType).split(';').constFirst().trimmed().toLower();
     if (mediaType != "application/json")
         return QStringLiteral("the document must be sent as application/json");
 

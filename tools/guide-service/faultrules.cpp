@@ -16,7 +16,7 @@ nlohmann::json readRules(const QString &faultsFile)
     auto rules = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
     if (!rules.is_array()) {
         qWarning("velko-guide-service: %s is not a JSON array of rules; ignored",
-                 qPrintable(faultsFile));
+            qPrintable(faultsFile));
         return nlohmann::json::array();
     }
     return rules;
@@ -30,8 +30,8 @@ std::string textOf(const nlohmann::json &rule, const char *key, const std::strin
 
 } // namespace
 
-std::optional<FaultRule> FaultRule::find(const QString &faultsFile, const std::string &method,
-                                         const std::string &path)
+std::optional<FaultRule> FaultRule::find(
+    const QString &faultsFile, const std::string &method, const std::string &path)
 {
     for (const auto &rule : readRules(faultsFile)) {
         if (!rule.is_object() || textOf(rule, "method", {}) != method

@@ -33,8 +33,8 @@ struct FaultRule
 
     // The rule for this request, if any. A faults.json that cannot be read as rules is
     // reported on stderr and ignored.
-    static std::optional<FaultRule> find(const QString &faultsFile, const std::string &method,
-                                         const std::string &path);
+    static std::optional<FaultRule> find(
+        const QString &faultsFile, const std::string &method, const std::string &path);
     // Whether the rules ask for the other host's certificate.
     static bool wantsOtherHostCertificate(const QString &faultsFile);
 };

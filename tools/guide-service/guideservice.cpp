@@ -38,25 +38,22 @@ std::string lowerCase(std::string text)
 } // namespace
 
 GuideService::GuideService(qint64 museumId, const QString &museumKey, const QString &dataDirectory)
-    : m_expectedAuthorization(
-          "Basic "
-          + (QByteArray::number(museumId) + ':' + museumKey.toUtf8()).toBase64().toStdString())
+    : m_expectedAuthorization("Basic "
+        + (QByteArray::number(museumId) + ':' + museumKey.toUtf8()).toBase64().toStdString())
     , m_faultsFile(dataDirectory + QStringLiteral("/faults.json"))
     , m_log(dataDirectory + QStringLiteral("/requests.jsonl"))
     , m_assets(dataDirectory)
     , m_documents(dataDirectory)
-{
-}
+{ }
 
 void GuideService::serve(httplib::Server &server)
 {
     server.Get(".*", [this](const httplib::Request &request, httplib::Response &response) {
         answerGet(request, response);
     });
-    server.Post(".*", [this](const httplib::Request &request, httplib::Response &response,
-                             const httplib::ContentReader &reader) {
-        answerPost(request, response, reader);
-    });
+    server.Post(".*",
+        [this](const httplib::Request &request, httplib::Response &response,
+            const httplib::ContentReader &reader) { answerPost(request, response, reader); });
 }
 
 bool GuideService::isAuthorized(const httplib::Request &request) const
@@ -93,20 +90,18 @@ void GuideService::logRequest(const httplib::Request &request, bool authorized)
     m_log.append(entry);
 }
 
-bool GuideService::readBody(const httplib::Request &request,
-                            const httplib::ContentReader &reader,
-                            const std::function<bool(size_t)> &onBytes)
+bool GuideService::readBody(const httplib::Request &request, const httplib::ContentReader &reader,
+    const std::function<bool(size_t)> &onBytes)
 {
-    const httplib::ContentReceiver receiver = [&onBytes](const char *, size_t size) {
-        return onBytes(size);
-    };
+    const httplib::ContentReceiver receiver
+        = [&onBytes](const char *, size_t size) { return onBytes(size); };
     if (request.is_multipart_form_data())
         return reader([](const httplib::MultipartFormData &) { return true; }, receiver);
     return reader(receiver);
 }
 
 void GuideService::actOut(const FaultRule &fault, const httplib::Request &request,
-                          httplib::Response &response, const httplib::ContentReader *reader)
+    httplib::Response &response, const httplib::ContentReader *reader)
 {
     if (fault.action == "reset") {
         bool cut = false;
@@ -159,7 +154,7 @@ void GuideService::answerGet(const httplib::Request &request, httplib::Response 
 }
 
 void GuideService::answerPost(const httplib::Request &request, httplib::Response &response,
-                              const httplib::ContentReader &reader)
+    const httplib::ContentReader &reader)
 {
     const bool authorized = isAuthorized(request);
     logRequest(request, authorized);
@@ -188,7 +183,7 @@ void GuideService::answerPost(const httplib::Request &request, httplib::Response
 }
 
 void GuideService::receiveAsset(const httplib::Request &request, httplib::Response &response,
-                                const httplib::ContentReader &reader)
+    const httplib::ContentReader &reader)
 {
     const QString name = QUrlQuery(QString::fromStdString(queryOf(request)))
                              .queryItemValue(QStringLiteral("path"), QUrl::FullyDecoded);
@@ -199,8 +194,8 @@ void GuideService::receiveAsset(const httplib::Request &request, httplib::Respon
     if (!AssetStore::isValidName(name) || !request.is_multipart_form_data()) {
         readBody(request, reader, [](size_t) { return true; });
         refuse(AssetStore::isValidName(name)
-                   ? QStringLiteral("the body must be multipart/form-data with a boundary")
-                   : QStringLiteral("the \"path\" query value is not a valid asset name"));
+                ? QStringLiteral("the body must be multipart/form-data with a boundary")
+                : QStringLiteral("the \"path\" query value is not a valid asset name"));
         return;
     }
 
@@ -231,7 +226,7 @@ void GuideService::receiveAsset(const httplib::Request &request, httplib::Respon
 }
 
 void GuideService::receiveDocument(const httplib::Request &request, httplib::Response &response,
-                                   const httplib::ContentReader &reader)
+    const httplib::ContentReader &reader)
 {
     const std::string contentType = request.get_header_value("Content-Type");
     if (request.is_multipart_form_data()) {

@@ -33,20 +33,20 @@ public:
 private:
     void answerGet(const httplib::Request &request, httplib::Response &response);
     void answerPost(const httplib::Request &request, httplib::Response &response,
-                    const httplib::ContentReader &reader);
+        const httplib::ContentReader &reader);
     // Acts out the fault; reader is null for a request without a body to read.
     void actOut(const FaultRule &fault, const httplib::Request &request,
-                httplib::Response &response, const httplib::ContentReader *reader);
+        httplib::Response &response, const httplib::ContentReader *reader);
     void receiveAsset(const httplib::Request &request, httplib::Response &response,
-                      const httplib::ContentReader &reader);
+        const httplib::ContentReader &reader);
     void receiveDocument(const httplib::Request &request, httplib::Response &response,
-                         const httplib::ContentReader &reader);
+        const httplib::ContentReader &reader);
     bool isAuthorized(const httplib::Request &request) const;
     void logRequest(const httplib::Request &request, bool authorized);
 
     // Reads the whole body, each piece's size handed to onBytes (false stops reading).
     static bool readBody(const httplib::Request &request, const httplib::ContentReader &reader,
-                         const std::function<bool(size_t)> &onBytes);
+        const std::function<bool(size_t)> &onBytes);
 
     std::string m_expectedAuthorization;
     QString m_faultsFile;

@@ -50,21 +50,18 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A local stand-in for the guide service."));
     parser.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (0: any free)."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption museumId(QStringLiteral("museum-id"),
-                                      QStringLiteral("The museum's number."), QStringLiteral("ID"));
-    const QCommandLineOption museumKey(QStringLiteral("museum-key"),
-                                       QStringLiteral("The museum's key."), QStringLiteral("KEY"));
+    const QCommandLineOption port(
+        QStringLiteral("port"), QStringLiteral("Port (0: any free)."), QStringLiteral("N"));
+    const QCommandLineOption museumId(
+        QStringLiteral("museum-id"), QStringLiteral("The museum's number."), QStringLiteral("ID"));
+    const QCommandLineOption museumKey(
+        QStringLiteral("museum-key"), QStringLiteral("The museum's key."), QStringLiteral("KEY"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("Folder for assets, documents and logs."),
-                                     QStringLiteral("DIR"));
+        QStringLiteral("Folder for assets, documents and logs."), QStringLiteral("DIR"));
     const QCommandLineOption tlsCert(QStringLiteral("tls-cert"),
-                                     QStringLiteral("Server certificate (PEM)."),
-                                     QStringLiteral("PEM"));
+        QStringLiteral("Server certificate (PEM)."), QStringLiteral("PEM"));
     const QCommandLineOption tlsKey(QStringLiteral("tls-key"),
-                                    QStringLiteral("Private key of the certificate (PEM)."),
-                                    QStringLiteral("PEM"));
+        QStringLiteral("Private key of the certificate (PEM)."), QStringLiteral("PEM"));
     parser.addOptions({port, museumId, museumKey, dataDir, tlsCert, tlsKey});
     parser.process(app);
 
@@ -106,12 +103,15 @@ int main(int argc, char **argv)
         return fail(error);
     // One request per connection, as the client's fault handling expects a fresh one each time.
     server.set_keep_alive_max_count(1);
+    // Patient as a real service: a slow client (a loaded machine, a big file) is not cut off.
+    server.set_keep_alive_timeout(60);
+    server.set_read_timeout(300);
+    server.set_write_timeout(60);
     service.serve(server);
 
-    const int bound = portNumber == 0 ? server.bind_to_any_port("127.0.0.1")
-                                      : (server.bind_to_port("127.0.0.1", portNumber)
-                                             ? portNumber
-                                             : -1);
+    const int bound = portNumber == 0
+        ? server.bind_to_any_port("127.0.0.1")
+        : (server.bind_to_port("127.0.0.1", portNumber) ? portNumber : -1);
     if (bound <= 0)
         return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(portNumber));
 

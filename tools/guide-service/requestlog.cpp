@@ -4,7 +4,9 @@
 
 namespace velko::guideservice {
 
-RequestLog::RequestLog(QString path) : m_path(std::move(path)) {}
+RequestLog::RequestLog(QString path)
+    : m_path(std::move(path))
+{ }
 
 void RequestLog::append(const nlohmann::ordered_json &entry)
 {

@@ -22,8 +22,7 @@ TlsContext::TlsContext(CertificateFiles served, CertificateFiles otherHost, QStr
     : m_served(std::move(served))
     , m_otherHost(std::move(otherHost))
     , m_faultsFile(std::move(faultsFile))
-{
-}
+{ }
 
 TlsContext::~TlsContext()
 {
@@ -44,8 +43,8 @@ bool TlsContext::load(QString *error)
         BIO_free(key);
     }
     if (!m_otherCertificate || !m_otherKey) {
-        *error = QStringLiteral("cannot read %1: %2").arg(m_otherHost.certificate,
-                                                         lastOpensslError());
+        *error
+            = QStringLiteral("cannot read %1: %2").arg(m_otherHost.certificate, lastOpensslError());
         return false;
     }
     return true;
@@ -70,8 +69,7 @@ bool TlsContext::setUp(SSL_CTX &context, QString *error) const
                      .arg(m_served.privateKey, lastOpensslError());
         return false;
     }
-    SSL_CTX_set_cert_cb(&context, &TlsContext::chooseCertificate,
-                        const_cast<TlsContext *>(this));
+    SSL_CTX_set_cert_cb(&context, &TlsContext::chooseCertificate, const_cast<TlsContext *>(this));
     return true;
 }
 

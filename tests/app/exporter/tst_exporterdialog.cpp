@@ -224,9 +224,9 @@ private slots:
     {
         QTest::addColumn<int>("fault");
         const QList<ServiceFault> faults = serviceFaults();
-        for (const QString &name : {u"400 at the asset list"_s, u"503 at the upload"_s,
-                 u"500 at the publication"_s, u"stall at the upload"_s,
-                 u"certificate for another host"_s}) {
+        for (const QString &name :
+            {u"400 at the asset list"_s, u"503 at the upload"_s, u"500 at the publication"_s,
+                u"stall at the upload"_s, u"certificate for another host"_s}) {
             const auto found = std::find_if(faults.cbegin(), faults.cend(),
                 [&](const ServiceFault &f) { return f.name == name; });
             QVERIFY(found != faults.cend());

@@ -44,9 +44,10 @@ QString g_home;
 QStringList secretForms()
 {
     const QString key = goldenproject::kMuseumKey;
-    const QByteArray credentials = QByteArray::number(goldenproject::kMuseumId) + ':' + key.toUtf8();
+    const QByteArray credentials
+        = QByteArray::number(goldenproject::kMuseumId) + ':' + key.toUtf8();
     return {key, QString::fromLatin1(key.toUtf8().toBase64()),
-            QString::fromLatin1(credentials.toBase64())};
+        QString::fromLatin1(credentials.toBase64())};
 }
 
 // Standard output and error of this process go to a file while it lives.
@@ -103,7 +104,7 @@ class TestPublicationSecrets : public QObject
                 const QStringList files = info.isDir()
                     ? filesHolding(place, form)
                     : (fileContent(place).contains(form.toUtf8()) ? QStringList{place}
-                                                                   : QStringList());
+                                                                  : QStringList());
                 for (const QString &file : files)
                     found.append(file + u": "_s + form);
             }
@@ -156,8 +157,8 @@ private slots:
         bool completed = false;
         {
             CapturedOutput captured(output);
-            AppFixture app(QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, project}},
-                QSize(1600, 1000));
+            AppFixture app(
+                QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, project}}, QSize(1600, 1000));
             settings = app.dataDirectory();
             AppContext &context = AppContext::of(app.root().window());
             context.museumKeyStore().set(project, goldenproject::kMuseumKey);
@@ -175,15 +176,20 @@ private slots:
                 return dialog && dialog->isVisible();
             }));
             ExporterExcursionListPage *choice = nullptr;
-            QVERIFY(waitFor([&] {
-                return (choice = qobject_cast<ExporterExcursionListPage *>(dialog->content()));
-            }, 30000));
+            QVERIFY(waitFor(
+                [&] {
+                    return (choice = qobject_cast<ExporterExcursionListPage *>(dialog->content()));
+                },
+                30000));
             QTest::mouseClick(choice->cards().at(0), Qt::LeftButton);
             QTest::mouseClick(choice->startButton(), Qt::LeftButton);
             ExportConfirmationPage *confirmation = nullptr;
-            QVERIFY(waitFor([&] {
-                return (confirmation = qobject_cast<ExportConfirmationPage *>(dialog->content()));
-            }, 30000));
+            QVERIFY(waitFor(
+                [&] {
+                    return (
+                        confirmation = qobject_cast<ExportConfirmationPage *>(dialog->content()));
+                },
+                30000));
             QTest::mouseClick(confirmation->startButton(), Qt::LeftButton);
             completed = waitFor(
                 [&] { return qobject_cast<ExportCompletePage *>(dialog->content()) != nullptr; },
@@ -191,8 +197,8 @@ private slots:
             dialog->reject();
         }
         QVERIFY(completed);
-        const QStringList places{project, settings, g_home, output,
-            m_service->dataDirectory() + u"/requests.jsonl"_s};
+        const QStringList places{
+            project, settings, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};
         const QStringList found = hits(places);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
         qInfo("dialog publication: 0 hits of %lld forms in %s", qlonglong(secretForms().size()),
@@ -229,8 +235,8 @@ private slots:
             project, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};
         const QStringList found = hits(places);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        qInfo("velko-cli publication: 0 hits of %lld forms in %s",
-            qlonglong(secretForms().size()), qPrintable(places.join(u", "_s)));
+        qInfo("velko-cli publication: 0 hits of %lld forms in %s", qlonglong(secretForms().size()),
+            qPrintable(places.join(u", "_s)));
     }
 };
 
