@@ -9,12 +9,12 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-httpserver-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev
   qt6-qpa-plugins libqt6svg6 libqt6network6 qt6-wayland qt6-translations-l10n
-  qtkeychain-qt6-dev qcoro-qt6-dev nlohmann-json3-dev libgl-dev libbenchmark-dev
+  qtkeychain-qt6-dev qcoro-qt6-dev nlohmann-json3-dev libgl-dev
+  libcpp-httplib-dev
   libssl-dev openssl ca-certificates
-  dbus dbus-x11 gnome-keyring libsecret-tools
-  xvfb xauth x11-utils
+  dbus gnome-keyring libsecret-tools
   fonts-noto-core fonts-noto-cjk fonts-noto-ui-core fonts-material-design-icons-iconfont
 )
 

@@ -34,7 +34,8 @@ const QList<CommandInfo> &commands()
         {QStringLiteral("publish"),
             QStringLiteral("Publish the museum and the chosen excursions to the guide service."),
             {QStringLiteral("excursions"), QStringLiteral("service"), QStringLiteral("ca-file"),
-                QStringLiteral("key-stdin"), QStringLiteral("dry-run")}},
+                QStringLiteral("key-stdin"), QStringLiteral("dry-run"),
+                QStringLiteral("stall-timeout")}},
     };
     return list;
 }
@@ -94,6 +95,11 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
             options.append({name,
                 QStringLiteral("Read the museum key from standard input "
                                "instead of the keyring.")});
+        else if (name == u"stall-timeout")
+            options.append({name,
+                QStringLiteral("Give up a request that moves no data for this many seconds "
+                               "(default: the build's, 60)."),
+                QStringLiteral("SECONDS")});
         else if (name == u"dry-run")
             options.append({name,
                 QStringLiteral("List what would be uploaded and stop before "
@@ -168,6 +174,14 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     line.output = value(QStringLiteral("output"), {});
     line.service = value(QStringLiteral("service"), {});
     line.caFile = value(QStringLiteral("ca-file"), {});
+    if (const QString stall = value(QStringLiteral("stall-timeout"), {}); !stall.isEmpty()) {
+        bool ok = false;
+        line.stallTimeoutSeconds = stall.toInt(&ok);
+        if (!ok || line.stallTimeoutSeconds < 1 || line.stallTimeoutSeconds > 3600)
+            return usageError(
+                QStringLiteral("--stall-timeout must be a number of seconds from 1 to 3600"),
+                usage);
+    }
     if (!QStringList{QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")}.contains(
             line.language))
         return usageError(QStringLiteral("--lang must be en, lv or ru"), usage);

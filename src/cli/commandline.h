@@ -22,6 +22,8 @@ struct CommandLine
     QString output;
     QString service;
     QString caFile;
+    // Seconds without progress before a request fails; 0: the build's default.
+    int stallTimeoutSeconds = 0;
 };
 
 // The command line read from the program's arguments (the program name first), or the exit

@@ -114,6 +114,8 @@ int runPublish(const CommandLine &line)
     }
 
     ConnectionSettings settings = ConnectionSettings::defaults();
+    if (line.stallTimeoutSeconds > 0)
+        settings.stallTimeout = std::chrono::seconds(line.stallTimeoutSeconds);
     if (!line.caFile.isEmpty()) {
         if (!QFileInfo(line.caFile).isReadable()) {
             complain(QStringLiteral("--ca-file: cannot read %1").arg(line.caFile));

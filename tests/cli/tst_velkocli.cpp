@@ -3,11 +3,13 @@
 
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
+#include "servicefaults.h"
 #include "testsupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -341,6 +343,48 @@ private slots:
         m_service->setFaults(nlohmann::json::array());
         QCOMPARE(publish().code, 0);
         QCOMPARE(uploadedSince(mark), goldenproject::assetNames());
+    }
+
+    // Each failure of the service: the description it deserves, no "Published." and no
+    // document on the service, and then a normal run that completes the publication.
+    void serviceFaults_data() { addServiceFaultRows(); }
+    void serviceFaults()
+    {
+        QFETCH(int, fault);
+        const ServiceFault expected = velko::test::serviceFaults().at(fault);
+        // Contents of this row's own, so that every file has to travel.
+        for (const QString &name : goldenproject::assetNames())
+            putFile(m_project + name, goldenproject::assetContent(name) + m_project.toUtf8());
+        m_service->setFaults(expected.rules);
+        int mark = m_service->logMark();
+        QElapsedTimer clock;
+        clock.start();
+        Run run = publish({u"--stall-timeout"_s, u"3"_s});
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains((expected.title + u"\n  "_s + expected.text).toUtf8()),
+            run.err.constData());
+        QVERIFY(!run.err.contains("Published."));
+        QVERIFY(m_service->logEntries(u"document"_s, mark).isEmpty());
+        const bool uploadsDone = expected.request == ServiceFault::Request::publication;
+        QCOMPARE(uploadedSince(mark), uploadsDone ? goldenproject::assetNames() : QStringList());
+        if (expected.stalls)
+            QVERIFY2(elapsed >= 3000, qPrintable(QString::number(elapsed)));
+
+        m_service->setFaults(nlohmann::json::array());
+        mark = m_service->logMark();
+        run = publish();
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.err.contains("Published."));
+        QCOMPARE(uploadedSince(mark), uploadsDone ? QStringList() : goldenproject::assetNames());
+        QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
+    }
+
+    void stallTimeoutMustBeSeconds()
+    {
+        const Run run = cli({u"publish"_s, m_project, u"--stall-timeout"_s, u"soon"_s});
+        QCOMPARE(run.code, 2);
+        QVERIFY(run.err.contains("--stall-timeout must be a number of seconds"));
     }
 
     void keyFromStandardInputOnly()

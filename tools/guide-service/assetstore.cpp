@@ -19,14 +19,14 @@ AssetStore::AssetStore(const QString &dataDirectory)
     const auto list = nlohmann::json::parse(index.readAll().toStdString(), nullptr, false);
     if (!list.is_array()) {
         qWarning("velko-guide-service: %s is unreadable; starting with no assets",
-                 qPrintable(m_indexPath));
+            qPrintable(m_indexPath));
         return;
     }
     for (const auto &entry : list) {
         if (entry.is_object() && entry.value("path", nlohmann::json()).is_string()
             && entry.value("md5", nlohmann::json()).is_string()) {
             m_entries.append({QString::fromStdString(entry["path"].get<std::string>()),
-                              QString::fromStdString(entry["md5"].get<std::string>())});
+                QString::fromStdString(entry["md5"].get<std::string>())});
         }
     }
 }
@@ -50,8 +50,9 @@ QString AssetStore::filePath(const QString &name) const
 
 bool AssetStore::record(const QString &name, const QString &md5)
 {
-    auto existing = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [&](const Entry &entry) { return entry.path == name; });
+    const std::lock_guard lock(m_mutex);
+    auto existing = std::find_if(
+        m_entries.begin(), m_entries.end(), [&](const Entry &entry) { return entry.path == name; });
     if (existing != m_entries.end())
         existing->md5 = md5;
     else
@@ -60,6 +61,12 @@ bool AssetStore::record(const QString &name, const QString &md5)
 }
 
 QByteArray AssetStore::listJson() const
+{
+    const std::lock_guard lock(m_mutex);
+    return listJsonLocked();
+}
+
+QByteArray AssetStore::listJsonLocked() const
 {
     auto list = nlohmann::ordered_json::array();
     for (const Entry &entry : m_entries)
@@ -72,7 +79,7 @@ bool AssetStore::save() const
     QSaveFile file(m_indexPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(listJson());
+    file.write(listJsonLocked());
     return file.commit();
 }
 

@@ -3,10 +3,13 @@
 #include <QList>
 #include <QString>
 
+#include <mutex>
+
 namespace velko::guideservice {
 
 // The assets held for the museum: each file under <data>/assets/<asset name>, and the list of
 // names with their MD5 in <data>/assets.json (rewritten atomically), in first-upload order.
+// Safe to use from any thread.
 class AssetStore
 {
 public:
@@ -24,15 +27,16 @@ public:
     QString filePath(const QString &name) const;
     // Records the name after its file was stored; false when the list could not be saved.
     bool record(const QString &name, const QString &md5);
-    const QList<Entry> &entries() const { return m_entries; }
     QByteArray listJson() const;
 
 private:
     bool save() const;
+    QByteArray listJsonLocked() const;
 
     QString m_folder;
     QString m_indexPath;
     QList<Entry> m_entries;
+    mutable std::mutex m_mutex;
 };
 
 } // namespace velko::guideservice

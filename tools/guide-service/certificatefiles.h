@@ -14,6 +14,11 @@ struct CertificateFiles
     // Kept across restarts so that a trusted copy stays valid. Empty on failure, with the
     // reason in *error.
     static CertificateFiles ensureSelfSigned(const QString &dataDirectory, QString *error);
+    // <data>/tls/other-host-cert.pem and other-host-key.pem: a certificate for the name
+    // other-host.invalid only, issued by the served certificate, so that a client trusting the
+    // service sees nothing wrong but the host name. Made on first use like the one above.
+    static CertificateFiles ensureOtherHost(
+        const QString &dataDirectory, const CertificateFiles &issuer, QString *error);
 };
 
 } // namespace velko::guideservice

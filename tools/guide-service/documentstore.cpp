@@ -22,8 +22,9 @@ DocumentStore::DocumentStore(const QString &dataDirectory)
 
 QString DocumentStore::keep(QTemporaryFile &received)
 {
-    const QString target =
-        m_folder + QStringLiteral("/%1.json").arg(m_next, 6, 10, QLatin1Char('0'));
+    const std::lock_guard lock(m_mutex);
+    const QString target
+        = m_folder + QStringLiteral("/%1.json").arg(m_next, 6, 10, QLatin1Char('0'));
     received.close();
     if (!received.rename(target))
         return {};

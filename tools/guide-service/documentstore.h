@@ -2,11 +2,14 @@
 
 #include <QString>
 
+#include <mutex>
+
 class QTemporaryFile;
 
 namespace velko::guideservice {
 
 // Publication documents as received, byte for byte: <data>/documents/000001.json, 000002.json…
+// Safe to use from any thread.
 class DocumentStore
 {
 public:
@@ -20,6 +23,7 @@ public:
 private:
     QString m_folder;
     int m_next = 1;
+    std::mutex m_mutex;
 };
 
 } // namespace velko::guideservice

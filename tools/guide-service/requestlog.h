@@ -4,12 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <mutex>
+
 namespace velko::guideservice {
 
 // requests.jsonl in the data folder: one JSON object per line, appended and flushed at once,
 // so a test can read what the service saw. Lines carry "event": "request" (method, target,
-// headers, as soon as a request head arrives), "upload" (a stored asset) or "document" (a
-// stored publication).
+// headers with the credentials' value replaced by "[redacted]", and whether they were the
+// museum's, as soon as a request head arrives), "upload" (a stored asset) or "document" (a
+// stored publication). Safe to call from any thread.
 class RequestLog
 {
 public:
@@ -18,6 +21,7 @@ public:
 
 private:
     QString m_path;
+    std::mutex m_mutex;
 };
 
 } // namespace velko::guideservice

@@ -55,7 +55,10 @@ QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent,
         QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &watchdog, progress);
         QObject::connect(reply.get(), &QNetworkReply::redirected, &watchdog, progress);
         QObject::connect(reply.get(), &QNetworkReply::encrypted, &watchdog, progress);
-        QObject::connect(&watchdog, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+        // Queued: aborting finishes the reply at once, which resumes this coroutine and ends
+        // the watchdog's life; that must not happen inside the watchdog's own signal.
+        QObject::connect(&watchdog, &QTimer::timeout, reply.get(), &QNetworkReply::abort,
+                         Qt::QueuedConnection);
         watchdog.start();
         co_await reply.get();
     }

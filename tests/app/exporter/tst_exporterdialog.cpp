@@ -7,6 +7,7 @@
 #include "editordriver.h"
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
+#include "servicefaults.h"
 #include "testsupport.h"
 
 #include "common/dialogframe.h"
@@ -213,6 +214,72 @@ private slots:
         QVERIFY(waitForPage<ExportCompletePage>(dialog));
         screenshot(dialog, u"export-complete"_s);
         QCOMPARE(uploadedSince(mark), goldenproject::assetNames());
+        QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
+    }
+
+    // What the author sees of the service's faults: one row per description kind, a stall
+    // (the bounded wait) and a certificate for another host. The error page names the one
+    // problem, and the next run from the same dialog ends on the completion page.
+    void serviceFaultsOnTheErrorPage_data()
+    {
+        QTest::addColumn<int>("fault");
+        const QList<ServiceFault> faults = serviceFaults();
+        for (const QString &name :
+            {u"400 at the asset list"_s, u"503 at the upload"_s, u"500 at the publication"_s,
+                u"stall at the upload"_s, u"certificate for another host"_s}) {
+            const auto found = std::find_if(faults.cbegin(), faults.cend(),
+                [&](const ServiceFault &f) { return f.name == name; });
+            QVERIFY(found != faults.cend());
+            QTest::newRow(qPrintable(name)) << static_cast<int>(found - faults.cbegin());
+        }
+    }
+    void serviceFaultsOnTheErrorPage()
+    {
+        QFETCH(int, fault);
+        const ServiceFault expected = serviceFaults().at(fault);
+        for (const QString &name : goldenproject::assetNames())
+            putFile(m_project + name, goldenproject::assetContent(name) + m_project.toUtf8());
+        ConstructorMuseumPage *page = museumPage();
+        QVERIFY(page);
+        ConnectionSettings quick;
+        quick.extraCaCertificates = m_service->certificate();
+        quick.stallTimeout = std::chrono::seconds(3);
+        AppContext::of(page).exporterBloc().setService(m_service->baseUrl(), quick);
+
+        const auto runToTheEnd = [&](ExporterDialog *dialog) {
+            auto *choice = waitForPage<ExporterExcursionListPage>(dialog);
+            QVERIFY(choice);
+            QTest::mouseClick(choice->cards().at(0), Qt::LeftButton);
+            QTest::mouseClick(choice->startButton(), Qt::LeftButton);
+            auto *confirmation = waitForPage<ExportConfirmationPage>(dialog);
+            QVERIFY(confirmation);
+            QTest::mouseClick(confirmation->startButton(), Qt::LeftButton);
+        };
+        m_service->setFaults(expected.rules);
+        int mark = m_service->logMark();
+        ExporterDialog *dialog = pressUpload(page);
+        QVERIFY(dialog);
+        runToTheEnd(dialog);
+        auto *error = waitForPage<ExporterExcursionErrorPage>(dialog, 60000);
+        QVERIFY(error);
+        QCOMPARE(error->headerText(), u"Мы нашли ошибки (1)"_s);
+        QStringList texts;
+        for (QLabel *label : error->findChildren<QLabel *>()) {
+            if (label->objectName() == u"exporterErrorTitle"
+                || label->objectName() == u"exporterErrorText")
+                texts.append(label->text());
+        }
+        QCOMPARE(texts, (QStringList{expected.title, expected.text}));
+        QVERIFY(m_service->logEntries(u"document"_s, mark).isEmpty());
+        dialog->reject();
+        QTRY_VERIFY(!openDialog());
+
+        m_service->setFaults(Json::array());
+        mark = m_service->logMark();
+        dialog = pressUpload(page);
+        QVERIFY(dialog);
+        runToTheEnd(dialog);
+        QVERIFY(waitForPage<ExportCompletePage>(dialog, 60000));
         QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
     }
 

@@ -4,6 +4,7 @@
 
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
+#include "servicefaults.h"
 #include "testsupport.h"
 
 #include "exporter/exporterbloc.h"
@@ -291,6 +292,39 @@ private slots:
         QVERIFY(error);
         QCOMPARE(error->errors, ErrorDescriptions{expected});
         QCOMPARE(!uploadedSince(mark).isEmpty(), anyUpload);
+    }
+
+    // Each failure of the service: the one description it deserves, no completion and no
+    // document on the service, and then a normal run that completes the publication.
+    void serviceFaultMatrix_data() { addServiceFaultRows(); }
+    void serviceFaultMatrix()
+    {
+        QFETCH(int, fault);
+        const ServiceFault expected = serviceFaults().at(fault);
+        ConnectionSettings quick;
+        quick.extraCaCertificates = m_service->certificate();
+        quick.stallTimeout = std::chrono::seconds(3);
+        m_bloc->setService(m_service->baseUrl(), quick);
+        const auto found = confirmation();
+        QVERIFY(found);
+        const ExportConfirmationState &state = *found;
+
+        m_service->setFaults(expected.rules);
+        int mark = m_service->logMark();
+        const auto *error = sendAndWaitFor<ExporterErrorState>(state.onConfirmation, 60000);
+        QVERIFY(error);
+        QCOMPARE(error->errors, (ErrorDescriptions{{expected.title, expected.text}}));
+        QVERIFY(std::none_of(m_states.cbegin(), m_states.cend(),
+            [](const ExporterState &s) { return std::holds_alternative<ExportComplete>(s); }));
+        QVERIFY(m_service->logEntries(u"document"_s, mark).isEmpty());
+        const bool uploadsDone = expected.request == ServiceFault::Request::publication;
+        QCOMPARE(uploadedSince(mark), uploadsDone ? goldenproject::assetNames() : QStringList());
+
+        m_service->setFaults(Json::array());
+        mark = m_service->logMark();
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
+        QCOMPARE(uploadedSince(mark), uploadsDone ? QStringList() : goldenproject::assetNames());
+        QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
     }
 
     void wrongKeyUploadsNothing()

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kMuseum = 7;
 const QString kKey = QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e");
-// "Basic " and the Base64 of "7:" followed by kKey.
-const std::string kAuthorization = "Basic NzprN0pxMm1aeDlQd0w0dFZuOFJiQzNoWWQ2RnNHMWU=";
 
 wire::FullMuseum sampleDocument(qint64 museum = kMuseum)
 {
@@ -75,6 +73,14 @@ QString outcome(const Result<T, ResponseError> &result)
 QString text(const Json &value)
 {
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
+
+// The service compares "Authorization" with "Basic " and the Base64 of "7:" and kKey, and logs
+// only whether it matched: the value itself never reaches its log.
+bool carriedTheMuseumsCredentials(const Json &request)
+{
+    return request.value("authorized", false)
+        && request["headers"].value("authorization", std::string()) == "[redacted]";
 }
 
 } // namespace
@@ -149,7 +155,7 @@ private slots:
         const QList<Json> requests = m_service->logEntries(QStringLiteral("request"), mark);
         QCOMPARE(requests.size(), 3);
         for (const Json &request : requests)
-            QCOMPARE(request["headers"].value("authorization", std::string()), kAuthorization);
+            QVERIFY(carriedTheMuseumsCredentials(request));
     }
 
     void wrongCredentialsAreRefused_data() { addOperations(); }
@@ -299,7 +305,7 @@ private slots:
         QVERIFY2(text(request["headers"]["content-type"])
                      .startsWith(QStringLiteral("multipart/form-data; boundary=")),
                  qPrintable(text(request["headers"]["content-type"])));
-        QCOMPARE(request["headers"].value("authorization", std::string()), kAuthorization);
+        QVERIFY(carriedTheMuseumsCredentials(request));
 
         const QList<Json> uploads = m_service->logEntries(QStringLiteral("upload"), mark);
         QCOMPARE(uploads.size(), 1);
@@ -444,8 +450,7 @@ private slots:
         QCOMPARE(requests.size(), followed ? 2 : 1);
         if (followed) {
             QCOMPARE(text(requests.last()["target"]), QStringLiteral("/admin/moved"));
-            QCOMPARE(requests.last()["headers"].value("authorization", std::string()),
-                     kAuthorization);
+            QVERIFY(carriedTheMuseumsCredentials(requests.last()));
         }
         QCOMPARE(connections, 0);
     }

@@ -1,0 +1,262 @@
+// After a publication through the export dialog and through velko-cli, the museum key is
+// nowhere in the clear: not in the project folder, the settings, the home folder, standard
+// output and error, nor the guide service's request log. The key's Base64 form and the
+// Base64 of "number:key" (what the Authorization header carries) are searched as well. The
+// test runs on a home and XDG folders of its own, so that everything the tool writes there is
+// searched.
+
+#include "appfixture.h"
+#include "editordriver.h"
+#include "goldenproject.h"
+#include "guideserviceprocess.h"
+#include "testsupport.h"
+
+#include "exporter/exportcompletepage.h"
+#include "exporter/exportconfirmationpage.h"
+#include "exporter/exporterbloc.h"
+#include "exporter/exporterdialog.h"
+#include "exporter/exporterexcursionlistpage.h"
+#include "museum/constructormuseumpage.h"
+#include "museum/museumform.h"
+#include "root/appcontext.h"
+#include "root/velkoconstructor.h"
+#include "store/museumkeystore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace velko;
+using namespace velko::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString g_home;
+
+// The three forms of the secret that must never appear.
+QStringList secretForms()
+{
+    const QString key = goldenproject::kMuseumKey;
+    const QByteArray credentials
+        = QByteArray::number(goldenproject::kMuseumId) + ':' + key.toUtf8();
+    return {key, QString::fromLatin1(key.toUtf8().toBase64()),
+        QString::fromLatin1(credentials.toBase64())};
+}
+
+// Standard output and error of this process go to a file while it lives.
+class CapturedOutput
+{
+public:
+    explicit CapturedOutput(const QString &path)
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        m_savedOut = ::dup(STDOUT_FILENO);
+        m_savedErr = ::dup(STDERR_FILENO);
+        if (std::FILE *file = std::fopen(qPrintable(path), "w")) {
+            ::dup2(::fileno(file), STDOUT_FILENO);
+            ::dup2(::fileno(file), STDERR_FILENO);
+            std::fclose(file);
+        }
+    }
+    ~CapturedOutput()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::dup2(m_savedOut, STDOUT_FILENO);
+        ::dup2(m_savedErr, STDERR_FILENO);
+        ::close(m_savedOut);
+        ::close(m_savedErr);
+    }
+    CapturedOutput(const CapturedOutput &) = delete;
+    CapturedOutput &operator=(const CapturedOutput &) = delete;
+
+private:
+    int m_savedOut;
+    int m_savedErr;
+};
+
+} // namespace
+
+class TestPublicationSecrets : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<GuideServiceProcess> m_service;
+    // Every place searched, with the number of files it held (for the report).
+    QStringList m_searched;
+
+    // The files below the places that hold any form of the secret, as "file: form".
+    QStringList hits(const QStringList &places)
+    {
+        QStringList found;
+        for (const QString &place : places) {
+            const QFileInfo info(place);
+            for (const QString &form : secretForms()) {
+                const QStringList files = info.isDir()
+                    ? filesHolding(place, form)
+                    : (fileContent(place).contains(form.toUtf8()) ? QStringList{place}
+                                                                  : QStringList());
+                for (const QString &file : files)
+                    found.append(file + u": "_s + form);
+            }
+        }
+        return found;
+    }
+
+    QString newProject(const QString &name)
+    {
+        // Inside the home folder, where an author keeps it.
+        const QString folder = g_home + u"/Museums/"_s + name;
+        if (!goldenproject::create(folder))
+            return {};
+        for (const QString &asset : goldenproject::assetNames())
+            putFile(folder + asset, goldenproject::assetContent(asset) + name.toUtf8());
+        // The key lives in the keyring, as after the author saved it in the museum editor.
+        if (!goldenproject::setFormValue(folder, u"museum.json"_s, 0, u"MuseumKey"_s, {}, true))
+            return {};
+        return folder;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_service = std::make_unique<GuideServiceProcess>(
+            goldenproject::kMuseumId, goldenproject::kMuseumKey, m_dir.filePath(u"service"_s));
+        QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
+    }
+
+    // The search finds what is there: each form, planted in a hidden folder, is a hit.
+    void searchFindsPlantedSecrets()
+    {
+        const QStringList forms = secretForms();
+        for (qsizetype i = 0; i < forms.size(); ++i) {
+            QTemporaryDir planted;
+            const QString file = planted.filePath(u".hidden/deep/note.txt"_s);
+            putFile(file, "x" + forms.at(i).toUtf8() + "y");
+            const QStringList found = hits({planted.path()});
+            QVERIFY(found.contains(file + u": "_s + forms.at(i)));
+        }
+    }
+
+    void dialogPublication()
+    {
+        const QString project = newProject(u"dialog"_s);
+        QVERIFY(!project.isEmpty());
+        const QString output = m_dir.filePath(u"dialog-output.txt"_s);
+        QString settings;
+        bool completed = false;
+        {
+            CapturedOutput captured(output);
+            AppFixture app(
+                QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, project}}, QSize(1600, 1000));
+            settings = app.dataDirectory();
+            AppContext &context = AppContext::of(app.root().window());
+            context.museumKeyStore().set(project, goldenproject::kMuseumKey);
+            context.museumKeyStore().waitForPendingWrites();
+            ConnectionSettings trusted;
+            trusted.extraCaCertificates = m_service->certificate();
+            context.exporterBloc().setService(m_service->baseUrl(), trusted);
+
+            auto *page = qobject_cast<ConstructorMuseumPage *>(openEditorTab(app, MuseumTab));
+            QVERIFY(page);
+            QTest::mouseClick(page->museumForm()->uploadButton(), Qt::LeftButton);
+            ExporterDialog *dialog = nullptr;
+            QVERIFY(waitFor([&] {
+                dialog = app.root().window()->findChild<ExporterDialog *>();
+                return dialog && dialog->isVisible();
+            }));
+            ExporterExcursionListPage *choice = nullptr;
+            QVERIFY(waitFor(
+                [&] {
+                    return (choice = qobject_cast<ExporterExcursionListPage *>(dialog->content()));
+                },
+                30000));
+            QTest::mouseClick(choice->cards().at(0), Qt::LeftButton);
+            QTest::mouseClick(choice->startButton(), Qt::LeftButton);
+            ExportConfirmationPage *confirmation = nullptr;
+            QVERIFY(waitFor(
+                [&] {
+                    return (
+                        confirmation = qobject_cast<ExportConfirmationPage *>(dialog->content()));
+                },
+                30000));
+            QTest::mouseClick(confirmation->startButton(), Qt::LeftButton);
+            completed = waitFor(
+                [&] { return qobject_cast<ExportCompletePage *>(dialog->content()) != nullptr; },
+                60000);
+            dialog->reject();
+        }
+        QVERIFY(completed);
+        const QStringList places{
+            project, settings, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};
+        const QStringList found = hits(places);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        qInfo("dialog publication: 0 hits of %lld forms in %s", qlonglong(secretForms().size()),
+            qPrintable(places.join(u", "_s)));
+    }
+
+    void cliPublication()
+    {
+        const QString project = newProject(u"cli"_s);
+        QVERIFY(!project.isEmpty());
+        const QString caFile = m_dir.filePath(u"service.pem"_s);
+        QByteArray pem;
+        for (const QSslCertificate &certificate : m_service->certificate())
+            pem += certificate.toPem();
+        putFile(caFile, pem);
+
+        QProcess cli;
+        cli.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        cli.start(QStringLiteral(VELKO_BINARY_DIR "/bin/velko-cli"),
+            {u"publish"_s, project, u"--service"_s, m_service->baseUrl(), u"--ca-file"_s, caFile,
+                u"--key-stdin"_s});
+        QVERIFY(cli.waitForStarted(10000));
+        cli.write(goldenproject::kMuseumKey.toUtf8() + '\n');
+        cli.closeWriteChannel();
+        QVERIFY(cli.waitForFinished(120000));
+        const QByteArray out = cli.readAllStandardOutput();
+        const QByteArray err = cli.readAllStandardError();
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY2(err.contains("Published."), err.constData());
+        const QString output = m_dir.filePath(u"cli-output.txt"_s);
+        putFile(output, out + err);
+
+        const QStringList places{
+            project, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};
+        const QStringList found = hits(places);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        qInfo("velko-cli publication: 0 hits of %lld forms in %s", qlonglong(secretForms().size()),
+            qPrintable(places.join(u", "_s)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // A home of the test's own, set before anything reads it.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    g_home = home.path();
+    qputenv("HOME", g_home.toLocal8Bit());
+    for (const auto &[variable, folder] :
+        {std::pair{"XDG_CONFIG_HOME", "/.config"}, std::pair{"XDG_DATA_HOME", "/.local/share"},
+            std::pair{"XDG_CACHE_HOME", "/.cache"}, std::pair{"XDG_STATE_HOME", "/.local/state"}}) {
+        QDir().mkpath(g_home + QLatin1String(folder));
+        qputenv(variable, (g_home + QLatin1String(folder)).toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    TestPublicationSecrets test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_publicationsecrets.moc"
