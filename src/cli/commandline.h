@@ -7,7 +7,9 @@
 
 namespace velko::cli {
 
-// One command of velko-cli with its options, as given on the command line.
+// One command of velko-cli with its options, as given on the command line. The translation
+// commands are named with their sub-command: "translations", "translations export",
+// "translations import".
 struct CommandLine
 {
     QString command;
@@ -22,6 +24,12 @@ struct CommandLine
     QString output;
     QString service;
     QString caFile;
+    // translations import: the translated file.
+    QString file;
+    // translations export: the target language and the format ("xliff" or "csv").
+    QString to;
+    QString format = QStringLiteral("xliff");
+    bool acceptChangedSource = false;
 };
 
 // The command line read from the program's arguments (the program name first), or the exit
