@@ -50,7 +50,8 @@ public:
     {
         if (line == 0)
             throw Refusal{{message, 0, 0}};
-        throw Refusal{{message, m_xml.lineNumber(), m_xml.columnNumber()}};
+        // Qt counts columns from 0, people from 1.
+        throw Refusal{{message, m_xml.lineNumber(), m_xml.columnNumber() + 1}};
     }
 
 private:

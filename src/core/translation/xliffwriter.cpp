@@ -6,6 +6,27 @@
 
 namespace velko {
 
+namespace {
+
+// XML readers turn a carriage return into a line feed; as a character reference it survives.
+void writeText(QXmlStreamWriter &xml, const QString &name, const QString &text,
+               const QString &state = {})
+{
+    xml.writeStartElement(XliffWriter::kNamespace, name);
+    if (!state.isEmpty())
+        xml.writeAttribute(QStringLiteral("state"), state);
+    const QStringList pieces = text.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            xml.writeEntityReference(QStringLiteral("#13"));
+        if (!pieces.at(i).isEmpty())
+            xml.writeCharacters(pieces.at(i));
+    }
+    xml.writeEndElement();
+}
+
+} // namespace
+
 QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString &targetLanguage)
 {
     QByteArray bytes;
@@ -38,13 +59,9 @@ QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString
         xml.writeAttribute(QStringLiteral("resname"), unit.field);
         // Line breaks and blanks of the texts are part of them.
         xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        xml.writeTextElement(kNamespace, QStringLiteral("source"), unit.source);
-        if (!unit.target.isEmpty()) {
-            xml.writeStartElement(kNamespace, QStringLiteral("target"));
-            xml.writeAttribute(QStringLiteral("state"), QStringLiteral("translated"));
-            xml.writeCharacters(unit.target);
-            xml.writeEndElement();
-        }
+        writeText(xml, QStringLiteral("source"), unit.source);
+        if (!unit.target.isEmpty())
+            writeText(xml, QStringLiteral("target"), unit.target, QStringLiteral("translated"));
         xml.writeTextElement(kNamespace, QStringLiteral("note"), unit.note);
         xml.writeEndElement();
     }
