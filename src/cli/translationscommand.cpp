@@ -144,7 +144,9 @@ int runMatrix(const CommandLine &line)
     QString header = QString().leftJustified(width + 2);
     for (const QString &language : matrix.languages())
         header += language.leftJustified(4);
-    printOut(header.trimmed().isEmpty() ? QStringLiteral("(no content languages)") : header);
+    while (header.endsWith(QLatin1Char(' ')))
+        header.chop(1);
+    printOut(matrix.languages().isEmpty() ? QStringLiteral("(no content languages)") : header);
     for (const TranslationMatrixRow &row : matrix.rows()) {
         QString text = itemLabel(row.item).left(width).leftJustified(width + 2);
         for (const TranslationStatus status : row.cells)

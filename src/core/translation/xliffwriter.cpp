@@ -59,6 +59,9 @@ QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString
         xml.writeAttribute(QStringLiteral("resname"), unit.field);
         // Line breaks and blanks of the texts are part of them.
         xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        // The project's own translations are the author's: tools show them as done, not fuzzy.
+        if (!unit.target.isEmpty())
+            xml.writeAttribute(QStringLiteral("approved"), QStringLiteral("yes"));
         writeText(xml, QStringLiteral("source"), unit.source);
         if (!unit.target.isEmpty())
             writeText(xml, QStringLiteral("target"), unit.target, QStringLiteral("translated"));
