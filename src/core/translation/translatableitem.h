@@ -34,6 +34,9 @@ struct TranslatableItem
     QString id;
     // Position in its document (exhibit's for a module); the excursion's ID for an excursion.
     int position = 0;
+    // Where the editor's list shows it: the position in its document (the exhibit's for a
+    // module).
+    int listPosition = 0;
     // The module's place in the exhibit's list of every module ever added.
     int modulePosition = -1;
     AdditionalModuleKind moduleKind = AdditionalModuleKind::paragraph;

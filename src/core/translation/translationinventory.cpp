@@ -155,10 +155,12 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         museum.name = museum.fields.constFirst().text(QStringLiteral("en"));
         items.append(museum);
     }
-    for (const ConstructorPartialExcursionModel &excursion : documents.excursions) {
+    for (qsizetype x = 0; x < documents.excursions.size(); ++x) {
+        const ConstructorPartialExcursionModel &excursion = documents.excursions.at(x);
         TranslatableItem item;
         item.kind = TranslatableItemKind::excursion;
         item.position = int(excursion.excursionID());
+        item.listPosition = int(x);
         item.id = QStringLiteral("excursion/%1").arg(item.position);
         item.name = excursion.getName().value_or(QString());
         item.languages = excursion.localizations();
@@ -170,6 +172,7 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         TranslatableItem item;
         item.kind = TranslatableItemKind::exhibit;
         item.position = int(e);
+        item.listPosition = int(e);
         item.id = QStringLiteral("exhibit/%1").arg(e);
         item.name = exhibit.getName().value_or(QString());
         item.languages = exhibit.localizations();
@@ -194,6 +197,7 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         TranslatableItem item;
         item.kind = TranslatableItemKind::route;
         item.position = int(r);
+        item.listPosition = int(r);
         item.id = QStringLiteral("route/%1").arg(r);
         item.name = route.formFields().value(fn::kRouteAlias).toText();
         item.languages = route.localizations();
