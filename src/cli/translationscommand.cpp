@@ -77,7 +77,8 @@ QString itemLabel(const TranslatableItem &item)
     case TranslatableItemKind::exhibit:
         return QStringLiteral("Exhibit: ") + name;
     case TranslatableItemKind::module:
-        return QStringLiteral("  ") + additionalModuleKindName(item.moduleKind) + QStringLiteral(" module");
+        return QStringLiteral("  ") + additionalModuleKindName(item.moduleKind)
+            + QStringLiteral(" module");
     case TranslatableItemKind::route:
         return QStringLiteral("Route: ") + name;
     }
@@ -113,9 +114,8 @@ int runMatrix(const CommandLine &line)
         for (qsizetype c = 0; c < matrix.languages().size(); ++c) {
             const TranslationColumnCounts &counts = matrix.counts().at(c);
             languages.push_back({{"language", matrix.languages().at(c).toStdString()},
-                                 {"complete", counts.complete},
-                                 {"partly", counts.partly},
-                                 {"missing", counts.missing}});
+                {"complete", counts.complete}, {"partly", counts.partly},
+                {"missing", counts.missing}});
         }
         json["languages"] = languages;
         auto rows = nlohmann::ordered_json::array();
@@ -125,8 +125,8 @@ int runMatrix(const CommandLine &line)
                 cells[matrix.languages().at(c).toStdString()]
                     = statusName(row.cells.at(c)).toStdString();
             nlohmann::ordered_json entry{{"id", row.item.id.toStdString()},
-                                         {"kind", kindName(row.item.kind).toStdString()},
-                                         {"name", row.item.name.toStdString()}};
+                {"kind", kindName(row.item.kind).toStdString()},
+                {"name", row.item.name.toStdString()}};
             if (row.item.kind == TranslatableItemKind::module)
                 entry["module"] = additionalModuleKindName(row.item.moduleKind).toStdString();
             entry["languages"] = cells;
@@ -179,8 +179,8 @@ int runExport(const CommandLine &line)
     const auto documents = readDocuments(project);
     if (!documents)
         return kUsageOrFileError;
-    const TranslationFileFormat format = line.format == u"csv" ? TranslationFileFormat::csv
-                                                                : TranslationFileFormat::xliff;
+    const TranslationFileFormat format
+        = line.format == u"csv" ? TranslationFileFormat::csv : TranslationFileFormat::xliff;
     const QList<TranslationUnit> units
         = TranslationInventory::fromDocuments(*documents).units(line.to);
     const QByteArray bytes = writeTranslationFile(units, line.to, format);
@@ -189,7 +189,8 @@ int runExport(const CommandLine &line)
     } else {
         QSaveFile file(line.output);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-            complain(QStringLiteral("%1 cannot be written: %2").arg(line.output, file.errorString()));
+            complain(
+                QStringLiteral("%1 cannot be written: %2").arg(line.output, file.errorString()));
             return kUsageOrFileError;
         }
         printError(QStringLiteral("%1 texts written to %2").arg(units.size()).arg(line.output));
@@ -273,7 +274,8 @@ int runImport(const CommandLine &line)
         printOut(QStringLiteral("    %1: %2").arg(plan.language, shortened(change.newTarget)));
     }
     for (const QString &id : plan.unknownIds)
-        printOut(QStringLiteral("%1  %2").arg(QStringLiteral("unknown, ignored").leftJustified(25), id));
+        printOut(
+            QStringLiteral("%1  %2").arg(QStringLiteral("unknown, ignored").leftJustified(25), id));
     printOut(QStringLiteral("%1 added, %2 changed, %3 with a changed English text (%4 held back), "
                             "%5 unknown, %6 already up to date")
                  .arg(plan.count(TranslationChangeKind::added))

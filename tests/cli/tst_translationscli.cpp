@@ -33,7 +33,7 @@ Run cli(const QStringList &arguments)
     if (!process.waitForFinished(60000))
         process.kill();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+        process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 } // namespace
@@ -50,7 +50,8 @@ class TestTranslationsCli : public QObject
 private slots:
     void init()
     {
-        m_project = m_dir.filePath(u"p"_s + QString::number(QRandomGenerator::global()->generate()));
+        m_project
+            = m_dir.filePath(u"p"_s + QString::number(QRandomGenerator::global()->generate()));
         QVERIFY(goldenproject::create(m_project));
     }
 
@@ -60,12 +61,12 @@ private slots:
         QCOMPARE(run.code, 0);
         const Json json = Json::parse(run.out.toStdString());
         QCOMPARE(json["languages"].dump(),
-                 R"([{"language":"en","complete":7,"partly":2,"missing":0},)"
-                 R"({"language":"lv","complete":3,"partly":1,"missing":5}])");
+            R"([{"language":"en","complete":7,"partly":2,"missing":0},)"
+            R"({"language":"lv","complete":3,"partly":1,"missing":5}])");
         QCOMPARE(json["items"].size(), size_t(9));
         QCOMPARE(json["items"][3].dump(),
-                 R"({"id":"exhibit/0/module/3","kind":"module","name":"Hall","module":"quiz",)"
-                 R"("languages":{"en":"complete","lv":"missing"}})");
+            R"({"id":"exhibit/0/module/3","kind":"module","name":"Hall","module":"quiz",)"
+            R"("languages":{"en":"complete","lv":"missing"}})");
         const Run text = cli({u"translations"_s, m_project});
         QCOMPARE(text.code, 0);
         QVERIFY(text.out.contains("Route: To the room    #   #\n"));
@@ -83,7 +84,7 @@ private slots:
         QFETCH(QString, format);
         const QString file = m_dir.filePath(u"lv."_s + format);
         const Run exported = cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"lv"_s,
-                                  u"--format"_s, format, u"-o"_s, file});
+            u"--format"_s, format, u"-o"_s, file});
         QCOMPARE(exported.code, 0);
         QVERIFY(exported.err.contains("14 texts written to"));
         QByteArray bytes = fileContent(file);
@@ -101,9 +102,9 @@ private slots:
         QCOMPARE(applied.code, 0);
         QVERIFY(applied.out.contains("Saved."));
         QVERIFY(routes().contains("\"RouteText lv\":\"Pagriezieties pa kreisi.\""));
-        QCOMPARE(cli({u"translations"_s, u"import"_s, m_project, file}).out.contains(
-                     "0 added, 0 changed"),
-                 true);
+        QCOMPARE(cli({u"translations"_s, u"import"_s, m_project, file})
+                     .out.contains("0 added, 0 changed"),
+            true);
     }
 
     // A changed English text holds the unit back (exit 1) unless accepted.
@@ -112,11 +113,11 @@ private slots:
         const QString file = m_dir.filePath(u"lv-source.xlf"_s);
         QCOMPARE(cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"lv"_s, u"-o"_s, file})
                      .code,
-                 0);
+            0);
         QByteArray bytes = fileContent(file);
         putFile(file, bytes.replace("Pa kreisi.", "Pa labi."));
-        QVERIFY(goldenproject::setFormValue(m_project, u"routes.json"_s, 0, u"RouteText en"_s,
-                                            u"Turn right."_s));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"routes.json"_s, 0, u"RouteText en"_s, u"Turn right."_s));
         const QByteArray before = routes();
         const Run held = cli({u"translations"_s, u"import"_s, m_project, file});
         QCOMPARE(held.code, 1);
@@ -141,9 +142,8 @@ private slots:
                           "target-language=\"lv\"><body>\n<trans-unit id=\"a\"><source>A"
                           "</target>\n</body></file></xliff>")
             << u"line 2, column 38: Opening and ending tag mismatch"_s;
-        QTest::newRow("another project")
-            << QByteArray("id,en,lv\r\nexhibit/9/ExhibitTitle,A,B\r\n")
-            << u"no unit of the file names a text of this project"_s;
+        QTest::newRow("another project") << QByteArray("id,en,lv\r\nexhibit/9/ExhibitTitle,A,B\r\n")
+                                         << u"no unit of the file names a text of this project"_s;
     }
 
     void refused()

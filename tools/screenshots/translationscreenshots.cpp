@@ -137,7 +137,7 @@ void translationScreenshots(const QString &output)
                 dialog->itemList()->item(2)->setCheckState(Qt::Unchecked);
             QTest::qWait(200);
             save(dialog->renderOverWindow(), output,
-                 QStringLiteral("translation-export-") + language);
+                QStringLiteral("translation-export-") + language);
             dialog->reject();
         }
         QTest::qWait(300);
@@ -148,7 +148,7 @@ void translationScreenshots(const QString &output)
         if (auto *dialog = root.findChild<velko::TranslationImportDialog *>()) {
             QTest::qWait(200);
             save(dialog->renderOverWindow(), output,
-                 QStringLiteral("translation-import-") + language);
+                QStringLiteral("translation-import-") + language);
             dialog->reject();
         }
         QTest::qWait(300);

@@ -16,8 +16,8 @@
 
 namespace velko {
 
-TranslationExportDialog::TranslationExportDialog(const TranslationInventory &inventory,
-                                                 QWidget *anyWidgetInWindow)
+TranslationExportDialog::TranslationExportDialog(
+    const TranslationInventory &inventory, QWidget *anyWidgetInWindow)
     : DialogFrame(anyWidgetInWindow)
     , m_title(new QLabel)
     , m_languageLabel(new QLabel)
@@ -46,8 +46,8 @@ TranslationExportDialog::TranslationExportDialog(const TranslationInventory &inv
     }
     languages.removeAll(QStringLiteral("en"));
     for (const QString &tag : languages)
-        m_language->addItem(QStringLiteral("%1 \u2013 %2").arg(tag, getLanguageFromTag(tag).trimmed()),
-                            tag);
+        m_language->addItem(
+            QStringLiteral("%1 \u2013 %2").arg(tag, getLanguageFromTag(tag).trimmed()), tag);
     m_language->setObjectName(QStringLiteral("translationLanguage"));
 
     m_items->setObjectName(QStringLiteral("translationItems"));
@@ -101,8 +101,8 @@ TranslationExportDialog::TranslationExportDialog(const TranslationInventory &inv
     retranslate();
 }
 
-QCoro::Task<std::optional<TranslationExportChoice>>
-TranslationExportDialog::ask(QWidget *anyWidgetInWindow, const TranslationInventory &inventory)
+QCoro::Task<std::optional<TranslationExportChoice>> TranslationExportDialog::ask(
+    QWidget *anyWidgetInWindow, const TranslationInventory &inventory)
 {
     auto *dialog = new TranslationExportDialog(inventory, anyWidgetInWindow);
     // The choice is read when the dialog closes, before it deletes itself.

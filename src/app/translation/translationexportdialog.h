@@ -35,8 +35,8 @@ class TranslationExportDialog : public DialogFrame
 public:
     TranslationExportDialog(const TranslationInventory &inventory, QWidget *anyWidgetInWindow);
 
-    static QCoro::Task<std::optional<TranslationExportChoice>>
-    ask(QWidget *anyWidgetInWindow, const TranslationInventory &inventory);
+    static QCoro::Task<std::optional<TranslationExportChoice>> ask(
+        QWidget *anyWidgetInWindow, const TranslationInventory &inventory);
 
     TranslationExportChoice choice() const;
     QComboBox *languageBox() const { return m_language; }

@@ -28,8 +28,7 @@ QTableWidgetItem *textCell(const QString &text)
 } // namespace
 
 TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
-                                                 TranslationInventory inventory, QString fileName,
-                                                 QWidget *anyWidgetInWindow)
+    TranslationInventory inventory, QString fileName, QWidget *anyWidgetInWindow)
     : DialogFrame(anyWidgetInWindow)
     , m_plan(std::move(plan))
     , m_inventory(std::move(inventory))
@@ -55,6 +54,9 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
     m_table->setWordWrap(true);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setMinimumHeight(260);
+    m_table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: #263238; color: white; "
+                       "padding: 4px; border: none; border-right: 1px solid black; }"));
     QHeaderView *header = m_table->horizontalHeader();
     header->setSectionResizeMode(kStatus, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(kItem, QHeaderView::ResizeToContents);
@@ -75,13 +77,12 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
         m_table->setItem(row, kStatus, status);
         const TranslatableItem *item = m_inventory.item(change.unit.itemId);
         m_table->setItem(row, kItem,
-                         textCell((item ? translationItemLabel(*item).trimmed() : QString())
-                                  + QStringLiteral("\n") + change.unit.field));
+            textCell((item ? translationItemLabel(*item).trimmed() : QString())
+                + QStringLiteral("\n") + change.unit.field));
         m_table->setItem(row, kEnglish,
-                         textCell(change.kind == TranslationChangeKind::sourceChanged
-                                      ? change.exportedSource + QStringLiteral("\n\u2192 ")
-                                            + change.unit.source
-                                      : change.unit.source));
+            textCell(change.kind == TranslationChangeKind::sourceChanged
+                    ? change.exportedSource + QStringLiteral("\n\u2192 ") + change.unit.source
+                    : change.unit.source));
         m_table->setItem(row, kCurrent, textCell(change.unit.target));
         m_table->setItem(row, kNew, textCell(change.newTarget));
     }
@@ -109,14 +110,14 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
     retranslate();
 }
 
-QCoro::Task<std::optional<QSet<QString>>>
-TranslationImportDialog::ask(QWidget *anyWidgetInWindow, const TranslationImportPlan &plan,
-                             const TranslationInventory &inventory, const QString &fileName)
+QCoro::Task<std::optional<QSet<QString>>> TranslationImportDialog::ask(QWidget *anyWidgetInWindow,
+    const TranslationImportPlan &plan, const TranslationInventory &inventory,
+    const QString &fileName)
 {
     auto *dialog = new TranslationImportDialog(plan, inventory, fileName, anyWidgetInWindow);
     std::optional<QSet<QString>> accepted;
     connect(dialog, &QDialog::accepted, dialog,
-            [dialog, &accepted] { accepted = dialog->acceptedSourceChanged(); });
+        [dialog, &accepted] { accepted = dialog->acceptedSourceChanged(); });
     QCoro::Task<int> shown = dialog->run();
     const int result = co_await shown;
     co_return result == QDialog::Accepted ? accepted : std::nullopt;
@@ -145,14 +146,13 @@ void TranslationImportDialog::retranslate()
     const S s;
     m_title->setText(s.translationPreviewTitle(m_fileName));
     m_summary->setText(m_plan.changes.isEmpty()
-                           ? s.translationNoChanges()
-                           : s.translationSummary(m_plan.count(TranslationChangeKind::added),
-                                                  m_plan.count(TranslationChangeKind::changed),
-                                                  m_plan.count(TranslationChangeKind::sourceChanged)));
-    m_table->setHorizontalHeaderLabels({QString(), s.translationItem(), s.translationEnglish(),
-                                        s.translationCurrent(),
-                                        s.translationFromFile() + QStringLiteral(" (")
-                                            + m_plan.language + QLatin1Char(')')});
+            ? s.translationNoChanges()
+            : s.translationSummary(m_plan.count(TranslationChangeKind::added),
+                m_plan.count(TranslationChangeKind::changed),
+                m_plan.count(TranslationChangeKind::sourceChanged)));
+    m_table->setHorizontalHeaderLabels(
+        {QString(), s.translationItem(), s.translationEnglish(), s.translationCurrent(),
+            s.translationFromFile() + QStringLiteral(" (") + m_plan.language + QLatin1Char(')')});
     for (int row = 0; row < m_plan.changes.size(); ++row) {
         QString status;
         switch (m_plan.changes.at(row).kind) {
@@ -173,8 +173,8 @@ void TranslationImportDialog::retranslate()
     QStringList shown = m_plan.unknownIds.mid(0, 5);
     if (m_plan.unknownIds.size() > 5)
         shown.append(QStringLiteral("\u2026"));
-    m_unknown->setText(s.translationUnknownUnits(int(m_plan.unknownIds.size()),
-                                                 shown.join(QStringLiteral(", "))));
+    m_unknown->setText(
+        s.translationUnknownUnits(int(m_plan.unknownIds.size()), shown.join(QStringLiteral(", "))));
     m_apply->setText(s.translationApply());
     m_cancel->setText(s.cancel());
 }

@@ -23,12 +23,12 @@ class TranslationImportDialog : public DialogFrame
 
 public:
     TranslationImportDialog(TranslationImportPlan plan, TranslationInventory inventory,
-                            QString fileName, QWidget *anyWidgetInWindow);
+        QString fileName, QWidget *anyWidgetInWindow);
 
     // The ids of the source-changed units the author accepted, or none when cancelled.
-    static QCoro::Task<std::optional<QSet<QString>>>
-    ask(QWidget *anyWidgetInWindow, const TranslationImportPlan &plan,
-        const TranslationInventory &inventory, const QString &fileName);
+    static QCoro::Task<std::optional<QSet<QString>>> ask(QWidget *anyWidgetInWindow,
+        const TranslationImportPlan &plan, const TranslationInventory &inventory,
+        const QString &fileName);
 
     QSet<QString> acceptedSourceChanged() const;
     QTableWidget *table() const { return m_table; }

@@ -8,7 +8,8 @@ QString translationItemLabel(const TranslatableItem &item)
 {
     const S s;
     const auto named = [&](const QString &kind) {
-        const QString name = item.name.isEmpty() ? QString::number(item.listPosition + 1) : item.name;
+        const QString name
+            = item.name.isEmpty() ? QString::number(item.listPosition + 1) : item.name;
         return kind + QStringLiteral(": ") + name;
     };
     switch (item.kind) {

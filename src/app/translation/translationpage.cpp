@@ -55,6 +55,11 @@ TranslationPage::TranslationPage(QWidget *parent)
     m_matrix->setSelectionMode(QAbstractItemView::NoSelection);
     m_matrix->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_matrix->setMouseTracking(true);
+    // The theme paints headers light; the counts must stay readable on two lines.
+    m_matrix->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: #263238; color: white; "
+                       "padding: 4px; border: none; border-right: 1px solid black; }"));
+    m_matrix->horizontalHeader()->setMinimumHeight(52);
     m_export->setObjectName(QStringLiteral("translationExport"));
     m_import->setObjectName(QStringLiteral("translationImport"));
     connect(m_export, &QPushButton::clicked, this, [this] { exportFile(); });
@@ -76,7 +81,7 @@ TranslationPage::TranslationPage(QWidget *parent)
 
     connect(&m_bloc, &TranslationBloc::stateChanged, this, &TranslationPage::render);
     connect(&m_bloc, &TranslationBloc::documentsChanged, this,
-            [this] { AppContext::of(this).projectFolderChanged(); });
+        [this] { AppContext::of(this).projectFolderChanged(); });
     retranslate();
     render(m_bloc.state());
 }
@@ -103,17 +108,17 @@ void TranslationPage::render(const TranslationState &state)
     for (qsizetype c = 0; c < matrix.languages().size(); ++c) {
         const QString &tag = matrix.languages().at(c);
         const TranslationColumnCounts &counts = matrix.counts().at(c);
-        headers.append(QStringLiteral("%1\n%2 %3  %4 %5  %6 %7")
-                           .arg(getLanguageFromTag(tag).trimmed().isEmpty()
-                                    ? tag
-                                    : tag.toUpper() + QStringLiteral(" \u00B7 ")
-                                        + getLanguageFromTag(tag).trimmed())
-                           .arg(translationStatusMark(TranslationStatus::complete))
-                           .arg(counts.complete)
-                           .arg(translationStatusMark(TranslationStatus::partly))
-                           .arg(counts.partly)
-                           .arg(translationStatusMark(TranslationStatus::missing))
-                           .arg(counts.missing));
+        headers.append(
+            QStringLiteral("%1\n%2 %3  %4 %5  %6 %7")
+                .arg(getLanguageFromTag(tag).trimmed().isEmpty() ? tag
+                                                                 : tag.toUpper()
+                            + QStringLiteral(" \u00B7 ") + getLanguageFromTag(tag).trimmed())
+                .arg(translationStatusMark(TranslationStatus::complete))
+                .arg(counts.complete)
+                .arg(translationStatusMark(TranslationStatus::partly))
+                .arg(counts.partly)
+                .arg(translationStatusMark(TranslationStatus::missing))
+                .arg(counts.missing));
     }
     m_matrix->setHorizontalHeaderLabels(headers);
     for (int r = 0; r < matrix.rows().size(); ++r) {
@@ -129,7 +134,7 @@ void TranslationPage::render(const TranslationState &state)
             cell->setBackground(translationStatusColor(status));
             cell->setForeground(QColor(Qt::white));
             cell->setToolTip(translationStatusText(status) + QStringLiteral("\n")
-                             + S().translationOpenInEditor());
+                + S().translationOpenInEditor());
             m_matrix->setItem(r, c + 1, cell);
         }
     }
@@ -174,7 +179,8 @@ QCoro::Task<> TranslationPage::exportFile()
     const std::optional<QString> path = co_await saving;
     if (!self || !path)
         co_return;
-    m_bloc.add(TranslationExportRequested{choice->language, choice->itemIds, choice->format, *path});
+    m_bloc.add(
+        TranslationExportRequested{choice->language, choice->itemIds, choice->format, *path});
 }
 
 QCoro::Task<> TranslationPage::importFile()
@@ -228,7 +234,8 @@ void TranslationPage::openCell(int row, int column)
     }
     const TranslatableItem item = m_state.matrix.rows().at(row).item;
     const QString language = m_state.matrix.languages().at(column - 1);
-    auto *tabs = qobject_cast<QTabWidget *>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
+    auto *tabs
+        = qobject_cast<QTabWidget *>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
     for (QWidget *w = parentWidget(); w && !tabs; w = w->parentWidget())
         tabs = qobject_cast<QTabWidget *>(w);
     if (!tabs)
@@ -294,13 +301,11 @@ void TranslationPage::retranslate()
     m_title->setText(s.translations());
     m_export->setText(s.translationExport());
     m_import->setText(s.translationImport());
-    m_legend->setText(QStringLiteral("%1 %2     %3 %4     %5 %6")
-                          .arg(translationStatusMark(TranslationStatus::complete),
-                               s.translationComplete(),
-                               translationStatusMark(TranslationStatus::partly),
-                               s.translationPartly(),
-                               translationStatusMark(TranslationStatus::missing),
-                               s.translationMissing()));
+    m_legend->setText(
+        QStringLiteral("%1 %2     %3 %4     %5 %6")
+            .arg(translationStatusMark(TranslationStatus::complete), s.translationComplete(),
+                translationStatusMark(TranslationStatus::partly), s.translationPartly(),
+                translationStatusMark(TranslationStatus::missing), s.translationMissing()));
 }
 
 } // namespace velko

@@ -58,8 +58,8 @@ std::variant<QList<Record>, TranslationFileError> splitRecords(const QString &te
                 }
             }
             if (field.size() > limits::kMaxTextLength)
-                return TranslationFileError{
-                    QStringLiteral("a text is longer than %1 characters").arg(limits::kMaxTextLength),
+                return TranslationFileError{QStringLiteral("a text is longer than %1 characters")
+                                                .arg(limits::kMaxTextLength),
                     record.line, 1};
             continue;
         }
@@ -79,8 +79,8 @@ std::variant<QList<Record>, TranslationFileError> splitRecords(const QString &te
             records.append(record);
             if (records.size() > limits::kMaxUnits)
                 return TranslationFileError{
-                    QStringLiteral("the file holds more than %1 rows").arg(limits::kMaxUnits),
-                    line, 1};
+                    QStringLiteral("the file holds more than %1 rows").arg(limits::kMaxUnits), line,
+                    1};
             recordStarted = false;
             ++line;
             column = 0;
@@ -90,14 +90,14 @@ std::variant<QList<Record>, TranslationFileError> splitRecords(const QString &te
                     QStringLiteral("text after the closing quote of a field"), line, column};
             field += c;
             if (field.size() > limits::kMaxTextLength)
-                return TranslationFileError{
-                    QStringLiteral("a text is longer than %1 characters").arg(limits::kMaxTextLength),
+                return TranslationFileError{QStringLiteral("a text is longer than %1 characters")
+                                                .arg(limits::kMaxTextLength),
                     line, column};
         }
     }
     if (inQuotes)
-        return TranslationFileError{QStringLiteral("the file ends inside a quoted field"),
-                                    record.line, 1};
+        return TranslationFileError{
+            QStringLiteral("the file ends inside a quoted field"), record.line, 1};
     if (recordStarted) {
         endField();
         records.append(record);
@@ -107,12 +107,13 @@ std::variant<QList<Record>, TranslationFileError> splitRecords(const QString &te
 
 } // namespace
 
-std::variant<TranslationFile, TranslationFileError> CsvTranslationReader::read(const QByteArray &bytes)
+std::variant<TranslationFile, TranslationFileError> CsvTranslationReader::read(
+    const QByteArray &bytes)
 {
     if (bytes.size() > limits::kMaxFileBytes)
         return TranslationFileError{QStringLiteral("the file is larger than %1 MB")
                                         .arg(limits::kMaxFileBytes / (1024 * 1024)),
-                                    0, 0};
+            0, 0};
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
     if (decoder.hasError())
@@ -144,7 +145,7 @@ std::variant<TranslationFile, TranslationFileError> CsvTranslationReader::read(c
     if (idColumn < 0 || sourceColumn < 0 || targetColumn < 0)
         return TranslationFileError{QStringLiteral("the first row must name the columns \"id\", "
                                                    "\"en\" and the target language's tag"),
-                                    1, 1};
+            1, 1};
 
     TranslationFile file;
     file.targetLanguage = header.at(targetColumn);
@@ -157,13 +158,13 @@ std::variant<TranslationFile, TranslationFileError> CsvTranslationReader::read(c
             return TranslationFileError{QStringLiteral("this row has %1 columns, the header %2")
                                             .arg(record.fields.size())
                                             .arg(header.size()),
-                                        record.line, 1};
+                record.line, 1};
         const QString id = record.fields.at(idColumn);
         if (id.isEmpty())
             return TranslationFileError{QStringLiteral("a row without an id"), record.line, 1};
         if (ids.contains(id))
-            return TranslationFileError{QStringLiteral("the unit \"%1\" appears twice").arg(id),
-                                        record.line, 1};
+            return TranslationFileError{
+                QStringLiteral("the unit \"%1\" appears twice").arg(id), record.line, 1};
         ids.insert(id);
         file.units.append({id, record.fields.at(sourceColumn), record.fields.at(targetColumn)});
     }

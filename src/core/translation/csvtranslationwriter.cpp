@@ -20,11 +20,11 @@ QString row(const QStringList &fields)
 
 } // namespace
 
-QByteArray CsvTranslationWriter::write(const QList<TranslationUnit> &units,
-                                       const QString &targetLanguage)
+QByteArray CsvTranslationWriter::write(
+    const QList<TranslationUnit> &units, const QString &targetLanguage)
 {
     QString text = row({QStringLiteral("id"), QStringLiteral("field"), QStringLiteral("en"),
-                        targetLanguage, QStringLiteral("note")});
+        targetLanguage, QStringLiteral("note")});
     for (const TranslationUnit &unit : units)
         text += row({unit.id, unit.field, unit.source, unit.target, unit.note});
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();

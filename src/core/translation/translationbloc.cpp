@@ -9,13 +9,12 @@
 
 namespace velko {
 
-TranslationBloc::TranslationBloc(TranslationStores stores,
-                                 ConstructorSettingsRepository &settings, QObject *parent)
+TranslationBloc::TranslationBloc(
+    TranslationStores stores, ConstructorSettingsRepository &settings, QObject *parent)
     : QObject(parent)
     , m_stores(stores)
     , m_settings(settings)
-{
-}
+{ }
 
 void TranslationBloc::add(const TranslationEvent &event)
 {
@@ -37,8 +36,8 @@ void TranslationBloc::load(TranslationState &next)
     next.matrix = TranslationMatrix::fromInventory(next.inventory);
 }
 
-TranslationNotice TranslationBloc::notice(TranslationNotice::Kind kind, int count,
-                                          const QString &text)
+TranslationNotice TranslationBloc::notice(
+    TranslationNotice::Kind kind, int count, const QString &text)
 {
     return TranslationNotice{kind, count, text, ++m_serial};
 }
@@ -65,11 +64,10 @@ void TranslationBloc::handle(const TranslationEvent &event)
                 && file.write(writeTranslationFile(units, exporting->language, exporting->format))
                     >= 0
                 && file.commit();
-            next.notice = written ? notice(TranslationNotice::exported, int(units.size()),
-                                           exporting->path)
-                                  : notice(TranslationNotice::failed, 0,
-                                           exporting->path + QStringLiteral(": ")
-                                               + file.errorString());
+            next.notice = written
+                ? notice(TranslationNotice::exported, int(units.size()), exporting->path)
+                : notice(TranslationNotice::failed, 0,
+                    exporting->path + QStringLiteral(": ") + file.errorString());
         }
     } else if (const auto *chosen = std::get_if<TranslationImportFileChosen>(&event)) {
         load(next);
@@ -80,8 +78,8 @@ void TranslationBloc::handle(const TranslationEvent &event)
         } else if (const auto *error = std::get_if<TranslationFileError>(&read)) {
             next.notice = notice(TranslationNotice::failed, 0, error->describe(name));
         } else {
-            next.importPlan = TranslationImportPlan::make(next.inventory,
-                                                          std::get<TranslationFile>(read));
+            next.importPlan
+                = TranslationImportPlan::make(next.inventory, std::get<TranslationFile>(read));
             next.importFileName = name;
         }
     } else if (const auto *confirmed = std::get_if<TranslationImportConfirmed>(&event)) {

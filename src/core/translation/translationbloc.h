@@ -19,7 +19,7 @@ class TranslationBloc : public QObject
 
 public:
     TranslationBloc(TranslationStores stores, ConstructorSettingsRepository &settings,
-                    QObject *parent = nullptr);
+        QObject *parent = nullptr);
 
     const TranslationState &state() const { return m_state; }
     void add(const TranslationEvent &event);

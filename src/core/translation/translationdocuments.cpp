@@ -8,28 +8,29 @@
 
 namespace velko {
 
-TranslationDocuments TranslationDocuments::read(const TranslationStores &stores,
-                                                const QString &folder)
+TranslationDocuments TranslationDocuments::read(
+    const TranslationStores &stores, const QString &folder)
 {
     TranslationDocuments documents;
     documents.museum = stores.museum.getModel(folder);
-    documents.excursions = stores.excursions.getModel(folder).value_or(
-        QList<ConstructorPartialExcursionModel>());
+    documents.excursions
+        = stores.excursions.getModel(folder).value_or(QList<ConstructorPartialExcursionModel>());
     documents.exhibits
         = stores.exhibits.getModel(folder).value_or(QList<ConstructorPartialExhibitModel>());
-    documents.routes = stores.routes.getModel(folder).value_or(QList<ConstructorPartialRouteModel>());
+    documents.routes
+        = stores.routes.getModel(folder).value_or(QList<ConstructorPartialRouteModel>());
     return documents;
 }
 
-TranslationDocuments::Changed
-TranslationDocuments::changedFrom(const TranslationDocuments &before) const
+TranslationDocuments::Changed TranslationDocuments::changedFrom(
+    const TranslationDocuments &before) const
 {
     return Changed{museum != before.museum, excursions != before.excursions,
-                   exhibits != before.exhibits, routes != before.routes};
+        exhibits != before.exhibits, routes != before.routes};
 }
 
-void TranslationDocuments::save(const TranslationStores &stores, const QString &folder,
-                                Changed changed) const
+void TranslationDocuments::save(
+    const TranslationStores &stores, const QString &folder, Changed changed) const
 {
     if (changed.museum && museum) {
         FormFields fields = museum->formFields();

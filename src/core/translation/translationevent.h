@@ -45,9 +45,8 @@ struct TranslationImportCancelled
     bool operator==(const TranslationImportCancelled &) const = default;
 };
 
-using TranslationEvent
-    = std::variant<TranslationOverviewRequested, TranslationExportRequested,
-                   TranslationImportFileChosen, TranslationImportConfirmed,
-                   TranslationImportCancelled, ProjectFolderChanged>;
+using TranslationEvent = std::variant<TranslationOverviewRequested, TranslationExportRequested,
+    TranslationImportFileChosen, TranslationImportConfirmed, TranslationImportCancelled,
+    ProjectFolderChanged>;
 
 } // namespace velko

@@ -38,7 +38,11 @@ struct TranslationFileError
     {
         if (line <= 0)
             return fileName + QStringLiteral(": ") + message;
-        return QStringLiteral("%1: line %2, column %3: %4").arg(fileName).arg(line).arg(column).arg(message);
+        return QStringLiteral("%1: line %2, column %3: %4")
+            .arg(fileName)
+            .arg(line)
+            .arg(column)
+            .arg(message);
     }
     bool operator==(const TranslationFileError &) const = default;
 };

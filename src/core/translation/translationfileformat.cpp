@@ -19,8 +19,8 @@ QString translationFileSuffix(TranslationFileFormat format)
     return format == TranslationFileFormat::csv ? QStringLiteral(".csv") : QStringLiteral(".xlf");
 }
 
-QByteArray writeTranslationFile(const QList<TranslationUnit> &units, const QString &language,
-                                TranslationFileFormat format)
+QByteArray writeTranslationFile(
+    const QList<TranslationUnit> &units, const QString &language, TranslationFileFormat format)
 {
     return format == TranslationFileFormat::csv ? CsvTranslationWriter::write(units, language)
                                                 : XliffWriter::write(units, language);
@@ -35,7 +35,7 @@ std::variant<TranslationFile, TranslationFileError> readTranslationFile(const QS
     if (file.size() > translationfilelimits::kMaxFileBytes)
         return TranslationFileError{QStringLiteral("the file is larger than %1 MB")
                                         .arg(translationfilelimits::kMaxFileBytes / (1024 * 1024)),
-                                    0, 0};
+            0, 0};
     const QByteArray bytes = file.read(translationfilelimits::kMaxFileBytes + 1);
     QByteArray start = bytes.left(64);
     if (start.startsWith("\xEF\xBB\xBF"))

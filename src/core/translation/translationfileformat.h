@@ -18,8 +18,8 @@ QString translationFileFormatName(TranslationFileFormat format);
 // The file name ending: ".xlf" or ".csv".
 QString translationFileSuffix(TranslationFileFormat format);
 
-QByteArray writeTranslationFile(const QList<TranslationUnit> &units, const QString &language,
-                                TranslationFileFormat format);
+QByteArray writeTranslationFile(
+    const QList<TranslationUnit> &units, const QString &language, TranslationFileFormat format);
 
 // Reads a translation file from disk, XLIFF or CSV by its content (XLIFF starts with "<"),
 // refusing files over the size bound before reading them.

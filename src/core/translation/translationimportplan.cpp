@@ -15,8 +15,8 @@ QStringList withLanguage(QStringList languages, const QString &language)
 }
 
 // Sets the translations of one item's form; true when a quiz text was among them.
-FormFields translated(FormFields form, const QList<const TranslationChange *> &changes,
-                      const QString &language)
+FormFields translated(
+    FormFields form, const QList<const TranslationChange *> &changes, const QString &language)
 {
     bool quiz = false;
     for (const TranslationChange *change : changes) {
@@ -34,13 +34,14 @@ FormFields translated(FormFields form, const QList<const TranslationChange *> &c
 
 } // namespace
 
-TranslationImportPlan TranslationImportPlan::make(const TranslationInventory &inventory,
-                                                  const TranslationFile &file)
+TranslationImportPlan TranslationImportPlan::make(
+    const TranslationInventory &inventory, const TranslationFile &file)
 {
     TranslationImportPlan plan;
     plan.language = file.targetLanguage;
     for (const TranslationFileUnit &fileUnit : file.units) {
-        const std::optional<TranslationUnit> unit = inventory.unit(fileUnit.id, file.targetLanguage);
+        const std::optional<TranslationUnit> unit
+            = inventory.unit(fileUnit.id, file.targetLanguage);
         if (!unit) {
             plan.unknownIds.append(fileUnit.id);
             continue;
@@ -68,12 +69,11 @@ TranslationImportPlan TranslationImportPlan::make(const TranslationInventory &in
 int TranslationImportPlan::count(TranslationChangeKind kind) const
 {
     return int(std::count_if(changes.cbegin(), changes.cend(),
-                             [kind](const TranslationChange &c) { return c.kind == kind; }));
+        [kind](const TranslationChange &c) { return c.kind == kind; }));
 }
 
 TranslationDocuments TranslationImportPlan::applyTo(const TranslationDocuments &documents,
-                                                    const TranslationInventory &inventory,
-                                                    const QSet<QString> &acceptedSourceChanged) const
+    const TranslationInventory &inventory, const QSet<QString> &acceptedSourceChanged) const
 {
     // The changes to apply, item by item, in the order first met.
     QStringList itemOrder;
@@ -105,15 +105,14 @@ TranslationDocuments TranslationImportPlan::applyTo(const TranslationDocuments &
                 if (excursion.excursionID() != item->position)
                     continue;
                 excursion = excursion.copyWith(withLanguage(excursion.localizations(), language),
-                                               translated(excursion.formFields(), itemChanges,
-                                                          language));
+                    translated(excursion.formFields(), itemChanges, language));
                 break;
             }
             break;
         case TranslatableItemKind::exhibit: {
             ConstructorPartialExhibitModel &exhibit = result.exhibits[item->position];
             exhibit = exhibit.copyWith(withLanguage(exhibit.localizations(), language),
-                                       translated(exhibit.formFields(), itemChanges, language));
+                translated(exhibit.formFields(), itemChanges, language));
             break;
         }
         case TranslatableItemKind::module: {
@@ -123,14 +122,14 @@ TranslationDocuments TranslationImportPlan::applyTo(const TranslationDocuments &
             modules[item->modulePosition]
                 = std::make_shared<const ConstructorPartialAdditionalModuleModel>(
                     module->kind(), translated(module->formFields(), itemChanges, language));
-            exhibit = exhibit.copyWith(withLanguage(exhibit.localizations(), language),
-                                       std::nullopt, modules);
+            exhibit = exhibit.copyWith(
+                withLanguage(exhibit.localizations(), language), std::nullopt, modules);
             break;
         }
         case TranslatableItemKind::route: {
             ConstructorPartialRouteModel &route = result.routes[item->position];
             route = route.copyWith(withLanguage(route.localizations(), language),
-                                   translated(route.formFields(), itemChanges, language));
+                translated(route.formFields(), itemChanges, language));
             break;
         }
         }

@@ -47,19 +47,21 @@ public:
     // Units whose translation the project already holds, or that bring none.
     int unchanged = 0;
 
-    static TranslationImportPlan make(const TranslationInventory &inventory,
-                                      const TranslationFile &file);
+    static TranslationImportPlan make(
+        const TranslationInventory &inventory, const TranslationFile &file);
 
     int count(TranslationChangeKind kind) const;
     // True when no unit of the file names a text of the project (a file of another project).
-    bool namesNothing() const { return !unknownIds.isEmpty() && changes.isEmpty() && unchanged == 0; }
+    bool namesNothing() const
+    {
+        return !unknownIds.isEmpty() && changes.isEmpty() && unchanged == 0;
+    }
 
     // The documents with every added and changed text and the source-changed texts whose unit
     // ids are accepted; the language is added to each item that gets a text in it (a quiz also
     // gets the English number of its correct answer when it has none in the language).
     TranslationDocuments applyTo(const TranslationDocuments &documents,
-                                 const TranslationInventory &inventory,
-                                 const QSet<QString> &acceptedSourceChanged) const;
+        const TranslationInventory &inventory, const QSet<QString> &acceptedSourceChanged) const;
 
     bool operator==(const TranslationImportPlan &) const = default;
 };

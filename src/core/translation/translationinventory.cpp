@@ -16,8 +16,8 @@ QString quizAnswerKey(int index)
 }
 
 // The texts of the fields in the item's languages; other values (numbers, null, "") are no text.
-QList<TranslatableField> readFields(const FormFields &form, const QStringList &languages,
-                                    const QStringList &keys)
+QList<TranslatableField> readFields(
+    const FormFields &form, const QStringList &languages, const QStringList &keys)
 {
     QList<TranslatableField> fields;
     for (const QString &key : keys) {
@@ -103,8 +103,8 @@ QString itemDescription(const TranslatableItem &item, int shownPosition, int mod
 
 } // namespace
 
-QStringList TranslationInventory::fieldKeys(TranslatableItemKind kind,
-                                            AdditionalModuleKind moduleKind)
+QStringList TranslationInventory::fieldKeys(
+    TranslatableItemKind kind, AdditionalModuleKind moduleKind)
 {
     switch (kind) {
     case TranslatableItemKind::museum:
@@ -137,7 +137,8 @@ QStringList TranslationInventory::fieldKeys(TranslatableItemKind kind,
 
 QString TranslationInventory::unitId(const QString &itemId, const QString &fieldKey)
 {
-    return itemId + QLatin1Char('/') + QString(fieldKey).replace(QLatin1Char(' '), QLatin1Char('-'));
+    return itemId + QLatin1Char('/')
+        + QString(fieldKey).replace(QLatin1Char(' '), QLatin1Char('-'));
 }
 
 TranslationInventory TranslationInventory::fromDocuments(const TranslationDocuments &documents)
@@ -150,8 +151,8 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         museum.kind = TranslatableItemKind::museum;
         museum.id = QStringLiteral("museum");
         museum.languages = documents.museum->localizations();
-        museum.fields = readFields(documents.museum->formFields(), museum.languages,
-                                   fieldKeys(museum.kind, {}));
+        museum.fields = readFields(
+            documents.museum->formFields(), museum.languages, fieldKeys(museum.kind, {}));
         museum.name = museum.fields.constFirst().text(QStringLiteral("en"));
         items.append(museum);
     }
@@ -187,8 +188,8 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
             moduleItem.modulePosition = m;
             moduleItem.moduleKind = module->kind();
             moduleItem.id = item.id + QStringLiteral("/module/%1").arg(m);
-            moduleItem.fields = readFields(module->formFields(), item.languages,
-                                           fieldKeys(moduleItem.kind, module->kind()));
+            moduleItem.fields = readFields(
+                module->formFields(), item.languages, fieldKeys(moduleItem.kind, module->kind()));
             items.append(moduleItem);
         }
     }
@@ -237,9 +238,8 @@ QStringList TranslationInventory::languages() const
     return ordered;
 }
 
-TranslationUnit TranslationInventory::makeUnit(const TranslatableItem &item,
-                                               const TranslatableField &field,
-                                               const QString &language) const
+TranslationUnit TranslationInventory::makeUnit(
+    const TranslatableItem &item, const TranslatableField &field, const QString &language) const
 {
     int shown = 0;
     int count = 0;
@@ -262,8 +262,8 @@ TranslationUnit TranslationInventory::makeUnit(const TranslatableItem &item,
     return unit;
 }
 
-QList<TranslationUnit> TranslationInventory::units(const QString &language,
-                                                   const QSet<QString> &itemIds) const
+QList<TranslationUnit> TranslationInventory::units(
+    const QString &language, const QSet<QString> &itemIds) const
 {
     QList<TranslationUnit> units;
     for (const TranslatableItem &item : m_items) {
@@ -277,8 +277,8 @@ QList<TranslationUnit> TranslationInventory::units(const QString &language,
     return units;
 }
 
-std::optional<TranslationUnit> TranslationInventory::unit(const QString &unitId,
-                                                          const QString &language) const
+std::optional<TranslationUnit> TranslationInventory::unit(
+    const QString &unitId, const QString &language) const
 {
     const QString itemId = unitId.section(QLatin1Char('/'), 0, -2);
     const TranslatableItem *found = item(itemId);

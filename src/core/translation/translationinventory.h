@@ -46,7 +46,7 @@ public:
 
 private:
     TranslationUnit makeUnit(const TranslatableItem &item, const TranslatableField &field,
-                             const QString &language) const;
+        const QString &language) const;
 
     QList<TranslatableItem> m_items;
 };

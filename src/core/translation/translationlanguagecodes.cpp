@@ -15,8 +15,16 @@ struct CodePair
 };
 
 constexpr CodePair kDiffering[] = {
-    {u"ee", u"et"}, {u"se", u"sv"}, {u"dk", u"da"}, {u"ua", u"uk"}, {u"ge", u"ka"},
-    {u"am", u"hy"}, {u"il", u"he"}, {u"cn", u"zh"}, {u"kr", u"ko"}, {u"jp", u"ja"},
+    {u"ee", u"et"},
+    {u"se", u"sv"},
+    {u"dk", u"da"},
+    {u"ua", u"uk"},
+    {u"ge", u"ka"},
+    {u"am", u"hy"},
+    {u"il", u"he"},
+    {u"cn", u"zh"},
+    {u"kr", u"ko"},
+    {u"jp", u"ja"},
 };
 
 } // namespace
@@ -32,7 +40,8 @@ QString isoLanguageCode(const QString &tag)
 
 QString contentTagFromLanguageCode(const QString &code)
 {
-    const QString primary = code.trimmed().toLower().section(QRegularExpression(QStringLiteral("[-_]")), 0, 0);
+    const QString primary
+        = code.trimmed().toLower().section(QRegularExpression(QStringLiteral("[-_]")), 0, 0);
     for (const CodePair &pair : kDiffering) {
         if (primary == QStringView(pair.iso))
             return QString::fromUtf16(pair.tag);

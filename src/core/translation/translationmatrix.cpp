@@ -4,8 +4,7 @@
 
 namespace velko {
 
-TranslationStatus TranslationMatrix::statusOf(const TranslatableItem &item,
-                                              const QString &language)
+TranslationStatus TranslationMatrix::statusOf(const TranslatableItem &item, const QString &language)
 {
     int expected = 0;
     int filled = 0;

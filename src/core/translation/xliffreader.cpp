@@ -216,7 +216,7 @@ std::variant<TranslationFile, TranslationFileError> XliffReader::read(const QByt
     if (bytes.size() > limits::kMaxFileBytes)
         return TranslationFileError{QStringLiteral("the file is larger than %1 MB")
                                         .arg(limits::kMaxFileBytes / (1024 * 1024)),
-                                    0, 0};
+            0, 0};
     Reader reader(bytes);
     try {
         return reader.run();

@@ -9,8 +9,8 @@ namespace velko {
 namespace {
 
 // XML readers turn a carriage return into a line feed; as a character reference it survives.
-void writeText(QXmlStreamWriter &xml, const QString &name, const QString &text,
-               const QString &state = {})
+void writeText(
+    QXmlStreamWriter &xml, const QString &name, const QString &text, const QString &state = {})
 {
     xml.writeStartElement(XliffWriter::kNamespace, name);
     if (!state.isEmpty())

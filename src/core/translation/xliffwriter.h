@@ -16,7 +16,8 @@ class TranslationInventory;
 class XliffWriter
 {
 public:
-    static inline const QString kNamespace = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
+    static inline const QString kNamespace
+        = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
 
     static QByteArray write(const QList<TranslationUnit> &units, const QString &targetLanguage);
 };

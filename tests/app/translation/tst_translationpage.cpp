@@ -46,7 +46,8 @@ private slots:
     void init()
     {
         QStandardPaths::setTestModeEnabled(true);
-        m_project = m_dir.filePath(u"p"_s + QString::number(QRandomGenerator::global()->generate()));
+        m_project
+            = m_dir.filePath(u"p"_s + QString::number(QRandomGenerator::global()->generate()));
         QVERIFY(goldenproject::create(m_project));
     }
 
@@ -67,10 +68,10 @@ private slots:
 
         // The exhibit's Latvian cell opens the exhibit editor on Latvian.
         QTest::mouseClick(matrix->viewport(), Qt::LeftButton, {},
-                          matrix->visualItemRect(matrix->item(2, 2)).center());
-        QTRY_VERIFY(qobject_cast<LazyPage *>(app.tabs().currentWidget()) &&
-                    qobject_cast<ConstructorExhibitPage *>(
-                        qobject_cast<LazyPage *>(app.tabs().currentWidget())->content()));
+            matrix->visualItemRect(matrix->item(2, 2)).center());
+        QTRY_VERIFY(qobject_cast<LazyPage *>(app.tabs().currentWidget())
+            && qobject_cast<ConstructorExhibitPage *>(
+                qobject_cast<LazyPage *>(app.tabs().currentWidget())->content()));
         ExhibitBloc &exhibits = AppContext::of(page).exhibitBloc();
         QTRY_VERIFY(std::holds_alternative<ExhibitPageState>(exhibits.state()));
         const auto &shown = std::get<ExhibitPageState>(exhibits.state());
@@ -85,9 +86,8 @@ private slots:
         TranslationPage *page = openPage(app);
         QTRY_COMPARE(page->matrix()->rowCount(), 9);
         const QString file = m_dir.filePath(u"lv.csv"_s);
-        NativeDialogs::setOverride([file](const NativeDialogs::Request &) {
-            return std::optional<QString>(file);
-        });
+        NativeDialogs::setOverride(
+            [file](const NativeDialogs::Request &) { return std::optional<QString>(file); });
 
         QTest::mouseClick(page->exportButton(), Qt::LeftButton);
         TranslationExportDialog *exporting = nullptr;
@@ -112,14 +112,15 @@ private slots:
         // The exhibit editor reads the new text.
         ExhibitBloc &exhibits = AppContext::of(page).exhibitBloc();
         QTRY_VERIFY(std::holds_alternative<ExhibitsListState>(exhibits.state())
-                    && std::get<ExhibitsListState>(exhibits.state()).exhibits.size() == 2
-                    && std::get<ExhibitsListState>(exhibits.state())
-                           .exhibits.at(0)
-                           .modules()
-                           .at(0)
-                           ->formFields()
-                           .value(u"ImageTitle lv"_s)
-                           .text() == u"Detaļa"_s);
+            && std::get<ExhibitsListState>(exhibits.state()).exhibits.size() == 2
+            && std::get<ExhibitsListState>(exhibits.state())
+                    .exhibits.at(0)
+                    .modules()
+                    .at(0)
+                    ->formFields()
+                    .value(u"ImageTitle lv"_s)
+                    .text()
+                == u"Detaļa"_s);
     }
 };
 

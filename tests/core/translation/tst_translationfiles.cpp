@@ -87,8 +87,7 @@ private slots:
         const QByteArray bytes = XliffWriter::write(trickyUnits(), language);
         QVERIFY(bytes.contains("target-language=\"" + written.toUtf8() + "\""));
         const auto read = XliffReader::read(bytes);
-        QVERIFY2(std::holds_alternative<TranslationFile>(read),
-                 qPrintable(refusal(read)));
+        QVERIFY2(std::holds_alternative<TranslationFile>(read), qPrintable(refusal(read)));
         QCOMPARE(std::get<TranslationFile>(read), expectedFile(language));
     }
 
@@ -112,7 +111,7 @@ private slots:
                 } else if (name == u"file") {
                     QCOMPARE(parent, u"xliff"_s);
                     for (const QString &required :
-                         {u"original"_s, u"datatype"_s, u"source-language"_s})
+                        {u"original"_s, u"datatype"_s, u"source-language"_s})
                         QVERIFY2(attributes.hasAttribute(required), qPrintable(required));
                 } else if (name == u"body") {
                     QCOMPARE(parent, u"file"_s);
@@ -154,41 +153,38 @@ private slots:
             << u"Opening and ending tag mismatch"_s << 6;
         QTest::newRow("billion laughs")
             << xliff("<trans-unit id=\"a\"><source>&lol9;</source></trans-unit>",
-                     "<!DOCTYPE xliff [\n<!ENTITY lol \"lol\">\n"
-                     "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
-                     "<!ENTITY lol9 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n]>\n")
+                   "<!DOCTYPE xliff [\n<!ENTITY lol \"lol\">\n"
+                   "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+                   "<!ENTITY lol9 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n]>\n")
             << u"document type (DTD)"_s << 6;
         QTest::newRow("external entity")
             << xliff("<trans-unit id=\"a\"><source>&x;</source></trans-unit>",
-                     "<!DOCTYPE xliff [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n")
+                   "<!DOCTYPE xliff [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n")
             << u"document type (DTD)"_s << 2;
         QTest::newRow("external DTD")
             << xliff(unit, "<!DOCTYPE xliff SYSTEM \"http://example.com/xliff.dtd\">\n")
             << u"document type (DTD)"_s << 2;
         QTest::newRow("undeclared entity")
-            << xliff("<trans-unit id=\"a\"><source>&nbsp;</source></trans-unit>")
-            << u"nbsp"_s << 5;
+            << xliff("<trans-unit id=\"a\"><source>&nbsp;</source></trans-unit>") << u"nbsp"_s << 5;
         QTest::newRow("markup inside a target")
             << xliff("<trans-unit id=\"a\"><source>A</source><target><g id=\"1\">B</g>"
                      "</target></trans-unit>")
             << u"markup (<g>)"_s << 5;
         QTest::newRow("unit twice") << xliff(unit + "\n" + unit) << u"\"a\" appears twice"_s << 6;
         QTest::newRow("unit without source")
-            << xliff("<trans-unit id=\"a\"><target>B</target></trans-unit>")
-            << u"has no <source>"_s << 5;
+            << xliff("<trans-unit id=\"a\"><target>B</target></trans-unit>") << u"has no <source>"_s
+            << 5;
         QTest::newRow("XLIFF 2.0")
             << QByteArray("<xliff xmlns=\"urn:oasis:names:tc:xliff:document:2.0\" "
                           "version=\"2.0\" srcLang=\"en\"/>")
             << u"only XLIFF version 1.2"_s << 1;
-        QTest::newRow("not XLIFF") << QByteArray("<html><body/></html>")
-                                   << u"not an XLIFF file"_s << 1;
-        QTest::newRow("English target") << xliff(unit).replace("\"lv\"", "\"en\"")
-                                        << u"target language \"en\""_s << 3;
-        QTest::newRow("text over the bound")
-            << xliff("<trans-unit id=\"a\"><source>"
-                     + QByteArray(translationfilelimits::kMaxTextLength + 1, 'x')
-                     + "</source></trans-unit>")
-            << u"longer than 100000 characters"_s << 5;
+        QTest::newRow("not XLIFF")
+            << QByteArray("<html><body/></html>") << u"not an XLIFF file"_s << 1;
+        QTest::newRow("English target")
+            << xliff(unit).replace("\"lv\"", "\"en\"") << u"target language \"en\""_s << 3;
+        QTest::newRow("text over the bound") << xliff("<trans-unit id=\"a\"><source>"
+            + QByteArray(translationfilelimits::kMaxTextLength + 1, 'x') + "</source></trans-unit>")
+                                             << u"longer than 100000 characters"_s << 5;
         QTest::newRow("empty file") << QByteArray() << u"Premature end of document"_s << 1;
     }
 
@@ -203,8 +199,7 @@ private slots:
         QVERIFY2(error.message.contains(message), qPrintable(error.message));
         QCOMPARE(error.line, line);
         QVERIFY(error.column > 0);
-        QVERIFY(error.describe(u"lv.xlf"_s)
-                    .startsWith(u"lv.xlf: line %1, column "_s.arg(line)));
+        QVERIFY(error.describe(u"lv.xlf"_s).startsWith(u"lv.xlf: line %1, column "_s.arg(line)));
     }
 
     // What translation tools add around units is skipped; their placeholders are no translation.
@@ -220,7 +215,7 @@ private slots:
         QVERIFY(std::holds_alternative<TranslationFile>(read));
         const TranslationFile file = std::get<TranslationFile>(read);
         QCOMPARE(file.units,
-                 (QList<TranslationFileUnit>{{u"a"_s, u"A"_s, u"B"_s}, {u"b"_s, u"X"_s, u""_s}}));
+            (QList<TranslationFileUnit>{{u"a"_s, u"A"_s, u"B"_s}, {u"b"_s, u"X"_s, u""_s}}));
     }
 
     void csvRoundTrip()
@@ -228,8 +223,7 @@ private slots:
         const QByteArray bytes = CsvTranslationWriter::write(trickyUnits(), u"lv"_s);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"id\",\"field\",\"en\",\"lv\",\"note\"\r\n"));
         const auto read = CsvTranslationReader::read(bytes);
-        QVERIFY2(std::holds_alternative<TranslationFile>(read),
-                 qPrintable(refusal(read)));
+        QVERIFY2(std::holds_alternative<TranslationFile>(read), qPrintable(refusal(read)));
         QCOMPARE(std::get<TranslationFile>(read), expectedFile(u"lv"_s));
     }
 
@@ -243,9 +237,9 @@ private slots:
         const TranslationFile file = std::get<TranslationFile>(read);
         QCOMPARE(file.targetLanguage, u"de"_s);
         QCOMPARE(file.units,
-                 (QList<TranslationFileUnit>{
-                     {u"museum/MuseumName"_s, u"Amber Museum"_s, u"Bernsteinmuseum"_s},
-                     {u"route/0/RouteText"_s, u"Turn\nleft, then \"up\""_s, u"Links"_s}}));
+            (QList<TranslationFileUnit>{
+                {u"museum/MuseumName"_s, u"Amber Museum"_s, u"Bernsteinmuseum"_s},
+                {u"route/0/RouteText"_s, u"Turn\nleft, then \"up\""_s, u"Links"_s}}));
     }
 
     void csvRefused_data()
@@ -253,18 +247,17 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("line");
-        QTest::newRow("no target column") << QByteArray("id,en\na,b\n")
-                                          << u"must name the columns"_s << 1;
+        QTest::newRow("no target column")
+            << QByteArray("id,en\na,b\n") << u"must name the columns"_s << 1;
         QTest::newRow("row too short") << QByteArray("id,en,lv\na,b,c\n\"x\ny\",z\nq,r\n")
                                        << u"has 2 columns, the header 3"_s << 3;
-        QTest::newRow("quote inside a field") << QByteArray("id,en,lv\na,b\"c,d\n")
-                                              << u"quote inside a field"_s << 2;
-        QTest::newRow("unterminated quote") << QByteArray("id,en,lv\na,\"b,c\n")
-                                            << u"ends inside a quoted field"_s << 2;
-        QTest::newRow("not UTF-8") << QByteArray("id,en,lv\na,b,\xFF\n")
-                                   << u"not UTF-8"_s << 0;
-        QTest::newRow("unit twice") << QByteArray("id,en,lv\na,b,c\na,b,d\n")
-                                    << u"\"a\" appears twice"_s << 3;
+        QTest::newRow("quote inside a field")
+            << QByteArray("id,en,lv\na,b\"c,d\n") << u"quote inside a field"_s << 2;
+        QTest::newRow("unterminated quote")
+            << QByteArray("id,en,lv\na,\"b,c\n") << u"ends inside a quoted field"_s << 2;
+        QTest::newRow("not UTF-8") << QByteArray("id,en,lv\na,b,\xFF\n") << u"not UTF-8"_s << 0;
+        QTest::newRow("unit twice")
+            << QByteArray("id,en,lv\na,b,c\na,b,d\n") << u"\"a\" appears twice"_s << 3;
     }
 
     void csvRefused()

@@ -100,7 +100,8 @@ class TestTranslationImport : public QObject
 private slots:
     void init()
     {
-        m_project = m_dir.filePath(u"project-"_s + QString::number(QRandomGenerator::global()->generate()));
+        m_project = m_dir.filePath(
+            u"project-"_s + QString::number(QRandomGenerator::global()->generate()));
         QVERIFY(goldenproject::create(m_project));
     }
 
@@ -132,10 +133,10 @@ private slots:
     {
         const QString path = exported(u"lv"_s, TranslationFileFormat::xliff);
         replaceInFile(path, "<source>Amber Museum</source>",
-                      "<source>Amber Museum</source><target>Dzintara muzejs</target>");
+            "<source>Amber Museum</source><target>Dzintara muzejs</target>");
         replaceInFile(path, "<source>Built in 1920.</source>",
-                      "<source>Built in 1920.</source>\n<target state=\"translated\">"
-                      "Uzcelta 1920. gadā.\nOtrā rinda.</target>");
+            "<source>Built in 1920.</source>\n<target state=\"translated\">"
+            "Uzcelta 1920. gadā.\nOtrā rinda.</target>");
         replaceInFile(path, "Pa kreisi.</target>", "Pagriezieties pa kreisi.</target>");
         const Json museumBefore = document(u"museum.json"_s);
         const Json exhibitsBefore = document(u"exhibits.json"_s);
@@ -152,7 +153,8 @@ private slots:
         museum["formFields"].erase("MuseumKey"); // moved to the keyring by every museum save
         QCOMPARE(document(u"museum.json"_s).dump(1), museum.dump(1));
         Json exhibits = exhibitsBefore;
-        exhibits[0]["modules"][1]["formFields"]["ParagrapText lv"] = "Uzcelta 1920. gadā.\nOtrā rinda.";
+        exhibits[0]["modules"][1]["formFields"]["ParagrapText lv"]
+            = "Uzcelta 1920. gadā.\nOtrā rinda.";
         QCOMPARE(document(u"exhibits.json"_s).dump(1), exhibits.dump(1));
         Json routes = routesBefore;
         routes[0]["formFields"]["RouteText lv"] = "Pagriezieties pa kreisi.";
@@ -176,8 +178,8 @@ private slots:
         QCOMPARE(quiz["QuizQuestion de"].get<std::string>(), "Wie alt?");
         QCOMPARE(quiz["QuizAnswer 0 de"].get<std::string>(), "zehn");
         QCOMPARE(quiz["QuizCorrectAnswer de"].get<int>(), 1);
-        QCOMPARE(exhibit["modules"][2]["formFields"]["InterestingFactType"].get<std::string>(),
-                 "loupe");
+        QCOMPARE(
+            exhibit["modules"][2]["formFields"]["InterestingFactType"].get<std::string>(), "loupe");
     }
 
     // The author rewrote the English text after the export: the translation is shown, not
@@ -186,9 +188,9 @@ private slots:
     {
         const QString path = exported(u"lv"_s, TranslationFileFormat::xliff);
         replaceInFile(path, "<source>Since 1920</source>",
-                      "<source>Since 1920</source><target>Kopš 1920</target>");
-        QVERIFY(goldenproject::setFormValue(m_project, u"exhibits.json"_s, 0,
-                                            u"ExhibitSubtitle en"_s, u"Since 1921"_s));
+            "<source>Since 1920</source><target>Kopš 1920</target>");
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"exhibits.json"_s, 0, u"ExhibitSubtitle en"_s, u"Since 1921"_s));
         const QMap<QString, QByteArray> before = texts();
 
         TranslationImportPlan plan = import(path);
@@ -201,9 +203,9 @@ private slots:
         QCOMPARE(texts(), before);
 
         plan = import(path, {change.unit.id});
-        QCOMPARE(document(u"exhibits.json"_s)[0]["formFields"]["ExhibitSubtitle lv"]
-                     .get<std::string>(),
-                 "Kopš 1920");
+        QCOMPARE(
+            document(u"exhibits.json"_s)[0]["formFields"]["ExhibitSubtitle lv"].get<std::string>(),
+            "Kopš 1920");
     }
 
     // Units naming nothing are reported and ignored; a file of another project names nothing.
@@ -239,18 +241,19 @@ private slots:
         const QMap<QString, QByteArray> before = texts();
 
         const QString bomb = m_dir.filePath(u"bomb.xlf"_s);
-        putFile(bomb, "<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY a \"aaaa\">\n"
-                      "<!ENTITY b \"&a;&a;&a;&a;\">]>\n<xliff version=\"1.2\">&b;</xliff>");
+        putFile(bomb,
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY a \"aaaa\">\n"
+            "<!ENTITY b \"&a;&a;&a;&a;\">]>\n<xliff version=\"1.2\">&b;</xliff>");
         bloc.add(TranslationImportFileChosen{bomb});
         QTRY_VERIFY(bloc.state().notice.has_value());
         QCOMPARE(bloc.state().notice->kind, TranslationNotice::failed);
         QVERIFY2(bloc.state().notice->text.startsWith(u"bomb.xlf: line 3, column "_s),
-                 qPrintable(bloc.state().notice->text));
+            qPrintable(bloc.state().notice->text));
         QVERIFY(!bloc.state().importPlan);
 
         const QString path = exported(u"lv"_s, TranslationFileFormat::xliff);
-        replaceInFile(path, "<source>Detail</source>",
-                      "<source>Detail</source><target>Detaļa</target>");
+        replaceInFile(
+            path, "<source>Detail</source>", "<source>Detail</source><target>Detaļa</target>");
         bloc.add(TranslationImportFileChosen{path});
         QTRY_VERIFY(bloc.state().importPlan.has_value());
         QCOMPARE(bloc.state().importPlan->changes.size(), 1);
@@ -264,7 +267,7 @@ private slots:
         m_writer.waitForPendingWrites();
         QCOMPARE(document(u"exhibits.json"_s)[0]["modules"][0]["formFields"]["ImageTitle lv"]
                      .get<std::string>(),
-                 "Detaļa");
+            "Detaļa");
     }
 };
 

@@ -23,33 +23,26 @@ PartialModulePtr module(AdditionalModuleKind kind, FormFields fields)
 TranslationDocuments baseProject()
 {
     TranslationDocuments d;
-    d.museum = ConstructorPartialMuseumModel(
-        {u"en"_s, u"lv"_s},
+    d.museum = ConstructorPartialMuseumModel({u"en"_s, u"lv"_s},
         {{u"MuseumID"_s, u"42"_s}, {u"MuseumName en"_s, u"Amber"_s},
-         {u"MuseumName lv"_s, u"Dzintars"_s}});
+            {u"MuseumName lv"_s, u"Dzintars"_s}});
     d.excursions = {ConstructorPartialExcursionModel(
         0, {u"en"_s}, {{u"ExcursionAlias"_s, u"Main"_s}, {u"ExcursionName en"_s, u"Tour"_s}}, {})};
-    d.exhibits = {ConstructorPartialExhibitModel(
-        {u"en"_s, u"lv"_s},
-        {{u"ExhibitAlias"_s, u"Hall"_s},
-         {u"ExhibitTitle en"_s, u"Hall"_s},
-         {u"ExhibitTitle lv"_s, u"Zāle"_s},
-         {u"ExhibitSubtitle en"_s, u"Since 1920"_s},
-         {u"ExhibitSubtitle lv"_s, u""_s}},
+    d.exhibits = {ConstructorPartialExhibitModel({u"en"_s, u"lv"_s},
+        {{u"ExhibitAlias"_s, u"Hall"_s}, {u"ExhibitTitle en"_s, u"Hall"_s},
+            {u"ExhibitTitle lv"_s, u"Zāle"_s}, {u"ExhibitSubtitle en"_s, u"Since 1920"_s},
+            {u"ExhibitSubtitle lv"_s, u""_s}},
         {module(AdditionalModuleKind::paragraph,
-                {{u"ParagraphTitle en"_s, u"History"_s},
-                 {u"ParagrapText en"_s, u"Built."_s},
+             {{u"ParagraphTitle en"_s, u"History"_s}, {u"ParagrapText en"_s, u"Built."_s},
                  {u"ParagrapText lv"_s, u"Uzcelts."_s}}),
-         module(AdditionalModuleKind::quiz,
-                {{u"QuizQuestion en"_s, u"How old?"_s},
-                 {u"QuizAnswer 0 en"_s, u"10"_s},
-                 {u"QuizAnswer 1 en"_s, u"100"_s},
-                 {u"QuizCorrectAnswer en"_s, 1}}),
-         module(AdditionalModuleKind::photo, {{u"ImageTitle lv"_s, u"Bilde"_s}})},
+            module(AdditionalModuleKind::quiz,
+                {{u"QuizQuestion en"_s, u"How old?"_s}, {u"QuizAnswer 0 en"_s, u"10"_s},
+                    {u"QuizAnswer 1 en"_s, u"100"_s}, {u"QuizCorrectAnswer en"_s, 1}}),
+            module(AdditionalModuleKind::photo, {{u"ImageTitle lv"_s, u"Bilde"_s}})},
         {1, 0})};
-    d.routes = {ConstructorPartialRouteModel(
-        {u"lv"_s}, {{u"RouteAlias"_s, u"Way"_s}, {u"RouteText lv"_s, u"Pa kreisi."_s},
-                    {u"RouteText en"_s, u"Left."_s}})};
+    d.routes = {ConstructorPartialRouteModel({u"lv"_s},
+        {{u"RouteAlias"_s, u"Way"_s}, {u"RouteText lv"_s, u"Pa kreisi."_s},
+            {u"RouteText en"_s, u"Left."_s}})};
     return d;
 }
 
@@ -113,13 +106,11 @@ private slots:
         QTest::newRow("Latvian subtitle filled: exhibit complete")
             << u"lv subtitle"_s << u"en lv"_s << u"## #. ## #. #+ .#"_s << u"5/0/1 3/1/2"_s;
         QTest::newRow("Latvian quiz with its question only: partly")
-            << u"lv quiz question"_s << u"en lv"_s << u"## #. #+ #+ #+ .#"_s
-            << u"5/0/1 2/3/1"_s;
+            << u"lv quiz question"_s << u"en lv"_s << u"## #. #+ #+ #+ .#"_s << u"5/0/1 2/3/1"_s;
         QTest::newRow("Latvian removed from the exhibit: its texts no longer count")
             << u"exhibit en only"_s << u"en lv"_s << u"## #. #. #. #. .#"_s << u"5/0/1 2/0/4"_s;
         QTest::newRow("a module taken out of the order is no row, one put in is")
-            << u"paragraph deleted"_s << u"en lv"_s << u"## #. #+ #. .# .#"_s
-            << u"4/0/2 3/1/2"_s;
+            << u"paragraph deleted"_s << u"en lv"_s << u"## #. #+ #. .# .#"_s << u"4/0/2 3/1/2"_s;
         QTest::newRow("a number and an empty text are no text")
             << u"lv title empty"_s << u"en lv"_s << u"## #. #. #. #+ .#"_s << u"5/0/1 2/1/3"_s;
         QTest::newRow("a language of one route adds a column")
@@ -142,8 +133,8 @@ private slots:
         else if (change == u"exhibit en only")
             d.exhibits[0] = d.exhibits[0].copyWith(QStringList{u"en"_s});
         else if (change == u"paragraph deleted")
-            d.exhibits[0] = d.exhibits[0].copyWith(std::nullopt, std::nullopt, std::nullopt,
-                                                   QList<int>{1, 2});
+            d.exhibits[0] = d.exhibits[0].copyWith(
+                std::nullopt, std::nullopt, std::nullopt, QList<int>{1, 2});
         else if (change == u"lv title empty") {
             setExhibitField(d, u"ExhibitTitle lv"_s, u""_s);
             setExhibitField(d, u"ExhibitSubtitle lv"_s, 7);
@@ -170,37 +161,34 @@ private slots:
             names.append(item.name);
         }
         QCOMPARE(ids,
-                 (QStringList{u"museum"_s, u"excursion/0"_s, u"exhibit/0"_s, u"exhibit/0/module/1"_s,
-                              u"exhibit/0/module/0"_s, u"route/0"_s}));
-        QCOMPARE(names, (QStringList{u"Amber"_s, u"Main"_s, u"Hall"_s, u"Hall"_s, u"Hall"_s,
-                                     u"Way"_s}));
+            (QStringList{u"museum"_s, u"excursion/0"_s, u"exhibit/0"_s, u"exhibit/0/module/1"_s,
+                u"exhibit/0/module/0"_s, u"route/0"_s}));
+        QCOMPARE(
+            names, (QStringList{u"Amber"_s, u"Main"_s, u"Hall"_s, u"Hall"_s, u"Hall"_s, u"Way"_s}));
     }
 
     // Units exist only for texts with an English source; moving modules changes no id.
     void unitIdsSurviveReordering()
     {
         TranslationDocuments d = baseProject();
-        const QList<TranslationUnit> before
-            = TranslationInventory::fromDocuments(d).units(u"lv"_s);
-        d.exhibits[0] = d.exhibits[0].copyWith(std::nullopt, std::nullopt, std::nullopt,
-                                               QList<int>{0, 1});
+        const QList<TranslationUnit> before = TranslationInventory::fromDocuments(d).units(u"lv"_s);
+        d.exhibits[0]
+            = d.exhibits[0].copyWith(std::nullopt, std::nullopt, std::nullopt, QList<int>{0, 1});
         const QList<TranslationUnit> after = TranslationInventory::fromDocuments(d).units(u"lv"_s);
 
         QStringList idsBefore;
         for (const TranslationUnit &unit : before)
             idsBefore.append(unit.id);
         QCOMPARE(idsBefore,
-                 (QStringList{u"museum/MuseumName"_s, u"excursion/0/ExcursionName"_s,
-                              u"exhibit/0/ExhibitTitle"_s, u"exhibit/0/ExhibitSubtitle"_s,
-                              u"exhibit/0/module/1/QuizQuestion"_s,
-                              u"exhibit/0/module/1/QuizAnswer-0"_s,
-                              u"exhibit/0/module/1/QuizAnswer-1"_s,
-                              u"exhibit/0/module/0/ParagraphTitle"_s,
-                              u"exhibit/0/module/0/ParagrapText"_s}));
+            (QStringList{u"museum/MuseumName"_s, u"excursion/0/ExcursionName"_s,
+                u"exhibit/0/ExhibitTitle"_s, u"exhibit/0/ExhibitSubtitle"_s,
+                u"exhibit/0/module/1/QuizQuestion"_s, u"exhibit/0/module/1/QuizAnswer-0"_s,
+                u"exhibit/0/module/1/QuizAnswer-1"_s, u"exhibit/0/module/0/ParagraphTitle"_s,
+                u"exhibit/0/module/0/ParagrapText"_s}));
         QCOMPARE(after.size(), before.size());
         for (const TranslationUnit &unit : before) {
             const auto same = std::find_if(after.cbegin(), after.cend(),
-                                           [&](const TranslationUnit &u) { return u.id == unit.id; });
+                [&](const TranslationUnit &u) { return u.id == unit.id; });
             QVERIFY2(same != after.cend(), qPrintable(unit.id));
             QCOMPARE(same->source, unit.source);
             QCOMPARE(same->target, unit.target);
