@@ -7,6 +7,7 @@
 #include "models/fieldnames.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QFileInfo>
 
 namespace velko::cli {
@@ -140,6 +141,32 @@ QStringList CliProject::documentPaths() const
 {
     return {m_museum.filePath(m_folder), m_exhibits.filePath(m_folder), m_routes.filePath(m_folder),
         m_excursions.filePath(m_folder)};
+}
+
+TranslationStores CliProject::translationStores()
+{
+    return TranslationStores{m_museum, m_excursions, m_exhibits, m_routes};
+}
+
+QStringList CliProject::saveTranslated(const TranslationDocuments &documents,
+                                       TranslationDocuments::Changed changed)
+{
+    QMutex mutex;
+    QStringList failures;
+    // Reported from the writer's thread; nothing else runs meanwhile.
+    const auto connection = QObject::connect(
+        &m_writer, &DocumentWriter::writeFailed, &m_writer,
+        [&](const QString &path, const QString &message) {
+            const QMutexLocker lock(&mutex);
+            failures.append(QStringLiteral("%1 could not be written: %2").arg(path, message));
+        },
+        Qt::DirectConnection);
+    documents.save(translationStores(), m_folder, changed);
+    m_writer.waitForPendingWrites();
+    m_keys.waitForPendingWrites();
+    QObject::disconnect(connection);
+    const QMutexLocker lock(&mutex);
+    return failures;
 }
 
 } // namespace velko::cli

@@ -8,6 +8,7 @@
 #include "store/constructorrouterepository.h"
 #include "store/documentwriter.h"
 #include "store/museumkeystore.h"
+#include "translation/translationdocuments.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ namespace velko::cli {
 
 // A project folder opened for reading: the same stores as the window, and the museum key from
 // the keyring (or the museum document's own value), or one handed over for this run only.
-// Nothing is ever written.
+// Nothing is written, except by the translation import through saveTranslated.
 class CliProject
 {
 public:
@@ -47,8 +48,16 @@ public:
         const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
         bool problemsOnStandardOutput = false, bool json = false);
 
-    // The paths of the project's documents, which no command may write.
+    // The paths of the project's documents, which no command but the translation import writes.
     QStringList documentPaths() const;
+
+    TranslationStores translationStores();
+    // The keyring's message of its latest failure, or the empty text.
+    QString keyringError() const { return m_keys.lastError(); }
+    // Saves the changed documents through the stores and waits until they are on disk; the
+    // messages of the writes that failed.
+    QStringList saveTranslated(const TranslationDocuments &documents,
+                               TranslationDocuments::Changed changed);
 
 private:
     QString m_folder;

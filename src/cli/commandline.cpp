@@ -36,6 +36,17 @@ const QList<CommandInfo> &commands()
             {QStringLiteral("excursions"), QStringLiteral("service"), QStringLiteral("ca-file"),
                 QStringLiteral("key-stdin"), QStringLiteral("dry-run"),
                 QStringLiteral("stall-timeout")}},
+        {QStringLiteral("translations"),
+            QStringLiteral("Show which texts exist in which content language, item by item."),
+            {QStringLiteral("json")}},
+        {QStringLiteral("translations export"),
+            QStringLiteral("Write the texts for translation into one language as XLIFF 1.2 "
+                           "or CSV."),
+            {QStringLiteral("to"), QStringLiteral("format"), QStringLiteral("output")}},
+        {QStringLiteral("translations import"),
+            QStringLiteral("Take a translated XLIFF or CSV file back into the project (the one "
+                           "command that changes its documents)."),
+            {QStringLiteral("import-dry-run"), QStringLiteral("accept-changed-source")}},
     };
     return list;
 }
@@ -44,10 +55,10 @@ QString generalHelp()
 {
     QString text = QStringLiteral(
         "Usage: velko-cli COMMAND FOLDER [options]\n"
-        "Checks, shows and publishes a Velko Constructor project from the command line.\n"
-        "The project's documents are never changed.\n\nCommands:\n");
+        "Checks, shows, publishes and translates a Velko Constructor project from the command "
+        "line.\nOnly \"translations import\" changes the project's documents.\n\nCommands:\n");
     for (const CommandInfo &command : commands())
-        text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(10), command.summary);
+        text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(19), command.summary);
     text += QStringLiteral(
         "\nRun \"velko-cli COMMAND --help\" for the options of a command.\n"
         "Exit codes: 0 success; 1 problems found or refused by the service; 2 usage or file "
@@ -78,8 +89,7 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
                                "project's languages it is not offered in.")});
         else if (name == u"output")
             options.append({{QStringLiteral("o"), name},
-                QStringLiteral("Write the document to FILE instead of standard "
-                               "output."),
+                QStringLiteral("Write to FILE instead of standard output."),
                 QStringLiteral("FILE")});
         else if (name == u"service")
             options.append({name,
@@ -100,6 +110,19 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
                 QStringLiteral("Give up a request that moves no data for this many seconds "
                                "(default: the build's, 60)."),
                 QStringLiteral("SECONDS")});
+        else if (name == u"to")
+            options.append({name, QStringLiteral("The language to translate into (a content-language tag such as lv)."),
+                QStringLiteral("LANG")});
+        else if (name == u"format")
+            options.append({name, QStringLiteral("xliff (default, XLIFF 1.2) or csv."),
+                QStringLiteral("xliff|csv"), QStringLiteral("xliff")});
+        else if (name == u"import-dry-run")
+            options.append({QStringLiteral("dry-run"),
+                QStringLiteral("Show what would change and write nothing.")});
+        else if (name == u"accept-changed-source")
+            options.append({name,
+                QStringLiteral("Also take translations whose English text changed since the "
+                               "file was made (held back otherwise).")});
         else if (name == u"dry-run")
             options.append({name,
                 QStringLiteral("List what would be uploaded and stop before "
@@ -126,8 +149,17 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
         printOut(generalHelp().trimmed());
         return kSuccess;
     }
+    // A sub-command is taken as part of the command's name.
+    QString name = first;
+    QStringList rest = arguments;
+    rest.removeAt(1);
+    if (first == u"translations"
+        && (arguments.value(2) == u"export" || arguments.value(2) == u"import")) {
+        name += QLatin1Char(' ') + arguments.at(2);
+        rest.removeAt(1);
+    }
     const auto found = std::find_if(commands().cbegin(), commands().cend(),
-        [&](const CommandInfo &c) { return c.name == first; });
+        [&](const CommandInfo &c) { return c.name == name; });
     if (found == commands().cend())
         return usageError(QStringLiteral("unknown command \"%1\"").arg(first), generalHelp());
 
@@ -140,11 +172,14 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     parser.addOptions(optionsFor(*found));
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
         QStringLiteral("The project folder (the one holding \"texts\")."));
-    const QString usage = parser.helpText().replace(
-        QStringLiteral("[options] FOLDER"), QStringLiteral("%1 FOLDER [options]").arg(found->name));
+    const bool takesFile = found->name == u"translations import";
+    if (takesFile)
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"), QStringLiteral("The translated XLIFF or CSV file."));
+    const QString positionals = takesFile ? QStringLiteral("FOLDER FILE") : QStringLiteral("FOLDER");
+    const QString usage = parser.helpText().replace(QStringLiteral("[options] ") + positionals,
+        QStringLiteral("%1 %2 [options]").arg(found->name, positionals));
 
-    QStringList rest = arguments;
-    rest.removeAt(1);
     if (!parser.parse(rest))
         return usageError(parser.errorText(), usage);
     if (parser.isSet(help)) {
@@ -152,10 +187,12 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
         return kSuccess;
     }
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1)
-        return usageError(positional.isEmpty() ? QStringLiteral("the project folder is missing")
-                                               : QStringLiteral("only one project folder"),
-            usage);
+    if (positional.isEmpty())
+        return usageError(QStringLiteral("the project folder is missing"), usage);
+    if (takesFile && positional.size() == 1)
+        return usageError(QStringLiteral("the translated file is missing"), usage);
+    if (positional.size() != (takesFile ? 2 : 1))
+        return usageError(QStringLiteral("only one project folder"), usage);
 
     CommandLine line;
     line.command = found->name;
@@ -170,7 +207,18 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     line.json = flag(QStringLiteral("json"));
     line.why = flag(QStringLiteral("why"));
     line.keyStdin = flag(QStringLiteral("key-stdin"));
-    line.dryRun = flag(QStringLiteral("dry-run"));
+    line.dryRun = flag(QStringLiteral("dry-run"))
+        || (found->options.contains(QStringLiteral("import-dry-run"))
+            && parser.isSet(QStringLiteral("dry-run")));
+    line.acceptChangedSource = flag(QStringLiteral("accept-changed-source"));
+    line.to = value(QStringLiteral("to"), {});
+    line.format = value(QStringLiteral("format"), line.format);
+    if (takesFile)
+        line.file = positional.at(1);
+    if (found->name == u"translations export" && line.to.isEmpty())
+        return usageError(QStringLiteral("--to LANG is missing"), usage);
+    if (line.format != u"xliff" && line.format != u"csv")
+        return usageError(QStringLiteral("--format must be xliff or csv"), usage);
     line.output = value(QStringLiteral("output"), {});
     line.service = value(QStringLiteral("service"), {});
     line.caFile = value(QStringLiteral("ca-file"), {});

@@ -7,7 +7,9 @@
 
 namespace velko::cli {
 
-// One command of velko-cli with its options, as given on the command line.
+// One command of velko-cli with its options, as given on the command line. The translation
+// commands are named with their sub-command: "translations", "translations export",
+// "translations import".
 struct CommandLine
 {
     QString command;
@@ -24,6 +26,12 @@ struct CommandLine
     QString caFile;
     // Seconds without progress before a request fails; 0: the build's default.
     int stallTimeoutSeconds = 0;
+    // translations import: the translated file.
+    QString file;
+    // translations export: the target language and the format ("xliff" or "csv").
+    QString to;
+    QString format = QStringLiteral("xliff");
+    bool acceptChangedSource = false;
 };
 
 // The command line read from the program's arguments (the program name first), or the exit

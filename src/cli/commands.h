@@ -10,5 +10,6 @@ int runLanguages(const CommandLine &line);
 int runAssets(const CommandLine &line);
 int runBuild(const CommandLine &line);
 int runPublish(const CommandLine &line);
+int runTranslations(const CommandLine &line);
 
 } // namespace velko::cli

@@ -1,4 +1,5 @@
-// velko-cli: checks, shows and publishes a Velko Constructor project from the command line.
+// velko-cli: checks, shows, publishes and translates a Velko Constructor project from the command
+// line.
 
 #include "clioutput.h"
 #include "commandline.h"
@@ -25,5 +26,7 @@ int main(int argc, char **argv)
         return runAssets(line);
     if (line.command == u"build")
         return runBuild(line);
+    if (line.command.startsWith(u"translations"))
+        return runTranslations(line);
     return runPublish(line);
 }

@@ -1,6 +1,7 @@
 // velko-screenshots OUTPUT_DIR: renders the main screens offscreen into PNG files.
 #include "exhibitscreens.h"
 #include "excursionscreenshots.h"
+#include "translationscreenshots.h"
 #include "screenshotmessenger.h"
 
 #include "common/flaggrid.h"
@@ -158,6 +159,11 @@ int main(int argc, char *argv[])
     }
     g_output = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_output);
+    // "velko-screenshots OUTPUT_DIR translations" renders the translation screens alone.
+    if (argc > 2 && QByteArray(argv[2]) == "translations") {
+        translationScreenshots(g_output);
+        return 0;
+    }
     QTemporaryDir scratch;
     const QString project = scratch.filePath(QStringLiteral("Riga History Museum"));
     QDir().mkpath(project);
@@ -166,5 +172,6 @@ int main(int argc, char *argv[])
     editors(project);
     exhibitScreens(g_output, project);
     excursionScreenshots(g_output);
+    translationScreenshots(g_output);
     return 0;
 }

@@ -144,7 +144,7 @@ void DialogFrame::coverWindow()
 void DialogFrame::placeBox()
 {
     const QSize area = m_stage->size();
-    const int width = qMax(0, qMin(kMaxWidth, area.width() - 2 * kInsetHorizontal));
+    const int width = qMax(0, qMin(m_maxWidth, area.width() - 2 * kInsetHorizontal));
     QLayout *layout = m_box->layout();
     int height = layout->hasHeightForWidth() ? layout->heightForWidth(width)
                                              : layout->sizeHint().height();

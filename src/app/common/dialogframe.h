@@ -34,6 +34,8 @@ public:
     void setContent(QWidget *content);
     QWidget *content() const { return m_content; }
     QWidget *box() const { return m_box; }
+    // A wider box for content that shows texts side by side (kMaxWidth by default).
+    void setMaxBoxWidth(int width) { m_maxWidth = width; }
     // The scaling scope of the content, when the dialog has one.
     VelkoScreenUtil *scope() const { return m_scope; }
 
@@ -62,6 +64,7 @@ private:
     QWidget *m_box;
     QWidget *m_content = nullptr;
     VelkoScreenUtil *m_scope = nullptr;
+    int m_maxWidth = kMaxWidth;
 };
 
 } // namespace velko

@@ -6,6 +6,7 @@
 #include "placeholder/placeholderpage.h"
 #include "routes/constructorroutepage.h"
 #include "routepainter/routepainterpage.h"
+#include "translation/translationpage.h"
 
 namespace velko {
 
@@ -32,6 +33,11 @@ QWidget *makeRoutePage(QWidget *parent)
 QWidget *makeRoutePainterPage(QWidget *parent)
 {
     return new RoutePainterPage(parent);
+}
+
+QWidget *makeTranslationPage(QWidget *parent)
+{
+    return new TranslationPage(parent);
 }
 
 } // namespace velko

@@ -10,5 +10,6 @@ QWidget *makeExcursionPage(QWidget *parent);
 QWidget *makeExhibitPage(QWidget *parent);
 QWidget *makeRoutePage(QWidget *parent);
 QWidget *makeRoutePainterPage(QWidget *parent);
+QWidget *makeTranslationPage(QWidget *parent);
 
 } // namespace velko

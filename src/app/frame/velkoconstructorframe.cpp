@@ -97,6 +97,7 @@ void VelkoConstructorFrame::buildTabs(bool withProject)
         addEditorTab(makeExhibitPage, s.exhibits());
         addEditorTab(makeRoutePage, s.routes());
         addEditorTab(makeRoutePainterPage, s.routePainter());
+        addEditorTab(makeTranslationPage, s.translations());
     } else {
         while (m_tabs->count() > 1) {
             QWidget *page = m_tabs->widget(1);
@@ -187,8 +188,8 @@ void VelkoConstructorFrame::retranslate()
 {
     const S s;
     const QString titles[] = {s.settings(), s.museum(), s.excursions(), s.exhibits(), s.routes(),
-                              s.routePainter()};
-    for (int i = 0; i < m_tabs->count() && i < 6; ++i) {
+                              s.routePainter(), s.translations()};
+    for (int i = 0; i < m_tabs->count() && i < 7; ++i) {
         const bool unsaved = m_unsavedTabs.contains(m_tabs->widget(i));
         m_tabs->setTabText(i, unsaved ? titles[i] + QStringLiteral(" \u25CF") : titles[i]);
         m_tabs->setTabToolTip(i, unsaved ? s.unsavedChanges() : QString());

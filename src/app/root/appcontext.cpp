@@ -16,6 +16,7 @@
 #include "store/constructorrouterepository.h"
 #include "store/documentwriter.h"
 #include "store/museumkeystore.h"
+#include "translation/translationbloc.h"
 #include "settings/applicationlanguagerepository.h"
 #include "settings/constructorsettingsrepository.h"
 #include "settings/settingsbloc.h"
@@ -179,6 +180,16 @@ ExporterBloc &AppContext::exporterBloc()
     return *m_exporterBloc;
 }
 
+TranslationBloc &AppContext::translationBloc()
+{
+    if (!m_translationBloc)
+        m_translationBloc = new TranslationBloc(
+            TranslationStores{museumRepository(), excursionRepository(), exhibitRepository(),
+                              routeRepository()},
+            settingsRepository(), this);
+    return *m_translationBloc;
+}
+
 ApplicationLanguageRepository &AppContext::applicationLanguageRepository()
 {
     if (!m_languageRepository)
@@ -226,6 +237,8 @@ void AppContext::projectFolderChanged()
         m_exhibitBloc->add(ProjectFolderChanged{});
     if (m_excursionBloc)
         m_excursionBloc->add(ProjectFolderChanged{});
+    if (m_translationBloc)
+        m_translationBloc->add(ProjectFolderChanged{});
     if (m_rendererBloc)
         m_rendererBloc->add(RendererReset{});
 }

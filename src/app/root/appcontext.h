@@ -26,6 +26,7 @@ class ExhibitBloc;
 class RendererBloc;
 class ExcursionBloc;
 class ExporterBloc;
+class TranslationBloc;
 
 // The stores and state holders of one run. Each is created on first use and kept until the
 // window closes; nothing else creates or frees them.
@@ -59,6 +60,7 @@ public:
     RendererBloc &rendererBloc();
     ExcursionBloc &excursionBloc();
     ExporterBloc &exporterBloc();
+    TranslationBloc &translationBloc();
 
     // Finishes every save that was started (documents and the museum key), so closing the
     // window never loses work.
@@ -95,6 +97,7 @@ private:
     // The folder the state holders have loaded from; nothing before the first is known.
     std::optional<QString> m_projectFolder;
     ExporterBloc *m_exporterBloc = nullptr;
+    TranslationBloc *m_translationBloc = nullptr;
 };
 
 } // namespace velko

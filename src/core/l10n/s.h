@@ -175,6 +175,32 @@ public:
     QString settingsLocationUnusableTitle() const;
     QString startExport() const;
     QString startUpload() const;
+    QString translationAccept() const;
+    QString translationAdded() const;
+    QString translationAllItems() const;
+    QString translationApply() const;
+    QString translationChanged() const;
+    QString translationChooseFile() const;
+    QString translationComplete() const;
+    QString translationCurrent() const;
+    QString translationEnglish() const;
+    QString translationExport() const;
+    QString translationExportButton() const;
+    QString translationFormat() const;
+    QString translationFormatCsv() const;
+    QString translationFormatXliff() const;
+    QString translationFromFile() const;
+    QString translationImport() const;
+    QString translationItem() const;
+    QString translationItems() const;
+    QString translationMissing() const;
+    QString translationNoChanges() const;
+    QString translationOpenInEditor() const;
+    QString translationPartly() const;
+    QString translations() const;
+    QString translationSaveEditorsFirst() const;
+    QString translationSourceChanged() const;
+    QString translationTargetLanguage() const;
     QString unsavedChanges() const;
     QString unsavedChangesQuestion() const;
     QString upload() const;
@@ -208,6 +234,12 @@ public:
     QString missingLanguageExhibitStep(int index) const;
     QString missingLanguageRouteStep(int index) const;
     QString uploadProgress(const QString &filesSent, const QString &filesTotal, const QString &bytesSent, const QString &bytesTotal) const;
+    QString translationExported(int count, const QString &path) const;
+    QString translationFileRefused(const QString &reason) const;
+    QString translationImported(int count, const QString &language) const;
+    QString translationPreviewTitle(const QString &fileName) const;
+    QString translationSummary(int added, int changed, int sourceChanged) const;
+    QString translationUnknownUnits(int count, const QString &ids) const;
 
 private:
     static QString lookup(QStringView key, const QString &englishDefault);

@@ -902,4 +902,164 @@ QString S::uploadProgress(const QString &filesSent, const QString &filesTotal, c
     return format(lookup(u"uploadProgress", QStringLiteral("Sent {0} of {1} files ({2} of {3})")), {filesSent, filesTotal, bytesSent, bytesTotal});
 }
 
+QString S::translationAccept() const
+{
+    return lookup(u"translationAccept", QStringLiteral("Accept"));
+}
+
+QString S::translationAdded() const
+{
+    return lookup(u"translationAdded", QStringLiteral("Added"));
+}
+
+QString S::translationAllItems() const
+{
+    return lookup(u"translationAllItems", QStringLiteral("All items"));
+}
+
+QString S::translationApply() const
+{
+    return lookup(u"translationApply", QStringLiteral("Apply"));
+}
+
+QString S::translationChanged() const
+{
+    return lookup(u"translationChanged", QStringLiteral("Changed"));
+}
+
+QString S::translationChooseFile() const
+{
+    return lookup(u"translationChooseFile", QStringLiteral("Choose a translated file"));
+}
+
+QString S::translationComplete() const
+{
+    return lookup(u"translationComplete", QStringLiteral("Complete"));
+}
+
+QString S::translationCurrent() const
+{
+    return lookup(u"translationCurrent", QStringLiteral("Now in the project"));
+}
+
+QString S::translationEnglish() const
+{
+    return lookup(u"translationEnglish", QStringLiteral("English text"));
+}
+
+QString S::translationExport() const
+{
+    return lookup(u"translationExport", QStringLiteral("Export for translation"));
+}
+
+QString S::translationExportButton() const
+{
+    return lookup(u"translationExportButton", QStringLiteral("Export"));
+}
+
+QString S::translationFormat() const
+{
+    return lookup(u"translationFormat", QStringLiteral("File format"));
+}
+
+QString S::translationFormatCsv() const
+{
+    return lookup(u"translationFormatCsv", QStringLiteral("CSV (spreadsheet)"));
+}
+
+QString S::translationFormatXliff() const
+{
+    return lookup(u"translationFormatXliff", QStringLiteral("XLIFF 1.2 (translation tools)"));
+}
+
+QString S::translationFromFile() const
+{
+    return lookup(u"translationFromFile", QStringLiteral("From the file"));
+}
+
+QString S::translationImport() const
+{
+    return lookup(u"translationImport", QStringLiteral("Import translation"));
+}
+
+QString S::translationItem() const
+{
+    return lookup(u"translationItem", QStringLiteral("Item"));
+}
+
+QString S::translationItems() const
+{
+    return lookup(u"translationItems", QStringLiteral("Items to translate"));
+}
+
+QString S::translationMissing() const
+{
+    return lookup(u"translationMissing", QStringLiteral("Missing"));
+}
+
+QString S::translationNoChanges() const
+{
+    return lookup(u"translationNoChanges", QStringLiteral("The file brings no new translations."));
+}
+
+QString S::translationOpenInEditor() const
+{
+    return lookup(u"translationOpenInEditor", QStringLiteral("Click to open it in the editor in this language"));
+}
+
+QString S::translationPartly() const
+{
+    return lookup(u"translationPartly", QStringLiteral("Partly filled"));
+}
+
+QString S::translations() const
+{
+    return lookup(u"translations", QStringLiteral("Translations"));
+}
+
+QString S::translationSaveEditorsFirst() const
+{
+    return lookup(u"translationSaveEditorsFirst", QStringLiteral("Save or discard the changes in the editors first."));
+}
+
+QString S::translationSourceChanged() const
+{
+    return lookup(u"translationSourceChanged", QStringLiteral("English text changed since the export"));
+}
+
+QString S::translationTargetLanguage() const
+{
+    return lookup(u"translationTargetLanguage", QStringLiteral("Translate into"));
+}
+
+QString S::translationExported(int count, const QString &path) const
+{
+    return format(lookup(u"translationExported", QStringLiteral("{0} texts written to {1}")), {QString::number(count), path});
+}
+
+QString S::translationFileRefused(const QString &reason) const
+{
+    return format(lookup(u"translationFileRefused", QStringLiteral("The file was not used: {0}")), {reason});
+}
+
+QString S::translationImported(int count, const QString &language) const
+{
+    return format(lookup(u"translationImported", QStringLiteral("{0} texts taken into {1}")), {QString::number(count), language});
+}
+
+QString S::translationPreviewTitle(const QString &fileName) const
+{
+    return format(lookup(u"translationPreviewTitle", QStringLiteral("What {0} will change")), {fileName});
+}
+
+QString S::translationSummary(int added, int changed, int sourceChanged) const
+{
+    return format(lookup(u"translationSummary", QStringLiteral("{0} added, {1} changed, {2} with a changed English text")), {QString::number(added), QString::number(changed), QString::number(sourceChanged)});
+}
+
+QString S::translationUnknownUnits(int count, const QString &ids) const
+{
+    return format(lookup(u"translationUnknownUnits", QStringLiteral("{0} texts of the file name nothing in this project and are ignored: {1}")), {QString::number(count), ids});
+}
+
 } // namespace velko

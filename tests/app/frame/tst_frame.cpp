@@ -108,7 +108,8 @@ private slots:
         AppFixture app({{kFolder, QStringLiteral("/museums/riga")}, {kLanguage, stored}});
         const QStringList expected = {textIn(language, &S::settings), textIn(language, &S::museum),
                                       textIn(language, &S::excursions), textIn(language, &S::exhibits),
-                                      textIn(language, &S::routes), textIn(language, &S::routePainter)};
+                                      textIn(language, &S::routes), textIn(language, &S::routePainter),
+                                      textIn(language, &S::translations)};
         QCOMPARE(app.tabTitles(), expected);
         QVERIFY(expected.first() != QStringLiteral("Settings"));
         QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(), QStringLiteral("/museums/riga"));
@@ -125,7 +126,7 @@ private slots:
                        : std::nullopt;
         });
         QTest::mouseClick(settingsPage(app)->directoryPicker()->picker()->button(), Qt::LeftButton);
-        QTRY_COMPARE(app.tabs().count(), 6);
+        QTRY_COMPARE(app.tabs().count(), 7);
         QCOMPARE(app.tabs().currentIndex(), 0);
         QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(), QStringLiteral("D:/Museum/Project"));
         QCOMPARE(app.storedSettings().value(kFolder), QStringLiteral("D:/Museum/Project"));
@@ -160,7 +161,7 @@ private slots:
         clickCard(settingsPage(app)->languageChoice()->grid(), QStringLiteral("ru"));
         QTRY_COMPARE(S::currentLocale(), QStringLiteral("ru"));
         QCOMPARE(app.tabTitles().first(), textIn(QStringLiteral("ru"), &S::settings));
-        QCOMPARE(app.tabTitles().last(), textIn(QStringLiteral("ru"), &S::routePainter));
+        QCOMPARE(app.tabTitles().last(), textIn(QStringLiteral("ru"), &S::translations));
         auto *page = settingsPage(app);
         QCOMPARE(page->directoryPicker()->picker()->button()->text(), textIn(QStringLiteral("ru"), &S::chooseDirectory));
         auto *initial = qobject_cast<RendererInitialView *>(app.root().frame()->renderer()->screenContent());

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/dialogframe.h"
+#include "translation/translationfileformat.h"
+#include "translation/translationinventory.h"
+
+#include <QSet>
+
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace velko {
+
+// What to send to the translator.
+struct TranslationExportChoice
+{
+    QString language;
+    // None means every item.
+    QSet<QString> itemIds;
+    TranslationFileFormat format = TranslationFileFormat::xliff;
+};
+
+// Asks for the target language, the items (all by default) and the file format.
+class TranslationExportDialog : public DialogFrame
+{
+    Q_OBJECT
+
+public:
+    TranslationExportDialog(const TranslationInventory &inventory, QWidget *anyWidgetInWindow);
+
+    static QCoro::Task<std::optional<TranslationExportChoice>> ask(
+        QWidget *anyWidgetInWindow, const TranslationInventory &inventory);
+
+    TranslationExportChoice choice() const;
+    QComboBox *languageBox() const { return m_language; }
+    QListWidget *itemList() const { return m_items; }
+    QRadioButton *csvButton() const { return m_csv; }
+    QPushButton *exportButton() const { return m_export; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+
+    QLabel *m_title;
+    QLabel *m_languageLabel;
+    QComboBox *m_language;
+    QLabel *m_itemsLabel;
+    QCheckBox *m_all;
+    QListWidget *m_items;
+    QLabel *m_formatLabel;
+    QRadioButton *m_xliff;
+    QRadioButton *m_csv;
+    QPushButton *m_export;
+    QPushButton *m_cancel;
+    QList<TranslatableItem> m_itemList;
+};
+
+} // namespace velko

@@ -1,0 +1,311 @@
+#include "translationpage.h"
+
+#include "common/briefmessage.h"
+#include "common/editorpage.h"
+#include "common/nativedialogs.h"
+#include "excursion/constructorexcursionpage.h"
+#include "excursion/excursionbloc.h"
+#include "exhibit/constructorexhibitpage.h"
+#include "exhibit/exhibitbloc.h"
+#include "frame/lazypage.h"
+#include "l10n/s.h"
+#include "museum/constructormuseumpage.h"
+#include "museum/museumbloc.h"
+#include "root/appcontext.h"
+#include "routes/constructorroutepage.h"
+#include "routes/routebloc.h"
+#include "settings/constructorsettingsrepository.h"
+#include "translation/translationbloc.h"
+#include "translationexportdialog.h"
+#include "translationimportdialog.h"
+#include "translationlabels.h"
+#include "utils/contentlanguages.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace velko {
+
+TranslationPage::TranslationPage(QWidget *parent)
+    : QWidget(parent)
+    , m_bloc(AppContext::of(parent).translationBloc())
+    , m_title(new QLabel)
+    , m_loadError(new QLabel)
+    , m_matrix(new QTableWidget)
+    , m_legend(new QLabel)
+    , m_export(new QPushButton)
+    , m_import(new QPushButton)
+{
+    setObjectName(QStringLiteral("translationPage"));
+    QFont titleFont = m_title->font();
+    titleFont.setPixelSize(24);
+    titleFont.setWeight(QFont::DemiBold);
+    m_title->setFont(titleFont);
+    m_loadError->setWordWrap(true);
+    m_loadError->setStyleSheet(QStringLiteral("color: #FF8A80;"));
+    m_matrix->setObjectName(QStringLiteral("translationMatrix"));
+    m_matrix->verticalHeader()->hide();
+    m_matrix->setSelectionMode(QAbstractItemView::NoSelection);
+    m_matrix->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_matrix->setMouseTracking(true);
+    // The theme paints headers light; the counts must stay readable on two lines.
+    m_matrix->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: #263238; color: white; "
+                       "padding: 4px; border: none; border-right: 1px solid black; }"));
+    m_matrix->horizontalHeader()->setMinimumHeight(52);
+    m_export->setObjectName(QStringLiteral("translationExport"));
+    m_import->setObjectName(QStringLiteral("translationImport"));
+    connect(m_export, &QPushButton::clicked, this, [this] { exportFile(); });
+    connect(m_import, &QPushButton::clicked, this, [this] { importFile(); });
+    connect(m_matrix, &QTableWidget::cellClicked, this, &TranslationPage::openCell);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_title);
+    top->addStretch();
+    top->addWidget(m_export);
+    top->addWidget(m_import);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(10);
+    column->addLayout(top);
+    column->addWidget(m_loadError);
+    column->addWidget(m_matrix, 1);
+    column->addWidget(m_legend);
+
+    connect(&m_bloc, &TranslationBloc::stateChanged, this, &TranslationPage::render);
+    connect(&m_bloc, &TranslationBloc::documentsChanged, this,
+        [this] { AppContext::of(this).projectFolderChanged(); });
+    retranslate();
+    render(m_bloc.state());
+}
+
+void TranslationPage::showEvent(QShowEvent *event)
+{
+    // The editors may have saved since: the matrix is read anew whenever the tab is shown.
+    m_bloc.add(TranslationOverviewRequested{});
+    QWidget::showEvent(event);
+}
+
+void TranslationPage::render(const TranslationState &state)
+{
+    m_state = state;
+    m_loadError->setVisible(state.loadError.has_value());
+    if (state.loadError)
+        m_loadError->setText(S().documentNotRead(*state.loadError));
+
+    const TranslationMatrix &matrix = state.matrix;
+    m_matrix->clear();
+    m_matrix->setColumnCount(int(matrix.languages().size()) + 1);
+    m_matrix->setRowCount(int(matrix.rows().size()));
+    QStringList headers{S().translationItem()};
+    for (qsizetype c = 0; c < matrix.languages().size(); ++c) {
+        const QString &tag = matrix.languages().at(c);
+        const TranslationColumnCounts &counts = matrix.counts().at(c);
+        headers.append(
+            QStringLiteral("%1\n%2 %3  %4 %5  %6 %7")
+                .arg(getLanguageFromTag(tag).trimmed().isEmpty() ? tag
+                                                                 : tag.toUpper()
+                            + QStringLiteral(" \u00B7 ") + getLanguageFromTag(tag).trimmed())
+                .arg(translationStatusMark(TranslationStatus::complete))
+                .arg(counts.complete)
+                .arg(translationStatusMark(TranslationStatus::partly))
+                .arg(counts.partly)
+                .arg(translationStatusMark(TranslationStatus::missing))
+                .arg(counts.missing));
+    }
+    m_matrix->setHorizontalHeaderLabels(headers);
+    for (int r = 0; r < matrix.rows().size(); ++r) {
+        const TranslationMatrixRow &row = matrix.rows().at(r);
+        auto *label = new QTableWidgetItem(translationItemLabel(row.item));
+        label->setFlags(Qt::ItemIsEnabled);
+        m_matrix->setItem(r, 0, label);
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const TranslationStatus status = row.cells.at(c);
+            auto *cell = new QTableWidgetItem(translationStatusMark(status));
+            cell->setFlags(Qt::ItemIsEnabled);
+            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setBackground(translationStatusColor(status));
+            cell->setForeground(QColor(Qt::white));
+            cell->setToolTip(translationStatusText(status) + QStringLiteral("\n")
+                + S().translationOpenInEditor());
+            m_matrix->setItem(r, c + 1, cell);
+        }
+    }
+    m_matrix->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int c = 1; c < m_matrix->columnCount(); ++c)
+        m_matrix->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+
+    if (state.notice) {
+        const S s;
+        const TranslationNotice &notice = *state.notice;
+        switch (notice.kind) {
+        case TranslationNotice::exported:
+            BriefMessage::show(this, s.translationExported(notice.count, notice.text));
+            break;
+        case TranslationNotice::imported:
+            BriefMessage::show(this, s.translationImported(notice.count, notice.text));
+            break;
+        case TranslationNotice::failed:
+            BriefMessage::show(this, s.translationFileRefused(notice.text));
+            break;
+        }
+    }
+    if (state.importPlan && !m_planShown)
+        showPlan();
+}
+
+QCoro::Task<> TranslationPage::exportFile()
+{
+    const QPointer<TranslationPage> self(this);
+    const TranslationInventory inventory = m_state.inventory;
+    QCoro::Task<std::optional<TranslationExportChoice>> asking
+        = TranslationExportDialog::ask(this, inventory);
+    const std::optional<TranslationExportChoice> choice = co_await asking;
+    if (!self || !choice)
+        co_return;
+    const QString folder
+        = AppContext::of(this).settingsRepository().getAssetDirectory().value_or(QString());
+    const QString suggested = QStringLiteral("translation-%1%2")
+                                  .arg(choice->language, translationFileSuffix(choice->format));
+    QCoro::Task<std::optional<QString>> saving
+        = NativeDialogs::saveFile(this, S().translationExport(), suggested, folder);
+    const std::optional<QString> path = co_await saving;
+    if (!self || !path)
+        co_return;
+    m_bloc.add(
+        TranslationExportRequested{choice->language, choice->itemIds, choice->format, *path});
+}
+
+QCoro::Task<> TranslationPage::importFile()
+{
+    const QPointer<TranslationPage> self(this);
+    // Editors hold their own copies; importing under unsaved work would lose one or the other.
+    if (EditorPage::hasUnsavedChangesIn(this)) {
+        BriefMessage::show(this, S().translationSaveEditorsFirst());
+        co_return;
+    }
+    const QString folder
+        = AppContext::of(this).settingsRepository().getAssetDirectory().value_or(QString());
+    QCoro::Task<std::optional<QString>> opening
+        = NativeDialogs::openFile(this, S().translationChooseFile(), folder);
+    const std::optional<QString> path = co_await opening;
+    if (!self || !path)
+        co_return;
+    m_bloc.add(TranslationImportFileChosen{*path});
+}
+
+QCoro::Task<> TranslationPage::showPlan()
+{
+    const QPointer<TranslationPage> self(this);
+    m_planShown = true;
+    const TranslationImportPlan plan = *m_state.importPlan;
+    const TranslationInventory inventory = m_state.inventory;
+    const QString fileName = m_state.importFileName;
+    QCoro::Task<std::optional<QSet<QString>>> asking
+        = TranslationImportDialog::ask(this, plan, inventory, fileName);
+    const std::optional<QSet<QString>> accepted = co_await asking;
+    if (!self)
+        co_return;
+    m_planShown = false;
+    if (!accepted) {
+        m_bloc.add(TranslationImportCancelled{});
+    } else if (EditorPage::hasUnsavedChangesIn(this)) {
+        BriefMessage::show(this, S().translationSaveEditorsFirst());
+        m_bloc.add(TranslationImportCancelled{});
+    } else {
+        m_bloc.add(TranslationImportConfirmed{*accepted});
+    }
+}
+
+void TranslationPage::openCell(int row, int column)
+{
+    if (column < 1 || row < 0 || row >= m_state.matrix.rows().size())
+        return;
+    if (EditorPage::hasUnsavedChangesIn(this)) {
+        BriefMessage::show(this, S().translationSaveEditorsFirst());
+        return;
+    }
+    const TranslatableItem item = m_state.matrix.rows().at(row).item;
+    const QString language = m_state.matrix.languages().at(column - 1);
+    auto *tabs
+        = qobject_cast<QTabWidget *>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
+    for (QWidget *w = parentWidget(); w && !tabs; w = w->parentWidget())
+        tabs = qobject_cast<QTabWidget *>(w);
+    if (!tabs)
+        return;
+    AppContext &context = AppContext::of(this);
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto *lazy = qobject_cast<LazyPage *>(tabs->widget(i));
+        if (!lazy)
+            continue;
+        QWidget *content = lazy->ensureContent();
+        bool found = false;
+        switch (item.kind) {
+        case TranslatableItemKind::museum:
+            found = qobject_cast<ConstructorMuseumPage *>(content);
+            if (found)
+                context.museumBloc().add(ChangeLocalizationRequested{language});
+            break;
+        case TranslatableItemKind::excursion:
+            found = qobject_cast<ConstructorExcursionPage *>(content);
+            if (found) {
+                context.excursionBloc().add(GoToExcursionListRequested{});
+                context.excursionBloc().add(OpenExcursionRequested{item.listPosition});
+                context.excursionBloc().add(ChangeLocalizationRequested{language});
+            }
+            break;
+        case TranslatableItemKind::exhibit:
+        case TranslatableItemKind::module:
+            found = qobject_cast<ConstructorExhibitPage *>(content);
+            if (found) {
+                context.exhibitBloc().add(GoToExhibitListRequested{});
+                context.exhibitBloc().add(OpenExhibitRequested{item.listPosition});
+                context.exhibitBloc().add(ChangeLocalizationRequested{language});
+            }
+            break;
+        case TranslatableItemKind::route:
+            found = qobject_cast<ConstructorRoutePage *>(content);
+            if (found) {
+                context.routeBloc().add(GoToRouteListRequested{});
+                context.routeBloc().add(OpenRouteRequested{item.listPosition});
+                context.routeBloc().add(ChangeLocalizationRequested{language});
+            }
+            break;
+        }
+        if (found) {
+            tabs->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void TranslationPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        render(m_state);
+    }
+    QWidget::changeEvent(event);
+}
+
+void TranslationPage::retranslate()
+{
+    const S s;
+    m_title->setText(s.translations());
+    m_export->setText(s.translationExport());
+    m_import->setText(s.translationImport());
+    m_legend->setText(
+        QStringLiteral("%1 %2     %3 %4     %5 %6")
+            .arg(translationStatusMark(TranslationStatus::complete), s.translationComplete(),
+                translationStatusMark(TranslationStatus::partly), s.translationPartly(),
+                translationStatusMark(TranslationStatus::missing), s.translationMissing()));
+}
+
+} // namespace velko

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "translation/translationstate.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace velko {
+
+class TranslationBloc;
+
+// The translation overview: items × content languages, each cell complete, partly filled or
+// missing, with counts per language in the column headers. A cell opens the item's editor in
+// that language. Export writes a file for translators; import shows what a translated file
+// would change and applies it only when the author agrees.
+class TranslationPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TranslationPage(QWidget *parent = nullptr);
+
+    QTableWidget *matrix() const { return m_matrix; }
+    QPushButton *exportButton() const { return m_export; }
+    QPushButton *importButton() const { return m_import; }
+
+    QCoro::Task<> exportFile();
+    QCoro::Task<> importFile();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void render(const TranslationState &state);
+    void retranslate();
+    void openCell(int row, int column);
+    QCoro::Task<> showPlan();
+
+    TranslationBloc &m_bloc;
+    TranslationState m_state;
+    QLabel *m_title;
+    QLabel *m_loadError;
+    QTableWidget *m_matrix;
+    QLabel *m_legend;
+    QPushButton *m_export;
+    QPushButton *m_import;
+    bool m_planShown = false;
+};
+
+} // namespace velko

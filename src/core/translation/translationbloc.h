@@ -1,0 +1,45 @@
+#pragma once
+
+#include "translationdocuments.h"
+#include "translationevent.h"
+#include "translationstate.h"
+
+#include <QObject>
+
+namespace velko {
+
+class ConstructorSettingsRepository;
+
+// The translation overview: the matrix of the saved documents, export of a language to a file,
+// and taking a translated file back (a plan first, applied only when confirmed). Reads and
+// writes through the editors' stores, in the project folder of the moment.
+class TranslationBloc : public QObject
+{
+    Q_OBJECT
+
+public:
+    TranslationBloc(TranslationStores stores, ConstructorSettingsRepository &settings,
+        QObject *parent = nullptr);
+
+    const TranslationState &state() const { return m_state; }
+    void add(const TranslationEvent &event);
+
+signals:
+    void stateChanged(const velko::TranslationState &state);
+    // Documents were written: editors holding copies must read them again.
+    void documentsChanged();
+
+private:
+    void handle(const TranslationEvent &event);
+    void load(TranslationState &next);
+    TranslationNotice notice(TranslationNotice::Kind kind, int count, const QString &text);
+    void emitState(const TranslationState &state);
+
+    TranslationStores m_stores;
+    ConstructorSettingsRepository &m_settings;
+    TranslationDocuments m_documents;
+    int m_serial = 0;
+    TranslationState m_state;
+};
+
+} // namespace velko

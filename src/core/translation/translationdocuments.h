@@ -1,0 +1,59 @@
+#pragma once
+
+#include "documents/constructorpartialexcursionmodel.h"
+#include "documents/constructorpartialexhibitmodel.h"
+#include "documents/constructorpartialmuseummodel.h"
+#include "documents/constructorpartialroutemodel.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velko {
+
+class ConstructorMuseumRepository;
+class ConstructorExhibitRepository;
+class ConstructorRouteRepository;
+class ConstructorExcursionRepository;
+
+// The stores the translation round trip reads and writes through, the editors' own.
+struct TranslationStores
+{
+    ConstructorMuseumRepository &museum;
+    ConstructorExcursionRepository &excursions;
+    ConstructorExhibitRepository &exhibits;
+    ConstructorRouteRepository &routes;
+};
+
+// The four project documents as saved. A document that does not exist yet is empty (no museum).
+class TranslationDocuments
+{
+public:
+    std::optional<ConstructorPartialMuseumModel> museum;
+    QList<ConstructorPartialExcursionModel> excursions;
+    QList<ConstructorPartialExhibitModel> exhibits;
+    QList<ConstructorPartialRouteModel> routes;
+
+    // Throws DocumentReadError naming the file when a document cannot be read.
+    static TranslationDocuments read(const TranslationStores &stores, const QString &folder);
+
+    // Which documents differ from before, by value (modules compared by identity, so a
+    // replaced module counts as a change).
+    struct Changed
+    {
+        bool museum = false;
+        bool excursions = false;
+        bool exhibits = false;
+        bool routes = false;
+        bool any() const { return museum || excursions || exhibits || routes; }
+    };
+    Changed changedFrom(const TranslationDocuments &before) const;
+
+    // Saves the documents marked changed through the stores (atomic writes, unreadable files
+    // kept aside); the others are not touched. The museum key never travels with the museum, so
+    // the keyring entry stays as it is.
+    void save(const TranslationStores &stores, const QString &folder, Changed changed) const;
+};
+
+} // namespace velko

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "translationfile.h"
+#include "translationunit.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <variant>
+
+namespace velko {
+
+enum class TranslationFileFormat { xliff, csv };
+
+// "xliff" or "csv".
+QString translationFileFormatName(TranslationFileFormat format);
+// The file name ending: ".xlf" or ".csv".
+QString translationFileSuffix(TranslationFileFormat format);
+
+QByteArray writeTranslationFile(
+    const QList<TranslationUnit> &units, const QString &language, TranslationFileFormat format);
+
+// Reads a translation file from disk, XLIFF or CSV by its content (XLIFF starts with "<"),
+// refusing files over the size bound before reading them.
+std::variant<TranslationFile, TranslationFileError> readTranslationFile(const QString &path);
+
+} // namespace velko

@@ -1,0 +1,51 @@
+#include "translationmatrix.h"
+
+#include "translationinventory.h"
+
+namespace velko {
+
+TranslationStatus TranslationMatrix::statusOf(const TranslatableItem &item, const QString &language)
+{
+    int expected = 0;
+    int filled = 0;
+    for (const TranslatableField &field : item.fields) {
+        if (field.texts.isEmpty())
+            continue;
+        ++expected;
+        if (field.texts.contains(language))
+            ++filled;
+    }
+    if (filled == 0)
+        return TranslationStatus::missing;
+    return filled == expected ? TranslationStatus::complete : TranslationStatus::partly;
+}
+
+TranslationMatrix TranslationMatrix::fromInventory(const TranslationInventory &inventory)
+{
+    TranslationMatrix matrix;
+    matrix.m_languages = inventory.languages();
+    matrix.m_counts.resize(matrix.m_languages.size());
+    for (const TranslatableItem &item : inventory.items()) {
+        TranslationMatrixRow row{item, {}};
+        for (qsizetype c = 0; c < matrix.m_languages.size(); ++c) {
+            const TranslationStatus status = statusOf(item, matrix.m_languages.at(c));
+            row.cells.append(status);
+            TranslationColumnCounts &counts = matrix.m_counts[c];
+            switch (status) {
+            case TranslationStatus::complete:
+                ++counts.complete;
+                break;
+            case TranslationStatus::partly:
+                ++counts.partly;
+                break;
+            case TranslationStatus::missing:
+                ++counts.missing;
+                break;
+            }
+        }
+        matrix.m_rows.append(row);
+    }
+    return matrix;
+}
+
+} // namespace velko

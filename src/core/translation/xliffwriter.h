@@ -1,0 +1,25 @@
+#pragma once
+
+#include "translationunit.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace velko {
+
+class TranslationInventory;
+
+// Writes translation units as one XLIFF 1.2 file (the version every common translation tool
+// reads): English source, one group per item, one trans-unit per text, existing translations as
+// targets in the state "translated", and a note giving the translator the context.
+class XliffWriter
+{
+public:
+    static inline const QString kNamespace
+        = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
+
+    static QByteArray write(const QList<TranslationUnit> &units, const QString &targetLanguage);
+};
+
+} // namespace velko

@@ -1,0 +1,128 @@
+// The translation overview in a whole window on the golden project: the matrix as the author
+// sees it, a cell that opens the exhibit editor in Latvian, and an export and an import done
+// through the real dialogs, read back from the documents.
+
+#include "appfixture.h"
+#include "goldenproject.h"
+
+#include "common/nativedialogs.h"
+#include "exhibit/constructorexhibitpage.h"
+#include "exhibit/exhibitbloc.h"
+#include "frame/lazypage.h"
+#include "root/appcontext.h"
+#include "root/velkoconstructor.h"
+#include "translation/translationexportdialog.h"
+#include "translation/translationimportdialog.h"
+#include "translation/translationpage.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace velko;
+using namespace velko::test;
+using namespace Qt::StringLiterals;
+
+class TestTranslationPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_project;
+
+    TranslationPage *openPage(AppFixture &app)
+    {
+        QTabWidget &tabs = app.tabs();
+        const int index = tabs.count() - 1;
+        tabs.setCurrentIndex(index);
+        auto *page = qobject_cast<TranslationPage *>(
+            qobject_cast<LazyPage *>(tabs.widget(index))->ensureContent());
+        return page;
+    }
+
+private slots:
+    void init()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_project
+            = m_dir.filePath(u"p"_s + QString::number(QRandomGenerator::global()->generate()));
+        QVERIFY(goldenproject::create(m_project));
+    }
+
+    void cleanup() { NativeDialogs::clearOverride(); }
+
+    void matrixAndCell()
+    {
+        AppFixture app({{u"ASSET_DIRECTORY"_s, m_project}, {u"LANGUAGE"_s, u"en"_s}});
+        TranslationPage *page = openPage(app);
+        QVERIFY(page);
+        QTableWidget *matrix = page->matrix();
+        QTRY_COMPARE(matrix->rowCount(), 9);
+        QCOMPARE(matrix->columnCount(), 3);
+        QVERIFY(matrix->horizontalHeaderItem(2)->text().startsWith(u"LV \u00B7 Latviešu\n"_s));
+        QVERIFY(matrix->horizontalHeaderItem(2)->text().endsWith(u"3  \u25D0 1  \u2716 5"_s));
+        QCOMPARE(matrix->item(2, 0)->text(), u"Exhibit: Hall"_s);
+        QCOMPARE(matrix->item(2, 2)->text(), u"\u25D0"_s);
+
+        // The exhibit's Latvian cell opens the exhibit editor on Latvian.
+        QTest::mouseClick(matrix->viewport(), Qt::LeftButton, {},
+            matrix->visualItemRect(matrix->item(2, 2)).center());
+        QTRY_VERIFY(qobject_cast<LazyPage *>(app.tabs().currentWidget())
+            && qobject_cast<ConstructorExhibitPage *>(
+                qobject_cast<LazyPage *>(app.tabs().currentWidget())->content()));
+        ExhibitBloc &exhibits = AppContext::of(page).exhibitBloc();
+        QTRY_VERIFY(std::holds_alternative<ExhibitPageState>(exhibits.state()));
+        const auto &shown = std::get<ExhibitPageState>(exhibits.state());
+        QCOMPARE(shown.position, 0);
+        QCOMPARE(shown.selectedLanguage, std::optional<QString>(u"lv"_s));
+    }
+
+    // Export to CSV through the dialog, a translator's edit, import through the preview.
+    void exportThenImport()
+    {
+        AppFixture app({{u"ASSET_DIRECTORY"_s, m_project}, {u"LANGUAGE"_s, u"lv"_s}});
+        TranslationPage *page = openPage(app);
+        QTRY_COMPARE(page->matrix()->rowCount(), 9);
+        const QString file = m_dir.filePath(u"lv.csv"_s);
+        NativeDialogs::setOverride(
+            [file](const NativeDialogs::Request &) { return std::optional<QString>(file); });
+
+        QTest::mouseClick(page->exportButton(), Qt::LeftButton);
+        TranslationExportDialog *exporting = nullptr;
+        QTRY_VERIFY((exporting = app.root().findChild<TranslationExportDialog *>()));
+        QCOMPARE(exporting->choice().language, u"lv"_s);
+        exporting->csvButton()->setChecked(true);
+        QTest::mouseClick(exporting->exportButton(), Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(file));
+        QByteArray bytes = fileContent(file);
+        QVERIFY(bytes.contains("\"Detail\",\"\""));
+        putFile(file, bytes.replace("\"Detail\",\"\"", "\"Detail\",\"Detaļa\""));
+
+        QTest::mouseClick(page->importButton(), Qt::LeftButton);
+        TranslationImportDialog *preview = nullptr;
+        QTRY_VERIFY((preview = app.root().findChild<TranslationImportDialog *>()));
+        QCOMPARE(preview->table()->rowCount(), 1);
+        QCOMPARE(preview->table()->item(0, 4)->text(), u"Detaļa"_s);
+        QVERIFY(!fileContent(m_project + u"/texts/exhibits.json"_s).contains("Detaļa"));
+        QTest::mouseClick(preview->applyButton(), Qt::LeftButton);
+        QTRY_VERIFY(fileContent(m_project + u"/texts/exhibits.json"_s)
+                        .contains("\"ImageTitle lv\":\"Detaļa\""));
+        // The exhibit editor reads the new text.
+        ExhibitBloc &exhibits = AppContext::of(page).exhibitBloc();
+        QTRY_VERIFY(std::holds_alternative<ExhibitsListState>(exhibits.state())
+            && std::get<ExhibitsListState>(exhibits.state()).exhibits.size() == 2
+            && std::get<ExhibitsListState>(exhibits.state())
+                    .exhibits.at(0)
+                    .modules()
+                    .at(0)
+                    ->formFields()
+                    .value(u"ImageTitle lv"_s)
+                    .text()
+                == u"Detaļa"_s);
+    }
+};
+
+QTEST_MAIN(TestTranslationPage)
+#include "tst_translationpage.moc"

@@ -1,0 +1,174 @@
+// velko-cli translations on the golden project: the matrix, an export edited as a translator
+// would and taken back, a dry run that writes nothing, and hostile files refused.
+
+#include "goldenproject.h"
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+using namespace velko::test;
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run cli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VELKO_BINARY_DIR "/bin/velko-cli"), arguments);
+    if (!process.waitForStarted(10000))
+        return {};
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        process.kill();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace
+
+class TestTranslationsCli : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_project;
+
+    QByteArray routes() const { return fileContent(m_project + u"/texts/routes.json"_s); }
+
+private slots:
+    void init()
+    {
+        m_project
+            = m_dir.filePath(u"p"_s + QString::number(QRandomGenerator::global()->generate()));
+        QVERIFY(goldenproject::create(m_project));
+    }
+
+    void matrix()
+    {
+        const Run run = cli({u"translations"_s, m_project, u"--json"_s});
+        QCOMPARE(run.code, 0);
+        const Json json = Json::parse(run.out.toStdString());
+        QCOMPARE(json["languages"].dump(),
+            R"([{"language":"en","complete":7,"partly":2,"missing":0},)"
+            R"({"language":"lv","complete":3,"partly":1,"missing":5}])");
+        QCOMPARE(json["items"].size(), size_t(9));
+        QCOMPARE(json["items"][3].dump(),
+            R"({"id":"exhibit/0/module/3","kind":"module","name":"Hall","module":"quiz",)"
+            R"("languages":{"en":"complete","lv":"missing"}})");
+        const Run text = cli({u"translations"_s, m_project});
+        QCOMPARE(text.code, 0);
+        QVERIFY(text.out.contains("Route: To the room    #   #\n"));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("xliff") << u"xliff"_s;
+        QTest::newRow("csv") << u"csv"_s;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QString, format);
+        const QString file = m_dir.filePath(u"lv."_s + format);
+        const Run exported = cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"lv"_s,
+            u"--format"_s, format, u"-o"_s, file});
+        QCOMPARE(exported.code, 0);
+        QVERIFY(exported.err.contains("14 texts written to"));
+        QByteArray bytes = fileContent(file);
+        QVERIFY(bytes.contains("Pa kreisi."));
+        putFile(file, bytes.replace("Pa kreisi.", "Pagriezieties pa kreisi."));
+        const QByteArray before = routes();
+
+        const Run dry = cli({u"translations"_s, u"import"_s, m_project, file, u"--dry-run"_s});
+        QCOMPARE(dry.code, 0);
+        QVERIFY(dry.out.contains("changed                    route/0/RouteText\n"));
+        QVERIFY(dry.out.contains("0 added, 1 changed,"));
+        QCOMPARE(routes(), before);
+
+        const Run applied = cli({u"translations"_s, u"import"_s, m_project, file});
+        QCOMPARE(applied.code, 0);
+        QVERIFY(applied.out.contains("Saved."));
+        QVERIFY(routes().contains("\"RouteText lv\":\"Pagriezieties pa kreisi.\""));
+        QCOMPARE(cli({u"translations"_s, u"import"_s, m_project, file})
+                     .out.contains("0 added, 0 changed"),
+            true);
+    }
+
+    // A changed English text holds the unit back (exit 1) unless accepted.
+    void changedSource()
+    {
+        const QString file = m_dir.filePath(u"lv-source.xlf"_s);
+        QCOMPARE(cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"lv"_s, u"-o"_s, file})
+                     .code,
+            0);
+        QByteArray bytes = fileContent(file);
+        putFile(file, bytes.replace("Pa kreisi.", "Pa labi."));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"routes.json"_s, 0, u"RouteText en"_s, u"Turn right."_s));
+        const QByteArray before = routes();
+        const Run held = cli({u"translations"_s, u"import"_s, m_project, file});
+        QCOMPARE(held.code, 1);
+        QVERIFY(held.out.contains("source changed, held back  route/0/RouteText"));
+        QCOMPARE(routes(), before);
+        const Run accepted
+            = cli({u"translations"_s, u"import"_s, m_project, file, u"--accept-changed-source"_s});
+        QCOMPARE(accepted.code, 0);
+        QVERIFY(routes().contains("\"RouteText lv\":\"Pa labi.\""));
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("external entity")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE xliff [\n<!ENTITY x SYSTEM "
+                          "\"file:///etc/passwd\">]>\n<xliff version=\"1.2\">&x;</xliff>")
+            << u"line 3, column"_s;
+        QTest::newRow("malformed")
+            << QByteArray("<xliff version=\"1.2\"><file source-language=\"en\" "
+                          "target-language=\"lv\"><body>\n<trans-unit id=\"a\"><source>A"
+                          "</target>\n</body></file></xliff>")
+            << u"line 2, column 38: Opening and ending tag mismatch"_s;
+        QTest::newRow("another project") << QByteArray("id,en,lv\r\nexhibit/9/ExhibitTitle,A,B\r\n")
+                                         << u"no unit of the file names a text of this project"_s;
+    }
+
+    void refused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString file = m_dir.filePath(u"bad.xlf"_s);
+        putFile(file, content);
+        const QByteArray before = routes();
+        const Run run = cli({u"translations"_s, u"import"_s, m_project, file});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+        QCOMPARE(routes(), before);
+    }
+
+    void usage()
+    {
+        QCOMPARE(cli({u"translations"_s, u"export"_s, m_project}).code, 2);
+        QCOMPARE(cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"en"_s}).code, 2);
+        QCOMPARE(cli({u"translations"_s, u"import"_s, m_project}).code, 2);
+        const Run help = cli({u"translations"_s, u"import"_s, u"--help"_s});
+        QCOMPARE(help.code, 0);
+        QVERIFY(help.out.contains("--accept-changed-source"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTranslationsCli)
+#include "tst_translationscli.moc"

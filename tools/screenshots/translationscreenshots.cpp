@@ -1,0 +1,156 @@
+#include "translationscreenshots.h"
+
+#include "screenshotmessenger.h"
+
+#include "frame/lazypage.h"
+#include "frame/velkoconstructorframe.h"
+#include "root/appcontext.h"
+#include "root/velkoconstructor.h"
+#include "settings/settingsbox.h"
+#include "translation/translationbloc.h"
+#include "translation/translationexportdialog.h"
+#include "translation/translationimportdialog.h"
+#include "translation/translationpage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+// A museum half translated into Latvian, with a German start.
+void writeProject(const QString &folder)
+{
+    writeFile(folder + QStringLiteral("/texts/museum.json"),
+        R"({"localization":["en","lv","de"],"formFields":{"MuseumID":"7",)"
+        R"("MuseumName en":"Riga History Museum","MuseumName lv":"Rīgas vēstures muzejs",)"
+        R"("MuseumName de":"Museum für Geschichte Rigas"}})");
+    writeFile(folder + QStringLiteral("/texts/excursion.json"),
+        R"([{"excursionID":0,"localizations":["en","lv"],"formFields":{)"
+        R"("ExcursionAlias":"Old Riga in an hour","ExcursionName en":"Old Riga",)"
+        R"("ExcursionName lv":"Vecrīga"},"excursionSteps":[]}])");
+    writeFile(folder + QStringLiteral("/texts/exhibits.json"),
+        R"([{"localizations":["en","lv"],"formFields":{"ExhibitAlias":"Town hall model",)"
+        R"("ExhibitTitle en":"Town hall","ExhibitTitle lv":"Rātsnams",)"
+        R"("ExhibitSubtitle en":"A model of 1750","ExhibitDescription en":"Carved in oak.",)"
+        R"("ExhibitDescription lv":"Izgrebts ozolkokā."},)"
+        R"("modules":[{"kind":"paragraph","formFields":{"ParagraphTitle en":"History",)"
+        R"("ParagrapText en":"Built in 1334.","ParagraphTitle lv":"Vēsture",)"
+        R"("ParagrapText lv":"Uzcelts 1334. gadā."}},)"
+        R"({"kind":"quiz","formFields":{"QuizQuestion en":"When was it built?",)"
+        R"("QuizAnswer 0 en":"1334","QuizAnswer 1 en":"1750","QuizCorrectAnswer en":0}}],)"
+        R"("modulesOrder":[0,1]},)"
+        R"({"localizations":["en"],"formFields":{"ExhibitAlias":"Hanseatic coins",)"
+        R"("ExhibitTitle en":"Hanseatic coins"},"modules":[{"kind":"photo","formFields":{)"
+        R"("ImageTitle en":"A silver penny"}}],"modulesOrder":[0]},)"
+        R"({"localizations":["en","lv"],"formFields":{"ExhibitAlias":"Guild chest",)"
+        R"("ExhibitTitle en":"Guild chest","ExhibitTitle lv":"Ģildes lāde"},)"
+        R"("modules":[],"modulesOrder":[]}])");
+    writeFile(folder + QStringLiteral("/texts/routes.json"),
+        R"([{"localizations":["en","lv"],"formFields":{"RouteAlias":"Hall to the tower",)"
+        R"("RouteText en":"Take the stairs up.","RouteText lv":"Kāpiet augšā pa kāpnēm."}},)"
+        R"({"localizations":["en"],"formFields":{"RouteAlias":"Tower to the cellar",)"
+        R"("RouteText en":"Go down to the cellar."}}])");
+}
+
+// What a translator sends back: two new texts, a correction, one text whose English source
+// was rewritten meanwhile and a unit of another project.
+QByteArray translatedFile()
+{
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<xliff xmlns=\"urn:oasis:names:tc:xliff:document:1.2\" version=\"1.2\">\n"
+        "<file original=\"texts\" datatype=\"plaintext\" source-language=\"en\" "
+        "target-language=\"lv\"><body>\n"
+        "<trans-unit id=\"exhibit/0/ExhibitSubtitle\"><source>A model of 1750</source>"
+        "<target>1750. gada makets</target></trans-unit>\n"
+        "<trans-unit id=\"exhibit/0/module/1/QuizQuestion\"><source>When was it built?</source>"
+        "<target>Kad tas tika uzcelts?</target></trans-unit>\n"
+        "<trans-unit id=\"route/0/RouteText\"><source>Take the stairs up.</source>"
+        "<target>Uzkāpiet augšā pa kāpnēm.</target></trans-unit>\n"
+        "<trans-unit id=\"exhibit/0/ExhibitDescription\"><source>Carved in pine.</source>"
+        "<target>Izgrebts priedē.</target></trans-unit>\n"
+        "<trans-unit id=\"exhibit/9/ExhibitTitle\"><source>Ghost</source>"
+        "<target>Spoks</target></trans-unit>\n"
+        "</body></file></xliff>\n");
+}
+
+void save(const QImage &image, const QString &output, const QString &name)
+{
+    const QString path = QDir(output).filePath(name + QStringLiteral(".png"));
+    if (!image.save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+} // namespace
+
+void translationScreenshots(const QString &output)
+{
+    QTemporaryDir scratch;
+    const QString project = scratch.filePath(QStringLiteral("Riga History Museum"));
+    writeProject(project);
+    const QString returned = scratch.filePath(QStringLiteral("translation-lv.xlf"));
+    writeFile(returned, translatedFile());
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("lv")}) {
+        QTemporaryDir data;
+        {
+            velko::SettingsBox box(data.path());
+            box.put(QStringLiteral("LANGUAGE"), language);
+            box.put(QStringLiteral("ASSET_DIRECTORY"), project);
+        }
+        ScreenshotMessenger messenger(data.path());
+        velko::VelkoConstructor root(messenger);
+        root.resize(1600, 1000);
+        root.show();
+        QTest::qWait(300);
+        QTabWidget *tabs = root.frame()->tabs();
+        const int index = tabs->count() - 1;
+        tabs->setCurrentIndex(index);
+        QTest::qWait(400);
+        auto *lazy = qobject_cast<velko::LazyPage *>(tabs->widget(index));
+        auto *page = lazy ? qobject_cast<velko::TranslationPage *>(lazy->ensureContent()) : nullptr;
+        if (!page)
+            return;
+        save(root.grab().toImage(), output, QStringLiteral("translations-") + language);
+
+        page->exportFile();
+        QTest::qWait(400);
+        if (auto *dialog = root.findChild<velko::TranslationExportDialog *>()) {
+            dialog->languageBox()->setCurrentIndex(0);
+            if (dialog->itemList()->count() > 2)
+                dialog->itemList()->item(2)->setCheckState(Qt::Unchecked);
+            QTest::qWait(200);
+            save(dialog->renderOverWindow(), output,
+                QStringLiteral("translation-export-") + language);
+            dialog->reject();
+        }
+        QTest::qWait(300);
+
+        velko::AppContext::of(page).translationBloc().add(
+            velko::TranslationImportFileChosen{returned});
+        QTest::qWait(600);
+        if (auto *dialog = root.findChild<velko::TranslationImportDialog *>()) {
+            QTest::qWait(200);
+            save(dialog->renderOverWindow(), output,
+                QStringLiteral("translation-import-") + language);
+            dialog->reject();
+        }
+        QTest::qWait(300);
+    }
+}
