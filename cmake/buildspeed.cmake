@@ -1,0 +1,51 @@
+# Build speed: precompiled headers for the heavy headers nearly every file pulls in (Qt,
+# nlohmann::json, QCoro, QtTest) and a faster linker than GNU ld when one is installed.
+
+option(VELKO_PCH "Precompile the common Qt, JSON and coroutine headers" ON)
+
+# What the model layer's files include most; nlohmann::json alone costs about a second per file.
+set(VELKO_PCH_CORE
+    <algorithm> <functional> <memory> <optional> <string> <variant> <vector>
+    <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QPointer> <QString>
+    <QStringList> <QTimer> <QImage>
+    <nlohmann/json.hpp> <QCoroTask>)
+set(VELKO_PCH_WIDGETS ${VELKO_PCH_CORE}
+    <QApplication> <QEvent> <QHBoxLayout> <QLabel> <QLineEdit> <QPainter> <QPushButton>
+    <QScrollArea> <QTabWidget> <QToolButton> <QVBoxLayout> <QWidget>)
+set(VELKO_PCH_TESTS ${VELKO_PCH_WIDGETS} <QSignalSpy> <QTemporaryDir> <QtTest>)
+
+# velko_precompile(<target> CORE|WIDGETS|TESTS): gives the target its own precompiled header.
+function(velko_precompile target kind)
+  if(VELKO_PCH)
+    target_precompile_headers(${target} PRIVATE ${VELKO_PCH_${kind}})
+  endif()
+endfunction()
+
+# velko_reuse_precompiled(<target> <from>): shares the header of a target built with the same
+# flags (GCC only takes a header made with the same options, -fPIE versus -fPIC included).
+function(velko_reuse_precompiled target from)
+  if(VELKO_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${from})
+  endif()
+endfunction()
+
+# ccache caches files built with a precompiled header only when told to ignore its time stamps.
+if(CCACHE_PROGRAM AND VELKO_PCH)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+endif()
+
+# lld links the 60-odd test programs against the two shared libraries several times faster
+# than GNU ld.
+option(VELKO_FAST_LINKER "Link with mold or lld when installed" ON)
+if(VELKO_FAST_LINKER)
+  include(CheckLinkerFlag)
+  foreach(linker IN ITEMS mold lld)
+    check_linker_flag(CXX "-fuse-ld=${linker}" VELKO_HAS_LINKER_${linker})
+    if(VELKO_HAS_LINKER_${linker})
+      add_link_options("-fuse-ld=${linker}")
+      break()
+    endif()
+  endforeach()
+endif()
