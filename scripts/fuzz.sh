@@ -15,6 +15,16 @@ BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${FUZZ_JOBS:-1}
 read -r -a TARGETS <<<"${FUZZ_TARGETS:-museum routes exhibits excursions assetlist}"
 
+# The ordinary packages, then clang and its sanitizer runtimes (libFuzzer among them).
+bash scripts/setup.sh
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+for p in clang-14 libclang-rt-14-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "$p"
+  fi
+done
+
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKO_FUZZ=ON -DVELKO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD_DIR" --target "${TARGETS[@]/#/fuzz_}" -j2
