@@ -213,7 +213,10 @@ int main(int argc, char *argv[])
     const double fromJson
         = best(rounds, [&] { ConstructorPartialExhibitModel::listFromJson(json); });
     const double open = best(rounds, [&] { store.getModel(dir.path()); });
-    const double plainParse = best(rounds, [&] { Json::parse(json.cbegin(), json.cend()); });
+    const double plainParse = best(rounds, [&] {
+        const Json document = Json::parse(json.cbegin(), json.cend());
+        Q_UNUSED(document);
+    });
     const double saveCall = best(rounds, [&] { store.saveModel(list, dir.path()); });
     writer.waitForPendingWrites();
     const double saveToDisk = best(rounds, [&] {

@@ -416,7 +416,8 @@ void TestDocumentStores::fileChangedByAnotherProgram()
         putFile(path, other);
         // A reader that is not the editor (the export) sees the new version; the editor's copy
         // still rests on the old one.
-        QVERIFY(routes.getModel(m_folder) || kept == u"unreadable");
+        if (kept != u"unreadable")
+            QVERIFY(routes.getModel(m_folder));
     }
     QSignalSpy changed(m_writer.get(), &DocumentWriter::changedFileKept);
     QSignalSpy unreadable(m_writer.get(), &DocumentWriter::unreadableFileKept);
