@@ -128,7 +128,7 @@ struct Pauses
 // list (which the writer still shares, so the list is copied) and the whole list handed to the
 // store, while a 1 ms timer measures how long the event loop goes without turning.
 Pauses tenSaves(ConstructorExhibitRepository &store, DocumentWriter &writer,
-    QList<ConstructorPartialExhibitModel> working, const QString &folder)
+    QList<ConstructorPartialExhibitModel> working, const QString &folder, bool withSaves = true)
 {
     Pauses pauses;
     QElapsedTimer clock;
@@ -166,7 +166,10 @@ Pauses tenSaves(ConstructorExhibitRepository &store, DocumentWriter &writer,
     });
     clock.start();
     ticker.start();
-    saver.start();
+    if (withSaves)
+        saver.start();
+    else // the same time without saves: what the machine itself costs the loop
+        QTimer::singleShot(1900, &loop, &QEventLoop::quit);
     loop.exec();
     writer.waitForPendingWrites();
     return pauses;
@@ -224,6 +227,7 @@ int main(int argc, char *argv[])
         writer.waitForPendingWrites();
     });
     const Pauses pauses = tenSaves(store, writer, list, dir.path());
+    const Pauses idle = tenSaves(store, writer, list, dir.path(), false);
 
     std::printf(
         "%d exhibits, %.1f MB of JSON, best of %d rounds:\n", count, json.size() / 1e6, rounds);
@@ -238,6 +242,7 @@ int main(int argc, char *argv[])
     std::printf("  ten saves 40 ms apart: longest save call %.2f ms, longest event-loop gap "
                 "%.2f ms\n",
         pauses.longestSave, pauses.longestGap);
+    std::printf("  the same loop without saves: longest event-loop gap %.2f ms\n", idle.longestGap);
 
     const QString size = QString::number(json.size() / 1e6, 'f', 1);
     benchRow(u"1"_s,

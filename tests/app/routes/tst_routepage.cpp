@@ -432,15 +432,17 @@ private slots:
         auto app = openApp();
         ConstructorRoutePage *page = routePage(*app);
         QTRY_COMPARE(page->list()->cardCount(), 1);
+        QTest::mouseClick(card(page, 0), Qt::LeftButton);
+        QTRY_VERIFY(routeForm(page));
+        // Changed while the author has the route open.
         const QByteArray other = ConstructorPartialRouteModel::listToJson(
             {ConstructorPartialRouteModel({u"lv"_s}, {{u"RouteAlias"_s, u"Zāle"_s}})});
         putFile(routesFile(), other);
-
-        QTest::mouseClick(card(page, 0), Qt::LeftButton);
-        QTRY_VERIFY(routeForm(page));
         typeInto(routeForm(page), u"RouteAlias"_s, u"Main hall"_s);
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY(savedAlias(page));
+        QTRY_COMPARE(AppContext::of(page).routeBloc().workingList().first().formFields().value(
+                         u"RouteAlias"_s),
+                     FormValue(u"Main hall"_s));
         AppContext::of(page).finishPendingWrites();
 
         const QStringList copies = QDir(m_project->path() + u"/texts"_s)
