@@ -74,6 +74,17 @@ DocumentWriter &AppContext::documentWriter()
                     if (m_dialogParent)
                         BriefMessage::show(m_dialogParent, S().unreadableDocumentKept(path, backup));
                 });
+        // Another program's version is kept, but the author must know where it went.
+        connect(m_writer.get(), &DocumentWriter::changedFileKept, this,
+                [this](const QString &path, const QString &backup) {
+                    if (m_dialogParent)
+                        BriefMessage::show(m_dialogParent, S().changedDocumentKept(path, backup));
+                });
+        connect(m_writer.get(), &DocumentWriter::projectFolderMissing, this,
+                [this](const QString &, const QString &folder) {
+                    if (m_dialogParent)
+                        BriefMessage::show(m_dialogParent, S().projectFolderMissing(folder));
+                });
     }
     return *m_writer;
 }

@@ -11,19 +11,25 @@ ConstructorPartialAdditionalModuleModel::ConstructorPartialAdditionalModuleModel
     AdditionalModuleKind kind, FormFields formFields)
     : m_kind(kind)
     , m_formFields(std::move(formFields))
-{
-}
+{ }
 
 Json ConstructorPartialAdditionalModuleModel::toMap() const
 {
-    Json map = Json::object();
-    map["kind"] = toUtf8(additionalModuleKindName(m_kind));
-    map["formFields"] = writeFormFields(m_formFields);
-    return map;
+    return parse(toJson());
 }
 
-ConstructorPartialAdditionalModuleModel
-ConstructorPartialAdditionalModuleModel::fromMap(const Json &map)
+void ConstructorPartialAdditionalModuleModel::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("kind");
+    out.value(additionalModuleKindName(m_kind));
+    out.key("formFields");
+    writeFormFields(out, m_formFields);
+    out.endObject();
+}
+
+ConstructorPartialAdditionalModuleModel ConstructorPartialAdditionalModuleModel::fromMap(
+    const Json &map)
 {
     requireObject(map);
     const QString kindName = readString(map, "kind");
@@ -57,7 +63,7 @@ ConstructorPartialAdditionalModuleModel::fromMap(const Json &map)
 
 QByteArray ConstructorPartialAdditionalModuleModel::toJson() const
 {
-    return dump(toMap());
+    return writeDocument(*this);
 }
 
 } // namespace velko

@@ -11,6 +11,8 @@
 
 namespace velko {
 
+class JsonTextWriter;
+
 // One additional module of an exhibit: its kind and the raw values of its own form. A fact
 // module's non-empty "InterestingFactType" holds the enumeration value in memory. Modules have no
 // value equality: exhibits hold them by shared pointer and compare them by identity.
@@ -22,7 +24,9 @@ public:
     AdditionalModuleKind kind() const { return m_kind; }
     const FormFields &formFields() const { return m_formFields; }
 
+    // The JSON object: writeJson's text read back, so the format has one definition.
     nlohmann::ordered_json toMap() const;
+    void writeJson(JsonTextWriter &out) const;
     // Throws DocumentReadError for a missing key, a value of the wrong type or an unknown name.
     static ConstructorPartialAdditionalModuleModel fromMap(const nlohmann::ordered_json &map);
     QByteArray toJson() const;

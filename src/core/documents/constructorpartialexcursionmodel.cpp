@@ -7,15 +7,14 @@ namespace velko {
 
 using namespace documentjson;
 
-ConstructorPartialExcursionModel::ConstructorPartialExcursionModel(
-    int excursionID, QStringList localizations, FormFields formFields,
+ConstructorPartialExcursionModel::ConstructorPartialExcursionModel(int excursionID,
+    QStringList localizations, FormFields formFields,
     QList<ConstructorPartialExcursionStep> excursionSteps)
     : m_excursionID(excursionID)
     , m_localizations(std::move(localizations))
     , m_formFields(std::move(formFields))
     , m_excursionSteps(std::move(excursionSteps))
-{
-}
+{ }
 
 std::optional<QString> ConstructorPartialExcursionModel::getName() const
 {
@@ -29,21 +28,29 @@ ConstructorPartialExcursionModel ConstructorPartialExcursionModel::copyWith(
     std::optional<QList<ConstructorPartialExcursionStep>> excursionSteps) const
 {
     return ConstructorPartialExcursionModel(m_excursionID, localizations.value_or(m_localizations),
-                                            formFields.value_or(m_formFields),
-                                            excursionSteps.value_or(m_excursionSteps));
+        formFields.value_or(m_formFields), excursionSteps.value_or(m_excursionSteps));
 }
 
 Json ConstructorPartialExcursionModel::toMap() const
 {
-    Json map = Json::object();
-    map["excursionID"] = m_excursionID;
-    map["localizations"] = writeStringList(m_localizations);
-    map["formFields"] = writeFormFields(m_formFields);
-    Json steps = Json::array();
+    return parse(toJson());
+}
+
+void ConstructorPartialExcursionModel::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("excursionID");
+    out.value(qint64(m_excursionID));
+    out.key("localizations");
+    writeStringList(out, m_localizations);
+    out.key("formFields");
+    writeFormFields(out, m_formFields);
+    out.key("excursionSteps");
+    out.beginArray();
     for (const ConstructorPartialExcursionStep &step : m_excursionSteps)
-        steps.push_back(step.toMap());
-    map["excursionSteps"] = std::move(steps);
-    return map;
+        step.writeJson(out);
+    out.endArray();
+    out.endObject();
 }
 
 ConstructorPartialExcursionModel ConstructorPartialExcursionModel::fromMap(const Json &map)
@@ -54,17 +61,17 @@ ConstructorPartialExcursionModel ConstructorPartialExcursionModel::fromMap(const
     FormFields formFields = readFormFields(map, "formFields");
     QList<ConstructorPartialExcursionStep> steps = readEach<ConstructorPartialExcursionStep>(
         readArray(map, "excursionSteps"), QStringLiteral("step"));
-    return ConstructorPartialExcursionModel(id, std::move(localizations), std::move(formFields),
-                                            std::move(steps));
+    return ConstructorPartialExcursionModel(
+        id, std::move(localizations), std::move(formFields), std::move(steps));
 }
 
 QByteArray ConstructorPartialExcursionModel::toJson() const
 {
-    return dump(toMap());
+    return writeDocument(*this);
 }
 
-QList<ConstructorPartialExcursionModel>
-ConstructorPartialExcursionModel::listFromJson(const QByteArray &json)
+QList<ConstructorPartialExcursionModel> ConstructorPartialExcursionModel::listFromJson(
+    const QByteArray &json)
 {
     return readDocumentList<ConstructorPartialExcursionModel>(json, QStringLiteral("excursion"));
 }

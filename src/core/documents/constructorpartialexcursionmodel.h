@@ -13,6 +13,8 @@
 
 namespace velko {
 
+class JsonTextWriter;
+
 // One excursion: its ID (the number of excursions that existed when it was created), content
 // languages, the raw values of the excursion form and its steps in order.
 class ConstructorPartialExcursionModel
@@ -20,8 +22,7 @@ class ConstructorPartialExcursionModel
 public:
     ConstructorPartialExcursionModel() = default;
     ConstructorPartialExcursionModel(int excursionID, QStringList localizations,
-                                     FormFields formFields,
-                                     QList<ConstructorPartialExcursionStep> excursionSteps);
+        FormFields formFields, QList<ConstructorPartialExcursionStep> excursionSteps);
 
     int excursionID() const { return m_excursionID; }
     const QStringList &localizations() const { return m_localizations; }
@@ -35,15 +36,16 @@ public:
     std::optional<QString> getName() const;
 
     // The ID never changes.
-    ConstructorPartialExcursionModel
-    copyWith(std::optional<QStringList> localizations = std::nullopt,
-             std::optional<FormFields> formFields = std::nullopt,
-             std::optional<QList<ConstructorPartialExcursionStep>> excursionSteps
-             = std::nullopt) const;
+    ConstructorPartialExcursionModel copyWith(
+        std::optional<QStringList> localizations = std::nullopt,
+        std::optional<FormFields> formFields = std::nullopt,
+        std::optional<QList<ConstructorPartialExcursionStep>> excursionSteps = std::nullopt) const;
 
     bool operator==(const ConstructorPartialExcursionModel &other) const = default;
 
+    // The JSON object: writeJson's text read back, so the format has one definition.
     nlohmann::ordered_json toMap() const;
+    void writeJson(JsonTextWriter &out) const;
     // Throws DocumentReadError; an error inside a step names it ("step 1: ...").
     static ConstructorPartialExcursionModel fromMap(const nlohmann::ordered_json &map);
     QByteArray toJson() const;

@@ -8,10 +8,17 @@ using namespace documentjson;
 
 Json ConstructorPartialExcursionStep::toMap() const
 {
-    Json map = Json::object();
-    map["excursionStepKind"] = toUtf8(excursionStepKindName(m_excursionStepKind));
-    map["excursionIndex"] = m_excursionIndex;
-    return map;
+    return parse(toJson());
+}
+
+void ConstructorPartialExcursionStep::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("excursionStepKind");
+    out.value(excursionStepKindName(m_excursionStepKind));
+    out.key("excursionIndex");
+    out.value(qint64(m_excursionIndex));
+    out.endObject();
 }
 
 ConstructorPartialExcursionStep ConstructorPartialExcursionStep::fromMap(const Json &map)
@@ -29,7 +36,7 @@ ConstructorPartialExcursionStep ConstructorPartialExcursionStep::fromMap(const J
 
 QByteArray ConstructorPartialExcursionStep::toJson() const
 {
-    return dump(toMap());
+    return writeDocument(*this);
 }
 
 } // namespace velko

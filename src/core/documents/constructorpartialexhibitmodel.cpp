@@ -23,15 +23,12 @@ struct ModuleEntry
 } // namespace
 
 ConstructorPartialExhibitModel::ConstructorPartialExhibitModel(QStringList localizations,
-                                                               FormFields formFields,
-                                                               QList<PartialModulePtr> modules,
-                                                               QList<int> modulesOrder)
+    FormFields formFields, QList<PartialModulePtr> modules, QList<int> modulesOrder)
     : m_localizations(std::move(localizations))
     , m_formFields(std::move(formFields))
     , m_modules(std::move(modules))
     , m_modulesOrder(std::move(modulesOrder))
-{
-}
+{ }
 
 QList<PartialModulePtr> ConstructorPartialExhibitModel::liveModules() const
 {
@@ -54,22 +51,31 @@ ConstructorPartialExhibitModel ConstructorPartialExhibitModel::copyWith(
     std::optional<QStringList> localizations, std::optional<FormFields> formFields,
     std::optional<QList<PartialModulePtr>> modules, std::optional<QList<int>> modulesOrder) const
 {
-    return ConstructorPartialExhibitModel(
-        localizations.value_or(m_localizations), formFields.value_or(m_formFields),
-        modules.value_or(m_modules), modulesOrder.value_or(m_modulesOrder));
+    return ConstructorPartialExhibitModel(localizations.value_or(m_localizations),
+        formFields.value_or(m_formFields), modules.value_or(m_modules),
+        modulesOrder.value_or(m_modulesOrder));
 }
 
 Json ConstructorPartialExhibitModel::toMap() const
 {
-    Json map = Json::object();
-    map["localizations"] = writeStringList(m_localizations);
-    map["formFields"] = writeFormFields(m_formFields);
-    Json modules = Json::array();
+    return parse(toJson());
+}
+
+void ConstructorPartialExhibitModel::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("localizations");
+    writeStringList(out, m_localizations);
+    out.key("formFields");
+    writeFormFields(out, m_formFields);
+    out.key("modules");
+    out.beginArray();
     for (const PartialModulePtr &module : m_modules)
-        modules.push_back(module->toMap());
-    map["modules"] = std::move(modules);
-    map["modulesOrder"] = writeIntList(m_modulesOrder);
-    return map;
+        module->writeJson(out);
+    out.endArray();
+    out.key("modulesOrder");
+    writeIntList(out, m_modulesOrder);
+    out.endObject();
 }
 
 ConstructorPartialExhibitModel ConstructorPartialExhibitModel::fromMap(const Json &map)
@@ -79,27 +85,27 @@ ConstructorPartialExhibitModel ConstructorPartialExhibitModel::fromMap(const Jso
     FormFields formFields = readFormFields(map, "formFields");
     QList<PartialModulePtr> modules;
     for (const ModuleEntry &entry :
-         readEach<ModuleEntry>(readArray(map, "modules"), QStringLiteral("module"))) {
+        readEach<ModuleEntry>(readArray(map, "modules"), QStringLiteral("module"))) {
         modules.append(entry.module);
     }
     QList<int> modulesOrder = readIntList(map, "modulesOrder");
     return ConstructorPartialExhibitModel(std::move(localizations), std::move(formFields),
-                                          std::move(modules), std::move(modulesOrder));
+        std::move(modules), std::move(modulesOrder));
 }
 
 QByteArray ConstructorPartialExhibitModel::toJson() const
 {
-    return dump(toMap());
+    return writeDocument(*this);
 }
 
-QList<ConstructorPartialExhibitModel>
-ConstructorPartialExhibitModel::listFromJson(const QByteArray &json)
+QList<ConstructorPartialExhibitModel> ConstructorPartialExhibitModel::listFromJson(
+    const QByteArray &json)
 {
     return readDocumentList<ConstructorPartialExhibitModel>(json, QStringLiteral("exhibit"));
 }
 
-QByteArray
-ConstructorPartialExhibitModel::listToJson(const QList<ConstructorPartialExhibitModel> &exhibits)
+QByteArray ConstructorPartialExhibitModel::listToJson(
+    const QList<ConstructorPartialExhibitModel> &exhibits)
 {
     return writeDocumentList(exhibits);
 }

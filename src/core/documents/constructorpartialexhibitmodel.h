@@ -13,6 +13,8 @@
 
 namespace velko {
 
+class JsonTextWriter;
+
 // One exhibit: its content languages, the raw values of the exhibit form, every module ever added
 // (in the order of addition; never removed) and, in modulesOrder, the positions in modules of the
 // modules it has now, in the order shown.
@@ -21,7 +23,7 @@ class ConstructorPartialExhibitModel
 public:
     ConstructorPartialExhibitModel() = default;
     ConstructorPartialExhibitModel(QStringList localizations, FormFields formFields,
-                                   QList<PartialModulePtr> modules, QList<int> modulesOrder);
+        QList<PartialModulePtr> modules, QList<int> modulesOrder);
 
     const QStringList &localizations() const { return m_localizations; }
     const FormFields &formFields() const { return m_formFields; }
@@ -34,16 +36,17 @@ public:
     // The "ExhibitAlias" value shown in the exhibit list, or none when it holds none.
     std::optional<QString> getName() const;
 
-    ConstructorPartialExhibitModel
-    copyWith(std::optional<QStringList> localizations = std::nullopt,
-             std::optional<FormFields> formFields = std::nullopt,
-             std::optional<QList<PartialModulePtr>> modules = std::nullopt,
-             std::optional<QList<int>> modulesOrder = std::nullopt) const;
+    ConstructorPartialExhibitModel copyWith(std::optional<QStringList> localizations = std::nullopt,
+        std::optional<FormFields> formFields = std::nullopt,
+        std::optional<QList<PartialModulePtr>> modules = std::nullopt,
+        std::optional<QList<int>> modulesOrder = std::nullopt) const;
 
     // Modules compare by identity.
     bool operator==(const ConstructorPartialExhibitModel &other) const = default;
 
+    // The JSON object: writeJson's text read back, so the format has one definition.
     nlohmann::ordered_json toMap() const;
+    void writeJson(JsonTextWriter &out) const;
     // Throws DocumentReadError; an error inside a module names it ("module 1: ...").
     static ConstructorPartialExhibitModel fromMap(const nlohmann::ordered_json &map);
     QByteArray toJson() const;

@@ -12,6 +12,8 @@
 
 namespace velko {
 
+class JsonTextWriter;
+
 // One route: its content languages in the order added and the raw values of the route form.
 class ConstructorPartialRouteModel
 {
@@ -23,12 +25,13 @@ public:
     const FormFields &formFields() const { return m_formFields; }
 
     ConstructorPartialRouteModel copyWith(std::optional<QStringList> localizations = std::nullopt,
-                                          std::optional<FormFields> formFields
-                                          = std::nullopt) const;
+        std::optional<FormFields> formFields = std::nullopt) const;
 
     bool operator==(const ConstructorPartialRouteModel &other) const = default;
 
+    // The JSON object: writeJson's text read back, so the format has one definition.
     nlohmann::ordered_json toMap() const;
+    void writeJson(JsonTextWriter &out) const;
     // Throws DocumentReadError for a missing key or a value of the wrong type.
     static ConstructorPartialRouteModel fromMap(const nlohmann::ordered_json &map);
     QByteArray toJson() const;

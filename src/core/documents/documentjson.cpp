@@ -18,8 +18,8 @@ QString keyText(const char *key)
                                 .arg(keyText(key), expected, typeName(found)));
 }
 
-[[noreturn]] void wrongItemType(const char *key, std::size_t index, const QString &expected,
-                                const Json &found)
+[[noreturn]] void wrongItemType(
+    const char *key, std::size_t index, const QString &expected, const Json &found)
 {
     throw DocumentReadError(
         QStringLiteral("key %1, item %2 has the wrong type: expected %3, found %4")
@@ -251,37 +251,37 @@ FormFields readFormFields(const Json &object, const char *key)
     return fields;
 }
 
-Json writeStringList(const QStringList &list)
+void writeStringList(JsonTextWriter &out, const QStringList &list)
 {
-    Json array = Json::array();
+    out.beginArray();
     for (const QString &text : list)
-        array.push_back(toUtf8(text));
-    return array;
+        out.value(text);
+    out.endArray();
 }
 
-Json writeIntList(const QList<int> &list)
+void writeIntList(JsonTextWriter &out, const QList<int> &list)
 {
-    Json array = Json::array();
+    out.beginArray();
     for (int number : list)
-        array.push_back(number);
-    return array;
+        out.value(qint64(number));
+    out.endArray();
 }
 
-Json writeFormFields(const FormFields &fields)
+void writeFormFields(JsonTextWriter &out, const FormFields &fields)
 {
-    Json map = Json::object();
+    out.beginObject();
     for (const auto &[name, value] : fields) {
-        Json &slot = map[toUtf8(name)];
+        out.key(name);
         if (value.isText())
-            slot = toUtf8(value.text());
+            out.value(value.text());
         else if (value.isInteger())
-            slot = value.integer();
+            out.value(value.integer());
         else if (value.isFactType())
-            slot = toUtf8(interestingFactTypeName(value.factType()));
+            out.value(interestingFactTypeName(value.factType()));
         else
-            slot = nullptr;
+            out.null();
     }
-    return map;
+    out.endObject();
 }
 
 } // namespace velko::documentjson

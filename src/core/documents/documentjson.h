@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentreaderror.h"
+#include "jsontextwriter.h"
 #include "models/formfields.h"
 
 #include <QByteArray>
@@ -48,9 +49,10 @@ QList<int> readIntList(const Json &object, const char *key);
 const Json &readArray(const Json &object, const char *key);
 FormFields readFormFields(const Json &object, const char *key);
 
-Json writeStringList(const QStringList &list);
-Json writeIntList(const QList<int> &list);
-Json writeFormFields(const FormFields &fields);
+void writeStringList(JsonTextWriter &out, const QStringList &list);
+void writeIntList(JsonTextWriter &out, const QList<int> &list);
+// An InterestingFactType value is written as its name.
+void writeFormFields(JsonTextWriter &out, const FormFields &fields);
 
 // Reads every element of an array with T::fromMap; an error names the element: "route 2: ...".
 template <typename T> QList<T> readEach(const Json &array, const QString &entryName)
@@ -78,12 +80,22 @@ template <typename T> QList<T> readDocumentList(const QByteArray &json, const QS
     return readEach<T>(document, entryName);
 }
 
+// Every record writes itself with writeJson(JsonTextWriter &), straight into the document's text.
 template <typename T> QByteArray writeDocumentList(const QList<T> &list)
 {
-    Json array = Json::array();
+    JsonTextWriter out;
+    out.beginArray();
     for (const T &entry : list)
-        array.push_back(entry.toMap());
-    return dump(array);
+        entry.writeJson(out);
+    out.endArray();
+    return out.take();
+}
+
+template <typename T> QByteArray writeDocument(const T &record)
+{
+    JsonTextWriter out;
+    record.writeJson(out);
+    return out.take();
 }
 
 } // namespace velko::documentjson

@@ -90,7 +90,7 @@ void ExcursionBloc::handle(const ExcursionEvent &event)
         if (!folder)
             return;
         try {
-            const auto stored = m_store.getModel(*folder);
+            const auto stored = m_store.getModelForEditing(*folder);
             if (!stored)
                 return;
             m_excursions = *stored;

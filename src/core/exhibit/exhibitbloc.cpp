@@ -52,7 +52,7 @@ void ExhibitBloc::handle(const ExhibitEvent &event)
         if (!folder)
             return;
         try {
-            const auto stored = m_store.getModel(*folder);
+            const auto stored = m_store.getModelForEditing(*folder);
             if (!stored)
                 return;
             m_exhibits = *stored;

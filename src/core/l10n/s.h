@@ -225,6 +225,8 @@ public:
     QString documentNotRead(const QString &first) const;
     QString documentNotSaved(const QString &first, const QString &second) const;
     QString unreadableDocumentKept(const QString &first, const QString &second) const;
+    QString changedDocumentKept(const QString &first, const QString &second) const;
+    QString projectFolderMissing(const QString &first) const;
     QString museumKeyNotStored(const QString &first) const;
     QString documentNotReadNotice(const QString &first, const QString &second) const;
     QString previewNeedsField(const QString &first, const QString &second) const;

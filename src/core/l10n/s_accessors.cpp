@@ -857,6 +857,16 @@ QString S::unreadableDocumentKept(const QString &first, const QString &second) c
     return format(lookup(u"unreadableDocumentKept", QStringLiteral("{0} could not be read, so it was kept as {1} before saving")), {first, second});
 }
 
+QString S::changedDocumentKept(const QString &first, const QString &second) const
+{
+    return format(lookup(u"changedDocumentKept", QStringLiteral("{0} had been changed by another program since it was opened here. That version was kept as {1}; the file now holds your save")), {first, second});
+}
+
+QString S::projectFolderMissing(const QString &first) const
+{
+    return format(lookup(u"projectFolderMissing", QStringLiteral("The project folder {0} is no longer there (removed, renamed or on a disk that was disconnected). Your changes were not saved: reconnect the disk or choose the project folder again in the settings")), {first});
+}
+
 QString S::museumKeyNotStored(const QString &first) const
 {
     return format(lookup(u"museumKeyNotStored", QStringLiteral("The museum key could not be kept in the system keyring ({0}). It stays only until the tool is closed and is not written anywhere else.")), {first});

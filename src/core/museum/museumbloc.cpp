@@ -50,7 +50,7 @@ void MuseumBloc::handle(const MuseumEvent &event)
             return ConstructorPartialMuseumModel({kBaseLanguage}, fields);
         };
         try {
-            const auto stored = m_museums.getModel(*folder);
+            const auto stored = m_museums.getModelForEditing(*folder);
             if (!stored) {
                 // Only a key found in the keyring is news for the form.
                 const ConstructorPartialMuseumModel withKey = keyOnly();

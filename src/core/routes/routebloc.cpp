@@ -36,7 +36,7 @@ void RouteBloc::handle(const RouteEvent &event)
         if (!folder)
             return;
         try {
-            const auto stored = m_store.getModel(*folder);
+            const auto stored = m_store.getModelForEditing(*folder);
             if (!stored)
                 return;
             m_routes = *stored;

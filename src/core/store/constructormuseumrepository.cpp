@@ -9,32 +9,43 @@ namespace velko {
 
 using fieldnames::kMuseumKey;
 
-ConstructorMuseumRepository::ConstructorMuseumRepository(DocumentWriter &writer,
-                                                         MuseumKeyStore &keys)
+ConstructorMuseumRepository::ConstructorMuseumRepository(
+    DocumentWriter &writer, MuseumKeyStore &keys)
     : m_writer(writer)
     , m_keys(keys)
-{
-}
+{ }
 
 QString ConstructorMuseumRepository::filePath(const QString &folder) const
 {
     return documentfiles::path(folder, kFileName);
 }
 
-std::optional<ConstructorPartialMuseumModel>
-ConstructorMuseumRepository::readStored(const QString &folder) const
+std::optional<ConstructorPartialMuseumModel> ConstructorMuseumRepository::readStored(
+    const QString &folder, documentfiles::ReadFor purpose) const
 {
-    const std::optional<QByteArray> content = documentfiles::read(m_writer, folder, kFileName);
+    const std::optional<QByteArray> content
+        = documentfiles::read(m_writer, folder, kFileName, purpose);
     if (!content)
         return std::nullopt;
-    return documentfiles::parse(folder, kFileName, *content,
-                                &ConstructorPartialMuseumModel::fromJson);
+    return documentfiles::parse(
+        folder, kFileName, *content, &ConstructorPartialMuseumModel::fromJson);
 }
 
-std::optional<ConstructorPartialMuseumModel>
-ConstructorMuseumRepository::getModel(const QString &folder) const
+std::optional<ConstructorPartialMuseumModel> ConstructorMuseumRepository::getModel(
+    const QString &folder) const
 {
-    std::optional<ConstructorPartialMuseumModel> museum = readStored(folder);
+    return withKey(readStored(folder, documentfiles::ReadFor::looking), folder);
+}
+
+std::optional<ConstructorPartialMuseumModel> ConstructorMuseumRepository::getModelForEditing(
+    const QString &folder) const
+{
+    return withKey(readStored(folder, documentfiles::ReadFor::editing), folder);
+}
+
+std::optional<ConstructorPartialMuseumModel> ConstructorMuseumRepository::withKey(
+    std::optional<ConstructorPartialMuseumModel> museum, const QString &folder) const
+{
     if (!museum)
         return std::nullopt;
     const std::optional<QString> key = m_keys.get(folder);
@@ -50,8 +61,8 @@ std::optional<QString> ConstructorMuseumRepository::getMuseumKey(const QString &
     return m_keys.get(folder);
 }
 
-void ConstructorMuseumRepository::saveModel(const ConstructorPartialMuseumModel &model,
-                                            const QString &folder, const QString &loadedKey)
+void ConstructorMuseumRepository::saveModel(
+    const ConstructorPartialMuseumModel &model, const QString &folder, const QString &loadedKey)
 {
     FormFields fields = model.formFields();
     if (!fields.contains(kMuseumKey) || fields.value(kMuseumKey).toText() != loadedKey) {
@@ -64,12 +75,13 @@ void ConstructorMuseumRepository::saveModel(const ConstructorPartialMuseumModel 
     saveModel(model.copyWith(std::nullopt, fields), folder);
 }
 
-void ConstructorMuseumRepository::saveModel(const ConstructorPartialMuseumModel &model,
-                                            const QString &folder)
+void ConstructorMuseumRepository::saveModel(
+    const ConstructorPartialMuseumModel &model, const QString &folder)
 {
     FormFields merged;
     try {
-        if (const std::optional<ConstructorPartialMuseumModel> stored = readStored(folder))
+        if (const std::optional<ConstructorPartialMuseumModel> stored
+            = readStored(folder, documentfiles::ReadFor::looking))
             merged = stored->formFields();
     } catch (const DocumentReadError &) {
         // Nothing to merge; the unreadable file is kept aside by the writer.
@@ -81,7 +93,7 @@ void ConstructorMuseumRepository::saveModel(const ConstructorPartialMuseumModel 
         merged.remove(kMuseumKey);
     }
     m_writer.write(filePath(folder), model.copyWith(std::nullopt, merged).toJson(),
-                   documentfiles::checkWith(kFileName, &ConstructorPartialMuseumModel::fromJson));
+        documentfiles::checkWith(kFileName, &ConstructorPartialMuseumModel::fromJson));
 }
 
 } // namespace velko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documentfiles.h"
 #include "documents/constructorpartialmuseummodel.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ public:
     // keyring has none, from an older file that still holds it); none when the file does not
     // exist. Throws DocumentReadError naming the file when it is not a valid museum.
     std::optional<ConstructorPartialMuseumModel> getModel(const QString &folder) const;
+    // The museum editor's load: as getModel, and the next save keeps the file aside first if
+    // another program changes it meanwhile.
+    std::optional<ConstructorPartialMuseumModel> getModelForEditing(const QString &folder) const;
 
     // The folder's key from the keyring alone, whatever the state of museum.json; none when
     // there is no key or the keyring cannot be read.
@@ -45,7 +49,10 @@ public:
         const QString &loadedKey);
 
 private:
-    std::optional<ConstructorPartialMuseumModel> readStored(const QString &folder) const;
+    std::optional<ConstructorPartialMuseumModel> readStored(
+        const QString &folder, documentfiles::ReadFor purpose) const;
+    std::optional<ConstructorPartialMuseumModel> withKey(
+        std::optional<ConstructorPartialMuseumModel> museum, const QString &folder) const;
 
     DocumentWriter &m_writer;
     MuseumKeyStore &m_keys;

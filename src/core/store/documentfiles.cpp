@@ -18,19 +18,23 @@ QString path(const QString &folder, const QString &fileName)
     return QDir::cleanPath(folder + QStringLiteral("/texts/") + fileName);
 }
 
-std::optional<QByteArray> read(const DocumentWriter &writer, const QString &folder,
-                               const QString &fileName)
+std::optional<QByteArray> read(
+    DocumentWriter &writer, const QString &folder, const QString &fileName, ReadFor purpose)
 {
     const QString filePath = path(folder, fileName);
+    // A save still on its way: once written, the writer takes it as the basis itself.
     if (std::optional<QByteArray> pending = writer.pendingContent(filePath))
         return pending;
     QFile file(filePath);
-    if (!file.exists())
+    if (!file.exists()) {
+        if (purpose == ReadFor::editing)
+            writer.setBasis(filePath, std::nullopt);
         return std::nullopt;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         throw DocumentReadError(QStringLiteral("%1: the file cannot be read (%2)")
                                     .arg(shownName(fileName), file.errorString()),
-                                filePath);
+            filePath);
     }
     // A hostile or runaway file is refused before it is read into memory.
     if (file.size() > documentjson::kMaxDocumentBytes) {
@@ -38,7 +42,10 @@ std::optional<QByteArray> read(const DocumentWriter &writer, const QString &fold
                                     + documentjson::tooLargeReason(file.size()),
                                 filePath);
     }
-    return file.readAll();
+    QByteArray content = file.readAll();
+    if (purpose == ReadFor::editing)
+        writer.setBasis(filePath, content);
+    return content;
 }
 
 } // namespace velko::documentfiles

@@ -16,10 +16,14 @@ QString shownName(const QString &fileName);
 // The folder, "/texts/" and the file name, cleaned of doubled slashes and dot segments.
 QString path(const QString &folder, const QString &fileName);
 
+// Whether a read is an editor's load, which its next save must not overwrite blindly.
+enum class ReadFor { looking, editing };
+
 // The document's text: the latest save not yet on disk, else the file's content; none when
-// neither exists. Throws DocumentReadError when the file exists but cannot be read.
-std::optional<QByteArray> read(const DocumentWriter &writer, const QString &folder,
-                               const QString &fileName);
+// neither exists. Throws DocumentReadError when the file exists but cannot be read. A read for
+// editing from the disk makes what it found (no file included) the writer's basis for the path.
+std::optional<QByteArray> read(DocumentWriter &writer, const QString &folder,
+    const QString &fileName, ReadFor purpose = ReadFor::looking);
 
 // Runs a document reader over the text; its DocumentReadError comes out naming the file.
 template <typename Reader>

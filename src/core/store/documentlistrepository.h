@@ -18,8 +18,7 @@ public:
     DocumentListRepository(DocumentWriter &writer, QString fileName)
         : m_writer(writer)
         , m_fileName(std::move(fileName))
-    {
-    }
+    { }
 
     QString filePath(const QString &folder) const
     {
@@ -30,21 +29,36 @@ public:
     // naming the file, the entry and the key when the file is not a valid list of its kind.
     std::optional<QList<T>> getModel(const QString &folder) const
     {
-        const std::optional<QByteArray> content = documentfiles::read(m_writer, folder, m_fileName);
+        return read(folder, documentfiles::ReadFor::looking);
+    }
+
+    // An editor's load: as getModel, and the next save keeps the file aside first if another
+    // program changes it meanwhile.
+    std::optional<QList<T>> getModelForEditing(const QString &folder) const
+    {
+        return read(folder, documentfiles::ReadFor::editing);
+    }
+
+    // Starts writing the whole list over the file (creating the texts folder when needed) and
+    // returns at once: the list (shared, never changed) becomes JSON on the writer's thread. The
+    // writer reports a failure.
+    void saveModel(const QList<T> &list, const QString &folder)
+    {
+        m_writer.write(
+            filePath(folder), [list] { return T::listToJson(list); },
+            documentfiles::checkWith(m_fileName, &T::listFromJson));
+    }
+
+private:
+    std::optional<QList<T>> read(const QString &folder, documentfiles::ReadFor purpose) const
+    {
+        const std::optional<QByteArray> content
+            = documentfiles::read(m_writer, folder, m_fileName, purpose);
         if (!content)
             return std::nullopt;
         return documentfiles::parse(folder, m_fileName, *content, &T::listFromJson);
     }
 
-    // Starts writing the whole list over the file (creating the texts folder when needed) and
-    // returns; the writer reports a failure.
-    void saveModel(const QList<T> &list, const QString &folder)
-    {
-        m_writer.write(filePath(folder), T::listToJson(list),
-                       documentfiles::checkWith(m_fileName, &T::listFromJson));
-    }
-
-private:
     DocumentWriter &m_writer;
     QString m_fileName;
 };

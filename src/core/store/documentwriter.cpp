@@ -4,10 +4,47 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSaveFile>
 #include <QThread>
 
+#include <mutex>
+
 namespace velko {
+
+class DocumentWriter::Content
+{
+public:
+    explicit Content(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    { }
+    explicit Content(ContentMaker maker)
+        : m_maker(std::move(maker))
+    { }
+
+    // Made on first use; a second thread asking meanwhile waits for the same text.
+    const QByteArray &bytes()
+    {
+        std::call_once(m_once, [this] {
+            if (m_maker) {
+                m_bytes = m_maker();
+                m_maker = nullptr;
+            }
+        });
+        return m_bytes;
+    }
+
+private:
+    std::once_flag m_once;
+    ContentMaker m_maker;
+    QByteArray m_bytes;
+};
+
+DocumentWriter::Version DocumentWriter::Version::of(const QByteArray &content)
+{
+    // Compared only within this run, so the hash needs no fixed algorithm: only a good spread.
+    return {true, content.size(), qHashBits(content.constData(), size_t(content.size()))};
+}
 
 DocumentWriter::DocumentWriter(QObject *parent)
     : QObject(parent)
@@ -29,9 +66,20 @@ DocumentWriter::~DocumentWriter()
 
 void DocumentWriter::write(const QString &path, const QByteArray &content, ContentCheck check)
 {
+    enqueue(path, std::make_shared<Content>(content), std::move(check));
+}
+
+void DocumentWriter::write(const QString &path, ContentMaker content, ContentCheck check)
+{
+    enqueue(path, std::make_shared<Content>(std::move(content)), std::move(check));
+}
+
+void DocumentWriter::enqueue(
+    const QString &path, std::shared_ptr<Content> content, ContentCheck check)
+{
     QMutexLocker lock(&m_mutex);
     Pending &pending = m_pending[path];
-    pending.content = content;
+    pending.content = std::move(content);
     pending.check = std::move(check);
     pending.generation = ++m_generation;
     if (!pending.queued) {
@@ -43,11 +91,23 @@ void DocumentWriter::write(const QString &path, const QByteArray &content, Conte
 
 std::optional<QByteArray> DocumentWriter::pendingContent(const QString &path) const
 {
+    std::shared_ptr<Content> content;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto found = m_pending.constFind(path);
+        if (found == m_pending.cend())
+            return std::nullopt;
+        content = found->content;
+    }
+    // Outside the lock: making the text may take a while and the worker needs the lock meanwhile.
+    return content->bytes();
+}
+
+void DocumentWriter::setBasis(const QString &path, const std::optional<QByteArray> &loaded)
+{
+    const Version version = loaded ? Version::of(*loaded) : Version{};
     QMutexLocker lock(&m_mutex);
-    const auto found = m_pending.constFind(path);
-    if (found == m_pending.cend())
-        return std::nullopt;
-    return found->content;
+    m_basis.insert(path, version);
 }
 
 void DocumentWriter::waitForPendingWrites()
@@ -69,12 +129,12 @@ void DocumentWriter::run()
         const QString path = m_queue.takeFirst();
         Pending &pending = m_pending[path];
         pending.queued = false;
-        const QByteArray content = pending.content;
+        const std::shared_ptr<Content> content = pending.content;
         const ContentCheck check = pending.check;
         const quint64 generation = pending.generation;
 
         lock.unlock();
-        writeFile(path, content, check);
+        writeFile(path, *content, check);
         lock.relock();
 
         // A newer write of the same path that arrived meanwhile stays pending (and queued).
@@ -86,70 +146,100 @@ void DocumentWriter::run()
     }
 }
 
-void DocumentWriter::writeFile(const QString &path, const QByteArray &content,
-                               const ContentCheck &check)
+void DocumentWriter::writeFile(const QString &path, Content &content, const ContentCheck &check)
 {
     const QString folder = QFileInfo(path).absolutePath();
+    const QString projectFolder = QFileInfo(folder).absolutePath();
+    if (!QFileInfo(projectFolder).isDir()) {
+        emit projectFolderMissing(path, projectFolder);
+        return;
+    }
     if (!QDir().mkpath(folder)) {
         emit writeFailed(path, QStringLiteral("The folder %1 could not be created.").arg(folder));
         return;
     }
-    if (check && QFileInfo::exists(path) && !keepUnreadable(path, check))
+    if (QFileInfo::exists(path) && !keepAsideIfNeeded(path, check))
         return;
 
+    const QByteArray &bytes = content.bytes();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         emit writeFailed(path, file.errorString());
         return;
     }
-    if (file.write(content) != content.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
         emit writeFailed(path, file.errorString());
         return;
     }
-    m_written.insert(path, stampOf(path));
+    const Version written = Version::of(bytes);
+    m_written.insert(path, written);
+    QMutexLocker lock(&m_mutex);
+    m_basis.insert(path, written);
 }
 
-bool DocumentWriter::keepUnreadable(const QString &path, const ContentCheck &check)
+bool DocumentWriter::keepAsideIfNeeded(const QString &path, const ContentCheck &check)
 {
-    const FileStamp stamp = stampOf(path);
-    if (m_written.value(path) == stamp)
+    std::optional<Version> basis;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto found = m_basis.constFind(path);
+        if (found != m_basis.cend())
+            basis = *found;
+    }
+    if (!check && !basis)
         return true;
 
-    std::optional<QString> reason;
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly)) {
-        reason = check(existing.readAll());
-        existing.close();
-    } else {
-        reason = QStringLiteral("%1 cannot be read: %2").arg(path, existing.errorString());
-    }
-    if (!reason) {
-        m_written.insert(path, stamp);
-        return true;
-    }
-
-    const QString base = path + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString backup = base + QStringLiteral(".json");
-    for (int n = 2; QFileInfo::exists(backup); ++n)
-        backup = base + u'-' + QString::number(n) + QStringLiteral(".json");
-    if (!QFile::copy(path, backup)) {
-        // Never replace what could not be kept.
+    if (!existing.open(QIODevice::ReadOnly)) {
+        // Neither checked nor copied, so never replaced.
         emit writeFailed(path,
-                         QStringLiteral("%1 Keeping a copy as %2 failed, so it was not replaced.")
-                             .arg(*reason, backup));
+            QStringLiteral("%1 cannot be read: %2")
+                .arg(QDir::toNativeSeparators(path), existing.errorString()));
         return false;
     }
-    emit unreadableFileKept(path, backup, *reason);
+    const QByteArray bytes = existing.readAll();
+    existing.close();
+    const Version version = Version::of(bytes);
+
+    QString backup;
+    if (check && m_written.value(path) != version) {
+        if (const std::optional<QString> reason = check(bytes)) {
+            if (!keepCopy(path, bytes, QStringLiteral("unreadable"), backup)) {
+                emit writeFailed(path,
+                    QStringLiteral("%1 Keeping a copy as %2 failed, so it was not replaced.")
+                        .arg(*reason, backup));
+                return false;
+            }
+            emit unreadableFileKept(path, backup, *reason);
+            return true;
+        }
+    }
+
+    // Without a basis nobody here has loaded or written the file: no copy it could be lost to.
+    if (!basis || *basis == version)
+        return true;
+    if (!keepCopy(path, bytes, QStringLiteral("changed"), backup)) {
+        emit writeFailed(path,
+            QStringLiteral("Another program changed the file; keeping its "
+                           "version as %1 failed, so it was not replaced.")
+                .arg(backup));
+        return false;
+    }
+    emit changedFileKept(path, backup);
     return true;
 }
 
-DocumentWriter::FileStamp DocumentWriter::stampOf(const QString &path)
+bool DocumentWriter::keepCopy(
+    const QString &path, const QByteArray &bytes, const QString &kind, QString &backup)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+    const QString base = path + u'.' + kind + u'-'
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    backup = base + QStringLiteral(".json");
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = base + u'-' + QString::number(n) + QStringLiteral(".json");
+    // The bytes that were checked, not whatever the file holds a moment later.
+    QSaveFile copy(backup);
+    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
 }
 
 } // namespace velko

@@ -16,16 +16,21 @@ class QThread;
 
 namespace velko {
 
-// Writes project documents on a worker thread so that a save never waits for the disk.
+// Writes project documents on a worker thread so that a save never waits for the disk, nor for
+// turning a large list into JSON: the caller hands over the (immutable, implicitly shared) list
+// and the worker makes the text.
 //
 // Every write replaces the whole file atomically (a temporary file renamed over it), so the file
 // always holds either the previous or the new document, even when the program is killed midway.
 // Writes of one file complete in the order started; a write still waiting when a newer one of the
 // same file arrives is dropped, since the newer content replaces it anyway.
 //
-// Before replacing an existing file that is not a valid document of its kind, the writer copies it
-// beside itself ("routes.json.unreadable-20261216-081500.json") and keeps the copy, so an author's
-// document is never lost to a save started from a failed read.
+// Before replacing an existing file the writer keeps it beside itself when it would be lost:
+// - a file that is not a valid document of its kind: "routes.json.unreadable-20261216-081500.json";
+// - a file that another program changed since an editor loaded it, or since this writer last
+//   wrote it: "routes.json.changed-20261216-081500.json".
+// The texts folder is created when missing, never the project folder above it: a folder that was
+// removed or unmounted must not come back empty in its place.
 class DocumentWriter : public QObject
 {
     Q_OBJECT
@@ -33,6 +38,9 @@ class DocumentWriter : public QObject
 public:
     // Why existing content is not a valid document (naming the file), or none when it is.
     using ContentCheck = std::function<std::optional<QString>(const QByteArray &content)>;
+    // Makes the document's text. Runs on the worker thread, or on the first reader that needs the
+    // text before the worker got to it; it must only read values nobody changes.
+    using ContentMaker = std::function<QByteArray()>;
 
     explicit DocumentWriter(QObject *parent = nullptr);
     // Finishes every pending write first.
@@ -40,10 +48,15 @@ public:
 
     // Queues the write and returns at once. The check runs on the worker thread.
     void write(const QString &path, const QByteArray &content, ContentCheck check = {});
+    void write(const QString &path, ContentMaker content, ContentCheck check = {});
 
     // The content of the latest write of the path that has not finished yet, so that reads see a
     // save before it reaches the disk.
     std::optional<QByteArray> pendingContent(const QString &path) const;
+
+    // An editor's working copy of the path now rests on this content of the file (none: there was
+    // no file). A later write keeps the file aside first when it no longer holds that content.
+    void setBasis(const QString &path, const std::optional<QByteArray> &loaded);
 
     // Blocks until every write started so far has finished or failed. The application calls it
     // before it exits.
@@ -52,28 +65,41 @@ public:
 signals:
     // A write did not happen; the file keeps its previous content.
     void writeFailed(const QString &path, const QString &message);
+    // The write did not happen because the project folder (the one holding the texts folder) no
+    // longer exists: removed, renamed or on a volume that is gone.
+    void projectFolderMissing(const QString &path, const QString &projectFolder);
     // The existing file was not a valid document; it was kept as backupPath before being replaced.
     void unreadableFileKept(const QString &path, const QString &backupPath, const QString &reason);
+    // Another program had changed the file since it was loaded or last written here; that version
+    // was kept as backupPath before being replaced.
+    void changedFileKept(const QString &path, const QString &backupPath);
 
 private:
+    // What a file held: its size and a hash of its bytes, or that there was no file.
+    struct Version
+    {
+        bool exists = false;
+        qint64 size = 0;
+        size_t hash = 0;
+        bool operator==(const Version &other) const = default;
+        static Version of(const QByteArray &content);
+    };
+    // The text of a write, made once by whoever needs it first.
+    class Content;
     struct Pending
     {
-        QByteArray content;
+        std::shared_ptr<Content> content;
         ContentCheck check;
         quint64 generation = 0;
         bool queued = false;
     };
-    struct FileStamp
-    {
-        qint64 size = -1;
-        qint64 modified = 0;
-        bool operator==(const FileStamp &other) const = default;
-    };
 
+    void enqueue(const QString &path, std::shared_ptr<Content> content, ContentCheck check);
     void run();
-    void writeFile(const QString &path, const QByteArray &content, const ContentCheck &check);
-    bool keepUnreadable(const QString &path, const ContentCheck &check);
-    static FileStamp stampOf(const QString &path);
+    void writeFile(const QString &path, Content &content, const ContentCheck &check);
+    bool keepAsideIfNeeded(const QString &path, const ContentCheck &check);
+    bool keepCopy(
+        const QString &path, const QByteArray &bytes, const QString &kind, QString &backup);
 
     mutable QMutex m_mutex;
     QWaitCondition m_workAvailable;
@@ -82,10 +108,12 @@ private:
     QStringList m_queue;
     quint64 m_generation = 0;
     bool m_stopping = false;
+    // What the program's copy of each path rests on: set by editors' loads and by every write.
+    QHash<QString, Version> m_basis;
     std::unique_ptr<QThread> m_thread;
 
     // Worker thread only: the file as this writer last left it, to skip checking its own output.
-    QHash<QString, FileStamp> m_written;
+    QHash<QString, Version> m_written;
 };
 
 } // namespace velko

@@ -5,6 +5,7 @@
 #include "appfixture.h"
 #include "editordriver.h"
 
+#include "common/briefmessage.h"
 #include "common/constructorcard.h"
 #include "common/createfabwrapper.h"
 #include "common/documentnotreadnotice.h"
@@ -20,6 +21,7 @@
 #include "documents/constructorpartialroutemodel.h"
 #include "form/formmodel.h"
 #include "form/formtextfield.h"
+#include "l10n/s.h"
 #include "renderer/rendererbloc.h"
 #include "root/appcontext.h"
 #include "routes/constructorroutepage.h"
@@ -419,6 +421,61 @@ private slots:
                 < QFontInfo(notice->message()->font()).pixelSize());
         QVERIFY(notice->message()->mapTo(page, QPoint()).x() >= 10);
         S::load(u"en"_s);
+    }
+
+    // Another program (a sync client, a script) changed the routes while the editor had them:
+    // the save keeps that version aside, byte for byte, and the author reads where it went.
+    void changedRoutesFileIsKeptAsideAndTheAuthorIsTold()
+    {
+        const ConstructorPartialRouteModel hall({u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s}});
+        putFile(routesFile(), ConstructorPartialRouteModel::listToJson({hall}));
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        QTRY_COMPARE(page->list()->cardCount(), 1);
+        QTest::mouseClick(card(page, 0), Qt::LeftButton);
+        QTRY_VERIFY(routeForm(page));
+        // Changed while the author has the route open.
+        const QByteArray other = ConstructorPartialRouteModel::listToJson(
+            {ConstructorPartialRouteModel({u"lv"_s}, {{u"RouteAlias"_s, u"Zāle"_s}})});
+        putFile(routesFile(), other);
+        typeInto(routeForm(page), u"RouteAlias"_s, u"Main hall"_s);
+        QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(AppContext::of(page).routeBloc().workingList().first().formFields().value(
+                         u"RouteAlias"_s),
+                     FormValue(u"Main hall"_s));
+        AppContext::of(page).finishPendingWrites();
+
+        const QStringList copies = QDir(m_project->path() + u"/texts"_s)
+                                       .entryList({u"routes.json.changed-*"_s}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        const QString backup = m_project->path() + u"/texts/"_s + copies.first();
+        QCOMPARE(fileContent(backup), other);
+        const auto stored = ConstructorPartialRouteModel::listFromJson(fileContent(routesFile()));
+        QCOMPARE(stored.first().formFields().value(u"RouteAlias"_s), FormValue(u"Main hall"_s));
+        const QString expected = S().changedDocumentKept(routesFile(), backup);
+        QTRY_VERIFY(BriefMessage::current(page));
+        QTRY_COMPARE(BriefMessage::current(page)->text(), expected);
+    }
+
+    // The project folder went away while the tool runs (removed, or its disk unplugged): a save
+    // says so, and does not make the folder again, empty.
+    void removedProjectFolderIsReportedOnSave()
+    {
+        auto app = openApp();
+        ConstructorRoutePage *page = routePage(*app);
+        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
+        QTRY_VERIFY(page->showsRoute());
+        AppContext::of(page).routeBloc().add(LanguageLocalizationAdded{u"en"_s});
+        QTRY_VERIFY(routeForm(page));
+        typeInto(routeForm(page), u"RouteAlias"_s, u"Garden"_s);
+        QVERIFY(QDir(m_project->path()).removeRecursively());
+        QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(savedAlias(page));
+        AppContext::of(page).finishPendingWrites();
+        const QString expected = S().projectFolderMissing(m_project->path());
+        QTRY_VERIFY(BriefMessage::current(page));
+        QTRY_COMPARE(BriefMessage::current(page)->text(), expected);
+        QVERIFY(!QFileInfo::exists(m_project->path()));
     }
 
 private:

@@ -79,6 +79,12 @@ private slots:
     void validFilesAreReplacedWithoutACopy();
     void failedWriteIsReported();
 
+    void fileChangedByAnotherProgram_data();
+    void fileChangedByAnotherProgram();
+    void ownSavesAreNotTakenForChanges();
+    void changedMuseumIsKeptAside();
+    void removedProjectFolderIsNotRecreated();
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
@@ -370,6 +376,140 @@ void TestDocumentStores::failedWriteIsReported()
     QCOMPARE(failed[0][0].toString(), routes.filePath(m_folder));
     QVERIFY(!failed[0][1].toString().isEmpty());
     QCOMPARE(fileContent(m_folder + u"/texts"_s), "not a folder"_ba);
+}
+
+void TestDocumentStores::fileChangedByAnotherProgram_data()
+{
+    QTest::addColumn<QByteArray>("loaded"); // what the editor found; empty: no file
+    QTest::addColumn<QByteArray>("other");  // what another program left; empty: it deleted it
+    QTest::addColumn<QString>("kept");      // the kind of copy kept aside; empty: none
+    const QByteArray one = ConstructorPartialRouteModel::listToJson({route(u"one"_s)});
+    const QByteArray two = ConstructorPartialRouteModel::listToJson({route(u"two"_s)});
+    const QByteArray twoLonger
+        = ConstructorPartialRouteModel::listToJson({route(u"two"_s), route(u"three"_s)});
+    QTest::newRow("changed") << one << twoLonger << u"changed"_s;
+    // Same size, and the time stamp may well be the same second: only the content tells.
+    QTest::newRow("changed, same size") << one << two << u"changed"_s;
+    QTest::newRow("created after the editor found none") << QByteArray() << two << u"changed"_s;
+    QTest::newRow("rewritten with the same content") << one << one << QString();
+    QTest::newRow("deleted") << one << QByteArray() << QString();
+    QTest::newRow("broken by it") << one << "[{"_ba << u"unreadable"_s;
+}
+
+// The editor's next save keeps another program's version aside, byte for byte, and says so;
+// the file then holds the save.
+void TestDocumentStores::fileChangedByAnotherProgram()
+{
+    QFETCH(QByteArray, loaded);
+    QFETCH(QByteArray, other);
+    QFETCH(QString, kept);
+    const QString path = m_folder + u"/texts/routes.json"_s;
+    if (!loaded.isEmpty())
+        putFile(path, loaded);
+    ConstructorRouteRepository routes(*m_writer);
+    const auto working = routes.getModelForEditing(m_folder);
+    QCOMPARE(working.has_value(), !loaded.isEmpty());
+
+    if (other.isEmpty()) {
+        QVERIFY(QFile::remove(path));
+    } else {
+        putFile(path, other);
+        // A reader that is not the editor (the export) sees the new version; the editor's copy
+        // still rests on the old one.
+        if (kept != u"unreadable")
+            QVERIFY(routes.getModel(m_folder));
+    }
+    QSignalSpy changed(m_writer.get(), &DocumentWriter::changedFileKept);
+    QSignalSpy unreadable(m_writer.get(), &DocumentWriter::unreadableFileKept);
+    const QList<ConstructorPartialRouteModel> saved{route(u"author's"_s)};
+    routes.saveModel(saved, m_folder);
+    m_writer->waitForPendingWrites();
+
+    QCOMPARE(fileContent(path), ConstructorPartialRouteModel::listToJson(saved));
+    const QStringList copies
+        = QDir(m_folder + u"/texts"_s).entryList({u"routes.json.*"_s}, QDir::Files);
+    if (kept.isEmpty()) {
+        QCOMPARE(copies, QStringList());
+        QCOMPARE(changed.size() + unreadable.size(), 0);
+        return;
+    }
+    QCOMPARE(copies.size(), 1);
+    const QRegularExpression name(u"routes\\.json\\."_s + kept + uR"(-\d{8}-\d{6}\.json)"_s);
+    QVERIFY2(name.match(copies[0]).hasMatch(), qPrintable(copies[0]));
+    const QString backup = m_folder + u"/texts/"_s + copies[0];
+    QCOMPARE(fileContent(backup), other);
+    QSignalSpy &spy = kept == u"changed" ? changed : unreadable;
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][0].toString(), path);
+    QCOMPARE(spy[0][1].toString(), backup);
+    QCOMPARE(changed.size() + unreadable.size(), 1);
+}
+
+void TestDocumentStores::ownSavesAreNotTakenForChanges()
+{
+    const QString path = m_folder + u"/texts/exhibits.json"_s;
+    ConstructorExhibitRepository exhibits(*m_writer);
+    QVERIFY(!exhibits.getModelForEditing(m_folder));
+    QSignalSpy changed(m_writer.get(), &DocumentWriter::changedFileKept);
+    // Quick saves (some dropped as superseded) and a reload in the middle, as editors do.
+    for (int i = 0; i < 5; ++i) {
+        QList<ConstructorPartialExhibitModel> list(i + 1);
+        exhibits.saveModel(list, m_folder);
+        if (i == 2)
+            QCOMPARE(exhibits.getModelForEditing(m_folder)->size(), 3);
+    }
+    m_writer->waitForPendingWrites();
+    // A save by another store over the same writer (an import) is the program's own as well.
+    ConstructorExhibitRepository(*m_writer).saveModel({{}}, m_folder);
+    exhibits.saveModel({{}, {}}, m_folder);
+    m_writer->waitForPendingWrites();
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(backupsIn(m_folder), QStringList());
+    QCOMPARE(QDir(m_folder + u"/texts"_s).entryList(QDir::Files), QStringList{u"exhibits.json"_s});
+
+    // Once written here, a change by someone else is caught without a new load.
+    putFile(path, "[]");
+    exhibits.saveModel({{}}, m_folder);
+    m_writer->waitForPendingWrites();
+    QTRY_COMPARE(changed.size(), 1);
+    QCOMPARE(fileContent(changed[0][1].toString()), "[]"_ba);
+}
+
+void TestDocumentStores::changedMuseumIsKeptAside()
+{
+    const QString path = m_folder + u"/texts/museum.json"_s;
+    putFile(path, R"({"localization":["en"],"formFields":{"MuseumID":"7"}})");
+    ConstructorMuseumRepository museums(*m_writer, *m_keys);
+    QVERIFY(museums.getModelForEditing(m_folder));
+    const QByteArray other = R"({"localization":["en"],"formFields":{"MuseumID":"8","Latitude":"1"}})";
+    putFile(path, other);
+    QSignalSpy changed(m_writer.get(), &DocumentWriter::changedFileKept);
+    museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"9"_s}}),
+                      m_folder);
+    m_writer->waitForPendingWrites();
+    QTRY_COMPARE(changed.size(), 1);
+    QCOMPARE(fileContent(changed[0][1].toString()), other);
+    // The merge still carries the other program's extra value into the save.
+    QCOMPARE(fileContent(path),
+             R"({"localization":["en"],"formFields":{"MuseumID":"9","Latitude":"1"}})"_ba);
+}
+
+// A project folder that was removed (or whose disk went away) is not made again, empty, by a
+// save: the save fails and says which folder is missing.
+void TestDocumentStores::removedProjectFolderIsNotRecreated()
+{
+    ConstructorRouteRepository routes(*m_writer);
+    QVERIFY(!routes.getModelForEditing(m_folder));
+    QVERIFY(QDir(m_folder).removeRecursively());
+    QSignalSpy missing(m_writer.get(), &DocumentWriter::projectFolderMissing);
+    routes.saveModel({route(u"lost?"_s)}, m_folder);
+    m_writer->waitForPendingWrites();
+    QTRY_COMPARE(missing.size(), 1);
+    QCOMPARE(missing[0][0].toString(), routes.filePath(m_folder));
+    QCOMPARE(missing[0][1].toString(), m_folder);
+    QVERIFY(!QFileInfo::exists(m_folder));
+    // Nothing to read either: the editors start empty, no crash.
+    QVERIFY(!routes.getModel(m_folder));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentStores)

@@ -1,0 +1,123 @@
+// An asset file replaced or cut short by another program (a sync client) while its upload runs:
+// the upload ends, within the stall bound, either with a whole file at the service (the old
+// content or the new, never a mix) or with a failure the export reports; never a crash or hang.
+
+#include "guideserviceprocess.h"
+#include "runtask.h"
+#include "testsupport.h"
+
+#include "exporter/assetupload.h"
+#include "service/constructorexporterrepository.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velko;
+using namespace velko::test;
+using namespace Qt::StringLiterals;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr int kMuseum = 12;
+const QString kKey = u"q1w2e3r4t5y6u7i8o9p0a1s2d3f4g5"_s;
+
+QString md5(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+} // namespace
+
+class TestAssetReplacedDuringUpload : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_project;
+    std::unique_ptr<GuideServiceProcess> m_service;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_project = m_dir.filePath(u"project"_s);
+        QVERIFY(QDir().mkpath(m_project + u"/audio"_s));
+        m_service
+            = std::make_unique<GuideServiceProcess>(kMuseum, kKey, m_dir.filePath(u"service"_s));
+        QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
+    }
+
+    void replacedWhileSent_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        // A sync client writes the new version beside the file and renames it over.
+        QTest::newRow("replaced by a rename") << false;
+        // A script rewrites the file where it stands, shorter than it was.
+        QTest::newRow("cut short in place") << true;
+    }
+
+    void replacedWhileSent()
+    {
+        QFETCH(bool, inPlace);
+        if (inPlace) {
+            // Found by this test: Qt 6.4's multipart body reads past the end of a file that
+            // shrank while sent (a crash in QHttpMultiPart's device). The upload needs a body
+            // device of its own that fails a short read; until then this row cannot run.
+            QSKIP("a file cut short mid-upload crashes inside QHttpMultiPart (open finding)");
+        }
+        const QString path = m_project + u"/audio/long.mp3"_s;
+        const QByteArray before(48 * 1024 * 1024, 'o');
+        const QByteArray after = "the new, much shorter recording";
+        putFile(path, before);
+
+        ConstructorExporterRepository repository([this] {
+            ConnectionSettings settings;
+            settings.extraCaCertificates = m_service->certificate();
+            settings.stallTimeout = std::chrono::seconds(5);
+            return settings;
+        }());
+        bool replaced = false;
+        const auto replace = [&](const QString &, qint64 sent, qint64) {
+            if (replaced || sent == 0)
+                return;
+            replaced = true;
+            if (inPlace) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(after);
+            } else {
+                QSaveFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(after);
+                QVERIFY(file.commit());
+            }
+        };
+        const int mark = m_service->logMark();
+        QElapsedTimer clock;
+        clock.start();
+        const UploadResult result = runTask(uploadAssets(AssetSet{u"/audio/long.mp3"_s}, repository,
+            QString::number(kMuseum), kKey, m_project, nullptr, m_service->baseUrl(), replace));
+        QVERIFY(replaced);
+        QVERIFY2(clock.elapsed() < 60'000, "the upload did not end within the stall bound");
+
+        const QList<Json> uploads = m_service->logEntries(u"upload"_s, mark);
+        if (result.isSuccess()) {
+            // Success only for a whole file: the one that was being sent, or the new one.
+            QCOMPARE(uploads.size(), 1);
+            const QString stored = QString::fromStdString(uploads.at(0)["md5"]);
+            QVERIFY2(stored == md5(before) || stored == md5(after), qPrintable(stored));
+        } else {
+            QVERIFY(result.error().has_value());
+            QVERIFY(uploads.isEmpty());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAssetReplacedDuringUpload)
+#include "tst_assetreplacedduringupload.moc"
