@@ -52,7 +52,7 @@ expected+=$'7\tPreview: render request to painted frame\n'
 commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//' || true)
 table=$(
-  echo "Measured by \`scripts/bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit, $(nproc) cores (${cpu:-unknown CPU}), Release build; anchors measured in the same run."
+  echo "Measured by \`scripts/bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit, $(nproc) cores (${cpu:-unknown CPU}), $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt") build; anchors measured in the same run."
   echo
   echo '| # | Measure | This project | Anchor | Ratio | Goal | Met |'
   echo '|---|---|---|---|---|---|---|'

@@ -113,6 +113,7 @@ public:
     QString failedToGetAudio() const;
     QString failedToGetImage() const;
     QString fileNotReadable() const;
+    QString fileChangedWhileSent() const;
     QString fileOutsideProjectFolder() const;
     QString findingFilesToUpload() const;
     QString getConnectionKey() const;

@@ -432,6 +432,11 @@ QString S::fileNotReadable() const
     return lookup(u"fileNotReadable", QStringLiteral("The file could not be read"));
 }
 
+QString S::fileChangedWhileSent() const
+{
+    return lookup(u"fileChangedWhileSent", QStringLiteral("The file changed while it was being sent; publish again to send it whole"));
+}
+
 QString S::fileOutsideProjectFolder() const
 {
     return lookup(u"fileOutsideProjectFolder", QStringLiteral("The file is outside the project folder"));

@@ -1,5 +1,7 @@
 #include "service/constructorexporterrepository.h"
 
+#include "l10n/s.h"
+#include "service/assetbodydevice.h"
 #include "service/assetfileerror.h"
 #include "service/authentication.h"
 #include "service/httpexchange.h"
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
+#include <QPointer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrl>
@@ -74,7 +77,7 @@ QCoro::Task<Result<QString, ResponseError>> ConstructorExporterRepository::addAs
     qint64 museumNumber, std::function<void(qint64 sent, qint64 total)> onProgress)
 {
     using R = Result<QString, ResponseError>;
-    auto *file = new QFile(localFilePath);
+    auto *file = new AssetBodyDevice(localFilePath);
     if (!file->open(QIODevice::ReadOnly)) {
         const QString reason = file->errorString();
         delete file;
@@ -104,7 +107,14 @@ QCoro::Task<Result<QString, ResponseError>> ConstructorExporterRepository::addAs
     multiPart->setParent(reply);
     if (onProgress)
         QObject::connect(reply, &QNetworkReply::uploadProgress, reply, onProgress);
+    const QPointer<AssetBodyDevice> body(file);
+    file->setOnFileChanged([watched = QPointer<QNetworkReply>(reply)] {
+        if (watched)
+            QMetaObject::invokeMethod(watched.data(), &QNetworkReply::abort, Qt::QueuedConnection);
+    });
     const RawResponse response = co_await finishExchange(reply, m_settings.stallTimeout);
+    if (body && body->fileChanged())
+        throw AssetFileError(localFilePath, S().fileChangedWhileSent());
     if (response.statusCode == 200)
         co_return R::success(QString::fromUtf8(response.body));
     co_return R::failure(responseErrorForStatus(response.statusCode));

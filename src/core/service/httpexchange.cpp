@@ -1,8 +1,10 @@
 #include "service/httpexchange.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QTimer>
 
+#include <coroutine>
 #include <memory>
 
 namespace velko {
@@ -31,6 +33,21 @@ bool isStatusError(QNetworkReply::NetworkError error)
         return false;
     }
 }
+
+// Resumes the awaiting coroutine from the event loop. A reply emits "finished" from inside
+// abort() or its own network handling; code after the exchange may end the run and with it
+// the network access manager that owns the reply, which must not happen inside the reply's
+// own call.
+struct NextEventLoopTurn
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
 
 struct LaterDeleter
 {
@@ -61,6 +78,8 @@ QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent,
                          Qt::QueuedConnection);
         watchdog.start();
         co_await reply.get();
+        watchdog.stop();
+        co_await NextEventLoopTurn{};
     }
 
     RawResponse response;

@@ -1,12 +1,15 @@
 // An asset file replaced or cut short by another program (a sync client) while its upload runs:
 // the upload ends, within the stall bound, either with a whole file at the service (the old
-// content or the new, never a mix) or with a failure the export reports; never a crash or hang.
+// content or the new, never a mix), with a failure the export reports, or with the file named as
+// changed while sent; never a crash or hang.
 
 #include "guideserviceprocess.h"
 #include "runtask.h"
 #include "testsupport.h"
 
 #include "exporter/assetupload.h"
+#include "l10n/s.h"
+#include "service/assetfileerror.h"
 #include "service/constructorexporterrepository.h"
 
 #include <QCryptographicHash>
@@ -16,6 +19,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace velko;
 using namespace velko::test;
@@ -65,12 +70,6 @@ private slots:
     void replacedWhileSent()
     {
         QFETCH(bool, inPlace);
-        if (inPlace) {
-            // Found by this test: Qt 6.4's multipart body reads past the end of a file that
-            // shrank while sent (a crash in QHttpMultiPart's device). The upload needs a body
-            // device of its own that fails a short read; until then this row cannot run.
-            QSKIP("a file cut short mid-upload crashes inside QHttpMultiPart (open finding)");
-        }
         const QString path = m_project + u"/audio/long.mp3"_s;
         const QByteArray before(48 * 1024 * 1024, 'o');
         const QByteArray after = "the new, much shorter recording";
@@ -101,12 +100,26 @@ private slots:
         const int mark = m_service->logMark();
         QElapsedTimer clock;
         clock.start();
-        const UploadResult result = runTask(uploadAssets(AssetSet{u"/audio/long.mp3"_s}, repository,
-            QString::number(kMuseum), kKey, m_project, nullptr, m_service->baseUrl(), replace));
+        std::optional<UploadResult> outcome;
+        std::optional<AssetFileError> fileError;
+        try {
+            outcome = runTask(uploadAssets(AssetSet{u"/audio/long.mp3"_s}, repository,
+                QString::number(kMuseum), kKey, m_project, nullptr, m_service->baseUrl(), replace));
+        } catch (const AssetFileError &error) {
+            fileError = error;
+        }
         QVERIFY(replaced);
         QVERIFY2(clock.elapsed() < 60'000, "the upload did not end within the stall bound");
 
         const QList<Json> uploads = m_service->logEntries(u"upload"_s, mark);
+        if (fileError) {
+            // A file cut short is named, with the reason, and nothing half-sent is kept.
+            QVERIFY2(fileError->path().endsWith(u"long.mp3"_s), qPrintable(fileError->path()));
+            QCOMPARE(fileError->reason(), S().fileChangedWhileSent());
+            QVERIFY(uploads.isEmpty());
+            return;
+        }
+        const UploadResult &result = *outcome;
         if (result.isSuccess()) {
             // Success only for a whole file: the one that was being sent, or the new one.
             QCOMPARE(uploads.size(), 1);
