@@ -435,7 +435,7 @@ private slots:
         root.show();
         QVERIFY(QTest::qWaitForWindowExposed(&root));
         auto *tabs = root.findChild<QTabWidget *>(QStringLiteral("frameTabs"));
-        QVERIFY(QTest::qWaitFor([&] { return tabs->count() == 6; }));
+        QVERIFY(QTest::qWaitFor([&] { return tabs->count() == 7; }));
 
         tabs->setCurrentIndex(5);
         RoutePainterPage *page = nullptr;

@@ -94,6 +94,8 @@ void TestMuseumKey::cleanup()
 void TestMuseumKey::save(const QString &folder, const FormFields &fields)
 {
     m_usedFolders.append(folder);
+    // The writer never creates the project folder itself (a missing one may be an unmounted disk).
+    QVERIFY(QDir().mkpath(folder));
     QSignalSpy failed(m_keys.get(), &MuseumKeyStore::failed);
     m_museums->saveModel(ConstructorPartialMuseumModel({u"en"_s}, fields), folder);
     m_writer->waitForPendingWrites();

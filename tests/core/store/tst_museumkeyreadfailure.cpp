@@ -13,6 +13,7 @@
 
 #include "testsupport.h"
 
+#include <QDir>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -119,6 +120,7 @@ void TestMuseumKeyReadFailure::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_folder = m_dir->path() + u"/project"_s;
+    QVERIFY(QDir().mkpath(m_folder));
     SettingsBox box(m_dir->path() + u"/settings"_s);
     ConstructorSettingsRepository(box).setAssetDirectory(m_folder);
 }

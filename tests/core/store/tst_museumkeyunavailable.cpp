@@ -46,6 +46,7 @@ void TestMuseumKeyUnavailable::keyIsKeptInMemoryAndReported()
 {
     const QString root = g_root->path();
     const QString folder = root + u"/project"_s;
+    QVERIFY(QDir().mkpath(folder));
     SettingsBox box(root + u"/data/velko"_s);
     ConstructorSettingsRepository(box).setAssetDirectory(folder);
     const QString museumKey = u"Kx9"_s + QString(27, u'z');
