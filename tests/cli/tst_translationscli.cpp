@@ -1,10 +1,10 @@
 // velko-cli translations on the golden project: the matrix, an export edited as a translator
 // would and taken back, a dry run that writes nothing, and hostile files refused.
 
+#include "clirun.h"
 #include "goldenproject.h"
 #include "testsupport.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,24 +16,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-struct Run
+CliRun cli(const QStringList &arguments)
 {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run cli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VELKO_BINARY_DIR "/bin/velko-cli"), arguments);
-    if (!process.waitForStarted(10000))
-        return {};
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        process.kill();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        process.readAllStandardOutput(), process.readAllStandardError()};
+    return runCli(arguments, {}, {}, 60000);
 }
 
 } // namespace
@@ -57,7 +42,7 @@ private slots:
 
     void matrix()
     {
-        const Run run = cli({u"translations"_s, m_project, u"--json"_s});
+        const CliRun run = cli({u"translations"_s, m_project, u"--json"_s});
         QCOMPARE(run.code, 0);
         const Json json = Json::parse(run.out.toStdString());
         QCOMPARE(json["languages"].dump(),
@@ -67,7 +52,7 @@ private slots:
         QCOMPARE(json["items"][3].dump(),
             R"({"id":"exhibit/0/module/3","kind":"module","name":"Hall","module":"quiz",)"
             R"("languages":{"en":"complete","lv":"missing"}})");
-        const Run text = cli({u"translations"_s, m_project});
+        const CliRun text = cli({u"translations"_s, m_project});
         QCOMPARE(text.code, 0);
         QVERIFY(text.out.contains("Route: To the room    #   #\n"));
     }
@@ -83,7 +68,7 @@ private slots:
     {
         QFETCH(QString, format);
         const QString file = m_dir.filePath(u"lv."_s + format);
-        const Run exported = cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"lv"_s,
+        const CliRun exported = cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"lv"_s,
             u"--format"_s, format, u"-o"_s, file});
         QCOMPARE(exported.code, 0);
         QVERIFY(exported.err.contains("14 texts written to"));
@@ -92,13 +77,13 @@ private slots:
         putFile(file, bytes.replace("Pa kreisi.", "Pagriezieties pa kreisi."));
         const QByteArray before = routes();
 
-        const Run dry = cli({u"translations"_s, u"import"_s, m_project, file, u"--dry-run"_s});
+        const CliRun dry = cli({u"translations"_s, u"import"_s, m_project, file, u"--dry-run"_s});
         QCOMPARE(dry.code, 0);
         QVERIFY(dry.out.contains("changed                    route/0/RouteText\n"));
         QVERIFY(dry.out.contains("0 added, 1 changed,"));
         QCOMPARE(routes(), before);
 
-        const Run applied = cli({u"translations"_s, u"import"_s, m_project, file});
+        const CliRun applied = cli({u"translations"_s, u"import"_s, m_project, file});
         QCOMPARE(applied.code, 0);
         QVERIFY(applied.out.contains("Saved."));
         QVERIFY(routes().contains("\"RouteText lv\":\"Pagriezieties pa kreisi.\""));
@@ -119,11 +104,11 @@ private slots:
         QVERIFY(goldenproject::setFormValue(
             m_project, u"routes.json"_s, 0, u"RouteText en"_s, u"Turn right."_s));
         const QByteArray before = routes();
-        const Run held = cli({u"translations"_s, u"import"_s, m_project, file});
+        const CliRun held = cli({u"translations"_s, u"import"_s, m_project, file});
         QCOMPARE(held.code, 1);
         QVERIFY(held.out.contains("source changed, held back  route/0/RouteText"));
         QCOMPARE(routes(), before);
-        const Run accepted
+        const CliRun accepted
             = cli({u"translations"_s, u"import"_s, m_project, file, u"--accept-changed-source"_s});
         QCOMPARE(accepted.code, 0);
         QVERIFY(routes().contains("\"RouteText lv\":\"Pa labi.\""));
@@ -153,7 +138,7 @@ private slots:
         const QString file = m_dir.filePath(u"bad.xlf"_s);
         putFile(file, content);
         const QByteArray before = routes();
-        const Run run = cli({u"translations"_s, u"import"_s, m_project, file});
+        const CliRun run = cli({u"translations"_s, u"import"_s, m_project, file});
         QCOMPARE(run.code, 2);
         QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
         QCOMPARE(routes(), before);
@@ -164,7 +149,7 @@ private slots:
         QCOMPARE(cli({u"translations"_s, u"export"_s, m_project}).code, 2);
         QCOMPARE(cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"en"_s}).code, 2);
         QCOMPARE(cli({u"translations"_s, u"import"_s, m_project}).code, 2);
-        const Run help = cli({u"translations"_s, u"import"_s, u"--help"_s});
+        const CliRun help = cli({u"translations"_s, u"import"_s, u"--help"_s});
         QCOMPARE(help.code, 0);
         QVERIFY(help.out.contains("--accept-changed-source"));
     }

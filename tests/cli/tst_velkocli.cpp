@@ -1,6 +1,7 @@
 // velko-cli run as the author's pipeline would run it: its commands, outputs and exit codes on
 // the golden project, and whole publications against the local guide service over TLS.
 
+#include "clirun.h"
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
 #include "servicefaults.h"
@@ -11,7 +12,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,13 +20,6 @@ using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-struct Run
-{
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // The JSON text re-indented, for comparing a whole document with a readable difference.
 QString normalized(const QByteArray &json)
@@ -58,26 +51,13 @@ class TestVelkoCli : public QObject
     QString m_caFile;
     std::unique_ptr<GuideServiceProcess> m_service;
 
-    Run cli(const QStringList &arguments, const QByteArray &input = {},
+    static CliRun cli(const QStringList &arguments, const QByteArray &input = {},
         const QStringList &environment = {})
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString &entry : environment)
-            env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VELKO_BINARY_DIR "/bin/velko-cli"), arguments);
-        if (!process.waitForStarted(10000))
-            return {};
-        process.write(input);
-        process.closeWriteChannel();
-        if (!process.waitForFinished(120000))
-            process.kill();
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+        return runCli(arguments, input, environment);
     }
 
-    Run publish(const QStringList &extra = {}, const QByteArray &key = {})
+    CliRun publish(const QStringList &extra = {}, const QByteArray &key = {})
     {
         return cli(QStringList{u"publish"_s, m_project, u"--service"_s, m_service->baseUrl(),
                        u"--ca-file"_s, m_caFile, u"--key-stdin"_s}
@@ -101,10 +81,7 @@ private slots:
             goldenproject::kMuseumId, goldenproject::kMuseumKey, m_dir.filePath(u"service"_s));
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
         m_caFile = m_dir.filePath(u"service.pem"_s);
-        QByteArray pem;
-        for (const QSslCertificate &certificate : m_service->certificate())
-            pem += certificate.toPem();
-        putFile(m_caFile, pem);
+        QVERIFY(m_service->writeCaFile(m_caFile));
     }
 
     void init()
@@ -140,7 +117,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
         QFETCH(QString, shows);
-        const Run run = cli(arguments);
+        const CliRun run = cli(arguments);
         QCOMPARE(run.code, code);
         QVERIFY2(QString::fromUtf8(code == 0 ? run.out : run.err).contains(shows),
             (run.out + run.err).constData());
@@ -163,7 +140,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, code);
         QFETCH(QString, languages);
-        const Run run = cli({u"languages"_s, m_project, u"--json"_s, u"--excursions"_s, list});
+        const CliRun run = cli({u"languages"_s, m_project, u"--json"_s, u"--excursions"_s, list});
         QCOMPARE(run.code, code);
         if (code == 0)
             QCOMPARE(QString::fromStdString(
@@ -174,7 +151,7 @@ private slots:
     void validProject()
     {
         const QByteArray before = folderDigest(m_project);
-        Run run = cli({u"validate"_s, m_project});
+        CliRun run = cli({u"validate"_s, m_project});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, QByteArray());
         run = cli({u"validate"_s, m_project, u"--json"_s});
@@ -212,7 +189,7 @@ private slots:
         QCOMPARE(cli({u"build"_s, m_project, u"-o"_s, output}).code, 0);
         QCOMPARE(fileContent(output), run.out);
         // Never over a document of the project.
-        const Run refused
+        const CliRun refused
             = cli({u"build"_s, m_project, u"-o"_s, m_project + u"/texts/museum.json"_s});
         QCOMPARE(refused.code, 2);
         QCOMPARE(folderDigest(m_project), before);
@@ -223,7 +200,7 @@ private slots:
         QVERIFY(goldenproject::setFormValue(
             m_project, u"museum.json"_s, 0, u"MuseumKey"_s, u"short"_s));
         QVERIFY(QFile::remove(m_project + u"/images/tour.jpg"_s));
-        Run run = cli({u"validate"_s, m_project, u"--json"_s});
+        CliRun run = cli({u"validate"_s, m_project, u"--json"_s});
         QCOMPARE(run.code, 1);
         const Json problems = Json::array(
             {{{"title", "Museum"}, {"text", "MuseumKey The key length must be 30 characters"}},
@@ -251,7 +228,7 @@ private slots:
     void noExcursionsSaved()
     {
         QVERIFY(QFile::remove(m_project + u"/texts/excursion.json"_s));
-        const Run run = cli({u"validate"_s, m_project, u"--json"_s});
+        const CliRun run = cli({u"validate"_s, m_project, u"--json"_s});
         QCOMPARE(run.code, 1);
         const Json problems = Json::array(
             {{{"title", "You haven\x27t saved any excursions yet"}, {"text", "Excursions"}}});
@@ -264,7 +241,7 @@ private slots:
             m_project, u"routes.json"_s, 0, u"RouteText ru"_s, u"Налево."_s));
         QVERIFY(goldenproject::setLanguages(
             m_project, u"routes.json"_s, 0, {u"en"_s, u"lv"_s, u"ru"_s}));
-        Run run = cli({u"languages"_s, m_project, u"--why"_s});
+        CliRun run = cli({u"languages"_s, m_project, u"--why"_s});
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.contains("      ru: exhibit 0, exhibit 1\n"), run.out.constData());
         run = cli({u"languages"_s, m_project, u"--why"_s, u"--json"_s});
@@ -281,7 +258,7 @@ private slots:
         QVERIFY(
             goldenproject::setFormValue(m_project, u"museum.json"_s, 0, u"MuseumKey"_s, {}, true));
         for (const QString &command : {u"validate"_s, u"languages"_s, u"assets"_s, u"build"_s}) {
-            const Run run = cli({command, m_project}, {}, noBus);
+            const CliRun run = cli({command, m_project}, {}, noBus);
             QCOMPARE(run.code, 0);
             QCOMPARE(run.err.count("warning"), 1);
         }
@@ -290,7 +267,7 @@ private slots:
     void publishesOnlyWhatChanged()
     {
         int mark = m_service->logMark();
-        Run run = publish();
+        CliRun run = publish();
         QCOMPARE(run.code, 0);
         QVERIFY2(run.err.contains("Downloading: /images/museum.jpg"), run.err.constData());
         QVERIFY(run.err.contains("Sent 7 of 7 files"));
@@ -318,7 +295,7 @@ private slots:
     void serviceRefusals()
     {
         int mark = m_service->logMark();
-        Run run = publish({}, QByteArray(30, 'w'));
+        CliRun run = publish({}, QByteArray(30, 'w'));
         QCOMPARE(run.code, 1);
         QVERIFY(
             run.err.contains("Problem with the access key\n  Please check if the key is correct"));
@@ -359,7 +336,7 @@ private slots:
         int mark = m_service->logMark();
         QElapsedTimer clock;
         clock.start();
-        Run run = publish({u"--stall-timeout"_s, u"3"_s});
+        CliRun run = publish({u"--stall-timeout"_s, u"3"_s});
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(run.code, 1);
         QVERIFY2(run.err.contains((expected.title + u"\n  "_s + expected.text).toUtf8()),
@@ -382,14 +359,14 @@ private slots:
 
     void stallTimeoutMustBeSeconds()
     {
-        const Run run = cli({u"publish"_s, m_project, u"--stall-timeout"_s, u"soon"_s});
+        const CliRun run = cli({u"publish"_s, m_project, u"--stall-timeout"_s, u"soon"_s});
         QCOMPARE(run.code, 2);
         QVERIFY(run.err.contains("--stall-timeout must be a number of seconds"));
     }
 
     void keyFromStandardInputOnly()
     {
-        const Run run = cli({u"publish"_s, m_project, u"--key-stdin"_s, u"--service"_s,
+        const CliRun run = cli({u"publish"_s, m_project, u"--key-stdin"_s, u"--service"_s,
             m_service->baseUrl(), u"--ca-file"_s, m_caFile});
         QCOMPARE(run.code, 2);
         QVERIFY(run.err.contains("no key on standard input"));

@@ -74,6 +74,16 @@ QList<QSslCertificate> GuideServiceProcess::certificate() const
     return QSslCertificate::fromPath(m_certificatePath, QSsl::Pem);
 }
 
+bool GuideServiceProcess::writeCaFile(const QString &path) const
+{
+    QByteArray pem;
+    for (const QSslCertificate &certificate : certificate())
+        pem += certificate.toPem();
+    QSaveFile file(path);
+    return !pem.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pem) == pem.size()
+        && file.commit();
+}
+
 void GuideServiceProcess::setFaults(const nlohmann::json &rules)
 {
     QSaveFile file(m_dataDirectory + QStringLiteral("/faults.json"));

@@ -22,6 +22,8 @@ public:
     int port() const { return m_port; }
     const QString &dataDirectory() const { return m_dataDirectory; }
     QList<QSslCertificate> certificate() const;
+    // Writes the service's certificate as a PEM file for --ca-file; false when it cannot.
+    bool writeCaFile(const QString &path) const;
     const QString &lastError() const { return m_error; }
 
     // Rules for faults.json (see tools/guide-service/faultrules.h); an empty array clears them.

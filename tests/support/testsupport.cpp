@@ -2,6 +2,7 @@
 
 #include "platform/standarddirectories.h"
 
+#include <QCryptographicHash>
 #include <QCborMap>
 #include <QCborValue>
 #include <QDir>
@@ -67,6 +68,11 @@ QStringList filesHolding(const QString &folder, const QString &text)
             found.append(path);
     }
     return found;
+}
+
+QString md5Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
 } // namespace velko::test

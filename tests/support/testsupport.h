@@ -37,5 +37,11 @@ QByteArray fileContent(const QString &path);
 void putFile(const QString &path, const QByteArray &content);
 // Every file below the folder (hidden ones too) whose bytes hold the text.
 QStringList filesHolding(const QString &folder, const QString &text);
+// The MD5 of the bytes as lower-case hex, as the service lists its files.
+QString md5Hex(const QByteArray &bytes);
+
+// The museum of a local guide service for tests that bring their own files, not a project.
+constexpr qint64 kTestMuseumId = 12;
+inline const QString kTestMuseumKey = QStringLiteral("q1w2e3r4t5y6u7i8o9p0a1s2d3f4g5");
 
 } // namespace velko::test

@@ -5,6 +5,7 @@
 
 #include "appfixture.h"
 #include "editordriver.h"
+#include "exportdriver.h"
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
 #include "servicefaults.h"
@@ -53,30 +54,6 @@ class TestExporterDialog : public QObject
     {
         auto *page = qobject_cast<ConstructorMuseumPage *>(openEditorTab(*m_app, MuseumTab));
         QTest::qWait(50);
-        return page;
-    }
-
-    ExporterDialog *openDialog() const
-    {
-        return m_app->root().window()->findChild<ExporterDialog *>();
-    }
-
-    ExporterDialog *pressUpload(ConstructorMuseumPage *page)
-    {
-        QTest::mouseClick(page->museumForm()->uploadButton(), Qt::LeftButton);
-        ExporterDialog *dialog = nullptr;
-        waitFor([&] {
-            dialog = openDialog();
-            return dialog && dialog->isVisible();
-        });
-        return dialog;
-    }
-
-    template <typename Page> Page *waitForPage(ExporterDialog *dialog, int timeoutMs = 30000)
-    {
-        Page *page = nullptr;
-        waitFor(
-            [&] { return (page = qobject_cast<Page *>(dialog->content())) != nullptr; }, timeoutMs);
         return page;
     }
 
@@ -130,9 +107,7 @@ private slots:
         ConstructorMuseumPage *page = museumPage();
         QVERIFY(page);
         ExporterBloc &bloc = AppContext::of(page).exporterBloc();
-        ConnectionSettings trusted;
-        trusted.extraCaCertificates = m_service->certificate();
-        bloc.setService(m_service->baseUrl(), trusted);
+        useService(bloc, *m_service);
 
         // A Russian route text the exhibits lack: explained on the confirmation page.
         QVERIFY(goldenproject::setFormValue(
@@ -185,7 +160,7 @@ private slots:
 
         // Closing the dialog leaves the run going; opening it again shows the same run.
         dialog->reject();
-        QTRY_VERIFY(!openDialog());
+        QTRY_VERIFY(!openExporterDialog(m_app->root().window()));
         QVERIFY(bloc.isPublishing());
         dialog = pressUpload(page);
         QVERIFY(qobject_cast<ExporterUploadingPage *>(dialog->content()));
@@ -200,7 +175,7 @@ private slots:
         QCOMPARE(error->headerText(), u"Мы нашли ошибки (1)"_s);
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
         m_service->setFaults(Json::array());
-        bloc.setService(m_service->baseUrl(), trusted);
+        useService(bloc, *m_service);
         dialog->reject();
 
         dialog = pressUpload(page);
@@ -241,25 +216,12 @@ private slots:
             putFile(m_project + name, goldenproject::assetContent(name) + m_project.toUtf8());
         ConstructorMuseumPage *page = museumPage();
         QVERIFY(page);
-        ConnectionSettings quick;
-        quick.extraCaCertificates = m_service->certificate();
-        quick.stallTimeout = std::chrono::seconds(3);
-        AppContext::of(page).exporterBloc().setService(m_service->baseUrl(), quick);
-
-        const auto runToTheEnd = [&](ExporterDialog *dialog) {
-            auto *choice = waitForPage<ExporterExcursionListPage>(dialog);
-            QVERIFY(choice);
-            QTest::mouseClick(choice->cards().at(0), Qt::LeftButton);
-            QTest::mouseClick(choice->startButton(), Qt::LeftButton);
-            auto *confirmation = waitForPage<ExportConfirmationPage>(dialog);
-            QVERIFY(confirmation);
-            QTest::mouseClick(confirmation->startButton(), Qt::LeftButton);
-        };
+        useService(AppContext::of(page).exporterBloc(), *m_service, std::chrono::seconds(3));
         m_service->setFaults(expected.rules);
         int mark = m_service->logMark();
         ExporterDialog *dialog = pressUpload(page);
         QVERIFY(dialog);
-        runToTheEnd(dialog);
+        QVERIFY(publishFirstExcursion(dialog));
         auto *error = waitForPage<ExporterExcursionErrorPage>(dialog, 60000);
         QVERIFY(error);
         QCOMPARE(error->headerText(), u"Мы нашли ошибки (1)"_s);
@@ -272,13 +234,13 @@ private slots:
         QCOMPARE(texts, (QStringList{expected.title, expected.text}));
         QVERIFY(m_service->logEntries(u"document"_s, mark).isEmpty());
         dialog->reject();
-        QTRY_VERIFY(!openDialog());
+        QTRY_VERIFY(!openExporterDialog(m_app->root().window()));
 
         m_service->setFaults(Json::array());
         mark = m_service->logMark();
         dialog = pressUpload(page);
         QVERIFY(dialog);
-        runToTheEnd(dialog);
+        QVERIFY(publishFirstExcursion(dialog));
         QVERIFY(waitForPage<ExportCompletePage>(dialog, 60000));
         QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
     }

@@ -6,26 +6,23 @@
 // searched.
 
 #include "appfixture.h"
+#include "clirun.h"
 #include "editordriver.h"
+#include "exportdriver.h"
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
 #include "testsupport.h"
 
 #include "exporter/exportcompletepage.h"
-#include "exporter/exportconfirmationpage.h"
 #include "exporter/exporterbloc.h"
 #include "exporter/exporterdialog.h"
-#include "exporter/exporterexcursionlistpage.h"
 #include "museum/constructormuseumpage.h"
-#include "museum/museumform.h"
 #include "root/appcontext.h"
 #include "root/velkoconstructor.h"
 #include "store/museumkeystore.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -163,37 +160,14 @@ private slots:
             AppContext &context = AppContext::of(app.root().window());
             context.museumKeyStore().set(project, goldenproject::kMuseumKey);
             context.museumKeyStore().waitForPendingWrites();
-            ConnectionSettings trusted;
-            trusted.extraCaCertificates = m_service->certificate();
-            context.exporterBloc().setService(m_service->baseUrl(), trusted);
+            useService(context.exporterBloc(), *m_service);
 
             auto *page = qobject_cast<ConstructorMuseumPage *>(openEditorTab(app, MuseumTab));
             QVERIFY(page);
-            QTest::mouseClick(page->museumForm()->uploadButton(), Qt::LeftButton);
-            ExporterDialog *dialog = nullptr;
-            QVERIFY(waitFor([&] {
-                dialog = app.root().window()->findChild<ExporterDialog *>();
-                return dialog && dialog->isVisible();
-            }));
-            ExporterExcursionListPage *choice = nullptr;
-            QVERIFY(waitFor(
-                [&] {
-                    return (choice = qobject_cast<ExporterExcursionListPage *>(dialog->content()));
-                },
-                30000));
-            QTest::mouseClick(choice->cards().at(0), Qt::LeftButton);
-            QTest::mouseClick(choice->startButton(), Qt::LeftButton);
-            ExportConfirmationPage *confirmation = nullptr;
-            QVERIFY(waitFor(
-                [&] {
-                    return (
-                        confirmation = qobject_cast<ExportConfirmationPage *>(dialog->content()));
-                },
-                30000));
-            QTest::mouseClick(confirmation->startButton(), Qt::LeftButton);
-            completed = waitFor(
-                [&] { return qobject_cast<ExportCompletePage *>(dialog->content()) != nullptr; },
-                60000);
+            ExporterDialog *dialog = pressUpload(page);
+            QVERIFY(dialog);
+            QVERIFY(publishFirstExcursion(dialog));
+            completed = waitForPage<ExportCompletePage>(dialog, 60000) != nullptr;
             dialog->reject();
         }
         QVERIFY(completed);
@@ -210,26 +184,15 @@ private slots:
         const QString project = newProject(u"cli"_s);
         QVERIFY(!project.isEmpty());
         const QString caFile = m_dir.filePath(u"service.pem"_s);
-        QByteArray pem;
-        for (const QSslCertificate &certificate : m_service->certificate())
-            pem += certificate.toPem();
-        putFile(caFile, pem);
+        QVERIFY(m_service->writeCaFile(caFile));
 
-        QProcess cli;
-        cli.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        cli.start(QStringLiteral(VELKO_BINARY_DIR "/bin/velko-cli"),
-            {u"publish"_s, project, u"--service"_s, m_service->baseUrl(), u"--ca-file"_s, caFile,
-                u"--key-stdin"_s});
-        QVERIFY(cli.waitForStarted(10000));
-        cli.write(goldenproject::kMuseumKey.toUtf8() + '\n');
-        cli.closeWriteChannel();
-        QVERIFY(cli.waitForFinished(120000));
-        const QByteArray out = cli.readAllStandardOutput();
-        const QByteArray err = cli.readAllStandardError();
-        QCOMPARE(cli.exitCode(), 0);
-        QVERIFY2(err.contains("Published."), err.constData());
+        const CliRun run = runCli({u"publish"_s, project, u"--service"_s, m_service->baseUrl(),
+                                      u"--ca-file"_s, caFile, u"--key-stdin"_s},
+            goldenproject::kMuseumKey.toUtf8() + '\n');
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.err.contains("Published."), run.err.constData());
         const QString output = m_dir.filePath(u"cli-output.txt"_s);
-        putFile(output, out + err);
+        putFile(output, run.out + run.err);
 
         const QStringList places{
             project, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};

@@ -12,7 +12,6 @@
 #include "service/assetfileerror.h"
 #include "service/constructorexporterrepository.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,18 +25,6 @@ using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
 using Json = nlohmann::json;
-
-namespace {
-
-constexpr int kMuseum = 12;
-const QString kKey = u"q1w2e3r4t5y6u7i8o9p0a1s2d3f4g5"_s;
-
-QString md5(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
-} // namespace
 
 class TestAssetReplacedDuringUpload : public QObject
 {
@@ -54,7 +41,7 @@ private slots:
         m_project = m_dir.filePath(u"project"_s);
         QVERIFY(QDir().mkpath(m_project + u"/audio"_s));
         m_service
-            = std::make_unique<GuideServiceProcess>(kMuseum, kKey, m_dir.filePath(u"service"_s));
+            = std::make_unique<GuideServiceProcess>(kTestMuseumId, kTestMuseumKey, m_dir.filePath(u"service"_s));
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
     }
 
@@ -104,7 +91,7 @@ private slots:
         std::optional<AssetFileError> fileError;
         try {
             outcome = runTask(uploadAssets(AssetSet{u"/audio/long.mp3"_s}, repository,
-                QString::number(kMuseum), kKey, m_project, nullptr, m_service->baseUrl(), replace));
+                QString::number(kTestMuseumId), kTestMuseumKey, m_project, nullptr, m_service->baseUrl(), replace));
         } catch (const AssetFileError &error) {
             fileError = error;
         }
@@ -124,7 +111,7 @@ private slots:
             // Success only for a whole file: the one that was being sent, or the new one.
             QCOMPARE(uploads.size(), 1);
             const QString stored = QString::fromStdString(uploads.at(0)["md5"]);
-            QVERIFY2(stored == md5(before) || stored == md5(after), qPrintable(stored));
+            QVERIFY2(stored == md5Hex(before) || stored == md5Hex(after), qPrintable(stored));
         } else {
             QVERIFY(result.error().has_value());
             QVERIFY(uploads.isEmpty());

@@ -20,7 +20,6 @@
 #include "service/assetfileerror.h"
 #include "service/constructorexporterrepository.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,18 +32,11 @@ using Json = nlohmann::json;
 
 namespace {
 
-constexpr int kMuseum = 12;
-const QString kKey = u"q1w2e3r4t5y6u7i8o9p0a1s2d3f4g5"_s;
-
-QString md5(const QByteArray &bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
 
 ConstructorCompleteMuseumModel museum(const QString &photo)
 {
     return ConstructorCompleteMuseumModel(
-        kMuseum, kKey, photo, Location{56, 24}, {{u"en"_s, {u"Museum"_s}}});
+        kTestMuseumId, kTestMuseumKey, photo, Location{56, 24}, {{u"en"_s, {u"Museum"_s}}});
 }
 
 // An exhibit whose audio in two languages is one file, with a photo module and a paragraph.
@@ -105,7 +97,7 @@ private slots:
                  "/audio/hall.mp3", "/images/tour.jpg", "/images/museum.jpg"})
             putAsset(QString::fromLatin1(name), QByteArray(name) + " bytes");
         m_service
-            = std::make_unique<GuideServiceProcess>(kMuseum, kKey, m_dir.filePath(u"service"_s));
+            = std::make_unique<GuideServiceProcess>(kTestMuseumId, kTestMuseumKey, m_dir.filePath(u"service"_s));
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
     }
 
@@ -182,7 +174,7 @@ private slots:
         // Larger than one block.
         const QByteArray big(3 * 1024 * 1024 + 17, 'x');
         putFile(m_dir.filePath(u"big"_s), big);
-        QCOMPARE(runTask(digestFileInBackground(m_dir.filePath(u"big"_s))).md5, md5(big));
+        QCOMPARE(runTask(digestFileInBackground(m_dir.filePath(u"big"_s))).md5, md5Hex(big));
         QVERIFY(!digestFile(m_dir.filePath(u"missing"_s)).error.isEmpty());
     }
 
@@ -190,15 +182,15 @@ private slots:
     {
         QTest::addColumn<QList<wire::AssetInfo>>("server");
         QTest::addColumn<QStringList>("expected");
-        const QString hall = md5("/images/hall.jpg bytes");
-        const QString way = md5("/images/way.png bytes");
+        const QString hall = md5Hex("/images/hall.jpg bytes");
+        const QString way = md5Hex("/images/way.png bytes");
         const QStringList both{u"/images/hall.jpg"_s, u"/images/way.png"_s};
         QTest::newRow("nothing on the service") << QList<wire::AssetInfo>{} << both;
         QTest::newRow("both equal")
             << QList<wire::AssetInfo>{{u"/images/way.png"_s, way}, {u"/images/hall.jpg"_s, hall}}
             << QStringList{};
         QTest::newRow("older version")
-            << QList<wire::AssetInfo>{{u"/images/hall.jpg"_s, md5("old")},
+            << QList<wire::AssetInfo>{{u"/images/hall.jpg"_s, md5Hex("old")},
                    {u"/images/way.png"_s, way}}
             << QStringList{u"/images/hall.jpg"_s};
         QTest::newRow("other case of the name")
@@ -206,7 +198,7 @@ private slots:
         QTest::newRow("upper-case digest")
             << QList<wire::AssetInfo>{{u"/images/hall.jpg"_s, hall.toUpper()}} << both;
         QTest::newRow("one of two records matches") << QList<wire::AssetInfo>{
-            {u"/images/hall.jpg"_s, md5("old")}, {u"/images/hall.jpg"_s, hall},
+            {u"/images/hall.jpg"_s, md5Hex("old")}, {u"/images/hall.jpg"_s, hall},
             {u"/images/elsewhere.jpg"_s, hall}} << QStringList{u"/images/way.png"_s};
     }
 
@@ -223,7 +215,7 @@ private slots:
         // A file that vanished after the check.
         const AssetSet local{u"/images/vanished.jpg"_s};
         QVERIFY_THROWS_EXCEPTION(AssetFileError,
-            runTask(getAssetsToUpload(local, {{u"/images/vanished.jpg"_s, md5("x")}}, m_project)));
+            runTask(getAssetsToUpload(local, {{u"/images/vanished.jpg"_s, md5Hex("x")}}, m_project)));
     }
 
     void uploadsOneAfterAnotherAndStopsAtTheFirstFailure()
@@ -240,13 +232,13 @@ private slots:
                     {"action", "status"}, {"status", 400}}}));
         };
         const UploadResult result = runTask(uploadAssets(names, repository,
-            QString::number(kMuseum), kKey, m_project, onAsset, m_service->baseUrl()));
+            QString::number(kTestMuseumId), kTestMuseumKey, m_project, onAsset, m_service->baseUrl()));
         QCOMPARE(result.error(), std::optional(ResponseError::notAuthenticated));
         QCOMPARE(started, (QStringList{u"/images/hall.jpg"_s, u"/images/way.png"_s}));
         const QList<Json> uploads = m_service->logEntries(u"upload"_s, mark);
         QCOMPARE(uploads.size(), 1);
         QCOMPARE(uploads.at(0)["path"], "/images/hall.jpg");
-        QCOMPARE(QString::fromStdString(uploads.at(0)["md5"]), md5("/images/hall.jpg bytes"));
+        QCOMPARE(QString::fromStdString(uploads.at(0)["md5"]), md5Hex("/images/hall.jpg bytes"));
     }
 
     void uploadReportsBytesAndNothingForAnEmptySet()
@@ -257,7 +249,7 @@ private slots:
         qint64 lastSent = -1;
         qint64 reportedSize = 0;
         const UploadResult uploaded = runTask(uploadAssets(AssetSet{u"/audio/long.mp3"_s},
-            repository, QString::number(kMuseum), kKey, m_project, nullptr, m_service->baseUrl(),
+            repository, QString::number(kTestMuseumId), kTestMuseumKey, m_project, nullptr, m_service->baseUrl(),
             [&](const QString &, qint64 sent, qint64 size) {
                 QVERIFY(sent >= lastSent);
                 lastSent = sent;
@@ -269,7 +261,7 @@ private slots:
 
         bool called = false;
         const UploadResult none = runTask(uploadAssets(
-            {}, repository, QString::number(kMuseum), kKey, m_project,
+            {}, repository, QString::number(kTestMuseumId), kTestMuseumKey, m_project,
             [&](const QString &) { called = true; }, m_service->baseUrl()));
         QVERIFY(none.isSuccess());
         QVERIFY(!called);

@@ -1,41 +1,25 @@
 // The document stores over a real project folder: paths, reading, saving, write order, and what
 // happens to files that cannot be read or written.
 
-#include "documents/documentreaderror.h"
+#include "storefixture.h"
+#include "testsupport.h"
+
 #include "store/constructorexcursionrepository.h"
 #include "store/constructorexhibitrepository.h"
 #include "store/constructormuseumrepository.h"
 #include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velko;
+using namespace velko::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void putFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 QStringList backupsIn(const QString &folder)
 {
@@ -86,27 +70,19 @@ private slots:
     void removedProjectFolderIsNotRecreated();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    StoreFixture m_store;
     QString m_folder;
-    std::unique_ptr<DocumentWriter> m_writer;
-    std::unique_ptr<MuseumKeyStore> m_keys;
 };
 
 void TestDocumentStores::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_folder = m_dir->path() + u"/Project folder"_s;
-    QVERIFY(QDir().mkpath(m_folder));
-    m_writer = std::make_unique<DocumentWriter>();
-    m_keys = std::make_unique<MuseumKeyStore>(u"VelkoConstructorTest"_s, nullptr);
+    QVERIFY(m_store.setUp(u"Project folder"_s));
+    m_folder = m_store.folder();
 }
 
 void TestDocumentStores::cleanup()
 {
-    m_writer.reset(); // finishes its writes
-    m_keys.reset();
-    m_dir.reset();
+    m_store.tearDown();
 }
 
 void TestDocumentStores::listStores_data()
@@ -122,17 +98,17 @@ void TestDocumentStores::firstSaveCreatesTheTextsFolder()
     QFETCH(QString, fileName);
     QByteArray expected;
     if (fileName == u"routes.json") {
-        ConstructorRouteRepository(*m_writer).saveModel({route(u"A"_s)}, m_folder);
+        ConstructorRouteRepository(m_store.writer()).saveModel({route(u"A"_s)}, m_folder);
         expected = R"([{"localizations":["en"],"formFields":{"RouteAlias":"A"}}])"_ba;
     } else if (fileName == u"exhibits.json") {
-        ConstructorExhibitRepository(*m_writer).saveModel({{}}, m_folder);
+        ConstructorExhibitRepository(m_store.writer()).saveModel({{}}, m_folder);
         expected = R"([{"localizations":[],"formFields":{},"modules":[],"modulesOrder":[]}])"_ba;
     } else {
-        ConstructorExcursionRepository(*m_writer).saveModel({{}}, m_folder);
+        ConstructorExcursionRepository(m_store.writer()).saveModel({{}}, m_folder);
         expected
             = R"([{"excursionID":0,"localizations":[],"formFields":{},"excursionSteps":[]}])"_ba;
     }
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     QCOMPARE(fileContent(m_folder + u"/texts/"_s + fileName), expected);
 }
 
@@ -140,12 +116,12 @@ void TestDocumentStores::missingFileGivesNone()
 {
     QFETCH(QString, fileName);
     if (fileName == u"routes.json")
-        QVERIFY(!ConstructorRouteRepository(*m_writer).getModel(m_folder));
+        QVERIFY(!ConstructorRouteRepository(m_store.writer()).getModel(m_folder));
     else if (fileName == u"exhibits.json")
-        QVERIFY(!ConstructorExhibitRepository(*m_writer).getModel(m_folder));
+        QVERIFY(!ConstructorExhibitRepository(m_store.writer()).getModel(m_folder));
     else
-        QVERIFY(!ConstructorExcursionRepository(*m_writer).getModel(m_folder));
-    QVERIFY(!ConstructorMuseumRepository(*m_writer, *m_keys).getModel(m_folder));
+        QVERIFY(!ConstructorExcursionRepository(m_store.writer()).getModel(m_folder));
+    QVERIFY(!ConstructorMuseumRepository(m_store.writer(), m_store.keys()).getModel(m_folder));
 }
 
 void TestDocumentStores::emptyArrayGivesAnEmptyList()
@@ -154,12 +130,12 @@ void TestDocumentStores::emptyArrayGivesAnEmptyList()
     putFile(m_folder + u"/texts/"_s + fileName, "[]");
     std::optional<qsizetype> size;
     if (fileName == u"routes.json") {
-        if (const auto list = ConstructorRouteRepository(*m_writer).getModel(m_folder))
+        if (const auto list = ConstructorRouteRepository(m_store.writer()).getModel(m_folder))
             size = list->size();
     } else if (fileName == u"exhibits.json") {
-        if (const auto list = ConstructorExhibitRepository(*m_writer).getModel(m_folder))
+        if (const auto list = ConstructorExhibitRepository(m_store.writer()).getModel(m_folder))
             size = list->size();
-    } else if (const auto list = ConstructorExcursionRepository(*m_writer).getModel(m_folder)) {
+    } else if (const auto list = ConstructorExcursionRepository(m_store.writer()).getModel(m_folder)) {
         size = list->size();
     }
     QCOMPARE(size, std::optional<qsizetype>(0));
@@ -167,11 +143,11 @@ void TestDocumentStores::emptyArrayGivesAnEmptyList()
 
 void TestDocumentStores::listsComeBackInFileOrder()
 {
-    ConstructorRouteRepository routes(*m_writer);
+    ConstructorRouteRepository routes(m_store.writer());
     const QList<ConstructorPartialRouteModel> saved{route(u"first"_s), route(u"second"_s),
                                                     route(u"third"_s)};
     routes.saveModel(saved, m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     QCOMPARE(routes.getModel(m_folder), std::optional(saved));
     // A second store over the same folder keeps nothing of its own: it reads the same file.
     DocumentWriter otherWriter;
@@ -205,20 +181,10 @@ void TestDocumentStores::readErrorsNameTheFile()
     QFETCH(QString, message);
     const QString path = m_folder + u"/texts/"_s + fileName;
     putFile(path, content);
-    try {
-        if (fileName == u"routes.json")
-            ConstructorRouteRepository(*m_writer).getModel(m_folder);
-        else if (fileName == u"exhibits.json")
-            ConstructorExhibitRepository(*m_writer).getModel(m_folder);
-        else if (fileName == u"excursion.json")
-            ConstructorExcursionRepository(*m_writer).getModel(m_folder);
-        else
-            ConstructorMuseumRepository(*m_writer, *m_keys).getModel(m_folder);
-        QFAIL("the read succeeded");
-    } catch (const DocumentReadError &error) {
-        QCOMPARE(error.message(), message);
-        QCOMPARE(error.filePath(), path);
-    }
+    const auto error = m_store.readError(fileName);
+    QVERIFY2(error, "the read succeeded");
+    QCOMPARE(error->message(), message);
+    QCOMPARE(error->filePath(), path);
 }
 
 void TestDocumentStores::museumSaveMergesOverTheStoredValues()
@@ -227,13 +193,13 @@ void TestDocumentStores::museumSaveMergesOverTheStoredValues()
     putFile(
         path,
         R"({"localization":["en"],"formFields":{"MuseumPhoto":"/hall.jpg","MuseumName en":"Old","MuseumName lv":null}})");
-    ConstructorMuseumRepository museums(*m_writer, *m_keys);
+    ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
     museums.saveModel(ConstructorPartialMuseumModel({u"en"_s, u"lv"_s},
                                                     {{u"MuseumName lv"_s, u"Muzejs"_s},
                                                      {u"MuseumName en"_s, u"New"_s},
                                                      {u"Latitude"_s, u"56.95"_s}}),
                       m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     // Stored keys keep their place and take the new values; new keys follow.
     QCOMPARE(
         fileContent(path),
@@ -242,16 +208,16 @@ void TestDocumentStores::museumSaveMergesOverTheStoredValues()
 
 void TestDocumentStores::museumSaveRightAfterAnotherMergesOverIt()
 {
-    ConstructorMuseumRepository museums(*m_writer, *m_keys);
+    ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
     // A large first save makes it likely that the second starts while the first is still written.
     const QString photo = u"/"_s + QString(1'000'000, u'p');
     museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumPhoto"_s, photo}}),
                       m_folder);
     museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumName en"_s, u"Name"_s}}),
                       m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     DocumentWriter otherWriter;
-    const auto stored = ConstructorMuseumRepository(otherWriter, *m_keys).getModel(m_folder);
+    const auto stored = ConstructorMuseumRepository(otherWriter, m_store.keys()).getModel(m_folder);
     QVERIFY(stored);
     QCOMPARE(stored->formFields().value(u"MuseumPhoto"_s), FormValue(photo));
     QCOMPARE(stored->formFields().value(u"MuseumName en"_s), FormValue(u"Name"_s));
@@ -259,8 +225,8 @@ void TestDocumentStores::museumSaveRightAfterAnotherMergesOverIt()
 
 void TestDocumentStores::twoQuickSavesLeaveTheSecond()
 {
-    ConstructorRouteRepository routes(*m_writer);
-    ConstructorExhibitRepository exhibits(*m_writer);
+    ConstructorRouteRepository routes(m_store.writer());
+    ConstructorExhibitRepository exhibits(m_store.writer());
     const QList<ConstructorPartialRouteModel> first{route(QString(3'000'000, u'a'))};
     const QList<ConstructorPartialRouteModel> second{route(u"second"_s), route(u"more"_s)};
     routes.saveModel(first, m_folder);
@@ -268,7 +234,7 @@ void TestDocumentStores::twoQuickSavesLeaveTheSecond()
     routes.saveModel(second, m_folder);
     // Reads see the latest save even before it reaches the disk.
     QCOMPARE(routes.getModel(m_folder), std::optional(second));
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     QCOMPARE(fileContent(routes.filePath(m_folder)),
              ConstructorPartialRouteModel::listToJson(second));
     QCOMPARE(exhibits.getModel(m_folder)->size(), 1);
@@ -294,23 +260,23 @@ void TestDocumentStores::unreadableFileIsKeptAside()
     QFETCH(QByteArray, content);
     const QString path = m_folder + u"/texts/"_s + fileName;
     putFile(path, content);
-    QSignalSpy kept(m_writer.get(), &DocumentWriter::unreadableFileKept);
+    QSignalSpy kept(&m_store.writer(), &DocumentWriter::unreadableFileKept);
 
     // The editor that failed to read starts empty; its next save replaces the file.
     if (fileName == u"routes.json") {
         QVERIFY_THROWS_EXCEPTION(DocumentReadError,
-                                 ConstructorRouteRepository(*m_writer).getModel(m_folder));
-        ConstructorRouteRepository(*m_writer).saveModel({route(u"new"_s)}, m_folder);
+                                 ConstructorRouteRepository(m_store.writer()).getModel(m_folder));
+        ConstructorRouteRepository(m_store.writer()).saveModel({route(u"new"_s)}, m_folder);
     } else if (fileName == u"exhibits.json") {
         QVERIFY_THROWS_EXCEPTION(DocumentReadError,
-                                 ConstructorExhibitRepository(*m_writer).getModel(m_folder));
-        ConstructorExhibitRepository(*m_writer).saveModel({}, m_folder);
+                                 ConstructorExhibitRepository(m_store.writer()).getModel(m_folder));
+        ConstructorExhibitRepository(m_store.writer()).saveModel({}, m_folder);
     } else {
         QVERIFY_THROWS_EXCEPTION(DocumentReadError,
-                                 ConstructorExcursionRepository(*m_writer).getModel(m_folder));
-        ConstructorExcursionRepository(*m_writer).saveModel({}, m_folder);
+                                 ConstructorExcursionRepository(m_store.writer()).getModel(m_folder));
+        ConstructorExcursionRepository(m_store.writer()).saveModel({}, m_folder);
     }
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
 
     const QStringList backups = backupsIn(m_folder);
     QCOMPARE(backups.size(), 1);
@@ -329,12 +295,12 @@ void TestDocumentStores::unreadableFileIsKeptAside()
 
     // The file is valid now: later saves replace it without another copy.
     if (fileName == u"routes.json")
-        ConstructorRouteRepository(*m_writer).saveModel({}, m_folder);
+        ConstructorRouteRepository(m_store.writer()).saveModel({}, m_folder);
     else if (fileName == u"exhibits.json")
-        ConstructorExhibitRepository(*m_writer).saveModel({{}}, m_folder);
+        ConstructorExhibitRepository(m_store.writer()).saveModel({{}}, m_folder);
     else
-        ConstructorExcursionRepository(*m_writer).saveModel({{}}, m_folder);
-    m_writer->waitForPendingWrites();
+        ConstructorExcursionRepository(m_store.writer()).saveModel({{}}, m_folder);
+    m_store.writer().waitForPendingWrites();
     QCOMPARE(backupsIn(m_folder).size(), 1);
 }
 
@@ -343,10 +309,10 @@ void TestDocumentStores::unreadableMuseumIsKeptAside()
     const QString path = m_folder + u"/texts/museum.json"_s;
     const QByteArray broken = R"({"localization":["en"],"formFields":{"MuseumPhoto":)";
     putFile(path, broken);
-    ConstructorMuseumRepository museums(*m_writer, *m_keys);
+    ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
     museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"7"_s}}),
                       m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     QCOMPARE(fileContent(path), R"({"localization":["en"],"formFields":{"MuseumID":"7"}})"_ba);
     const QStringList backups = backupsIn(m_folder);
     QCOMPARE(backups.size(), 1);
@@ -357,8 +323,8 @@ void TestDocumentStores::validFilesAreReplacedWithoutACopy()
 {
     // A valid document written by someone else (an earlier run) is simply replaced.
     putFile(m_folder + u"/texts/routes.json"_s, R"([{"localizations":[],"formFields":{}}])");
-    ConstructorRouteRepository(*m_writer).saveModel({}, m_folder);
-    m_writer->waitForPendingWrites();
+    ConstructorRouteRepository(m_store.writer()).saveModel({}, m_folder);
+    m_store.writer().waitForPendingWrites();
     QCOMPARE(fileContent(m_folder + u"/texts/routes.json"_s), "[]"_ba);
     QVERIFY(backupsIn(m_folder).isEmpty());
     QCOMPARE(QDir(m_folder + u"/texts"_s).entryList(QDir::Files), QStringList({u"routes.json"_s}));
@@ -368,10 +334,10 @@ void TestDocumentStores::failedWriteIsReported()
 {
     // A plain file where the texts folder should be: nothing can be written below it.
     putFile(m_folder + u"/texts"_s, "not a folder");
-    QSignalSpy failed(m_writer.get(), &DocumentWriter::writeFailed);
-    ConstructorRouteRepository routes(*m_writer);
+    QSignalSpy failed(&m_store.writer(), &DocumentWriter::writeFailed);
+    ConstructorRouteRepository routes(m_store.writer());
     routes.saveModel({route(u"lost?"_s)}, m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     QTRY_COMPARE(failed.size(), 1);
     QCOMPARE(failed[0][0].toString(), routes.filePath(m_folder));
     QVERIFY(!failed[0][1].toString().isEmpty());
@@ -406,7 +372,7 @@ void TestDocumentStores::fileChangedByAnotherProgram()
     const QString path = m_folder + u"/texts/routes.json"_s;
     if (!loaded.isEmpty())
         putFile(path, loaded);
-    ConstructorRouteRepository routes(*m_writer);
+    ConstructorRouteRepository routes(m_store.writer());
     const auto working = routes.getModelForEditing(m_folder);
     QCOMPARE(working.has_value(), !loaded.isEmpty());
 
@@ -419,11 +385,11 @@ void TestDocumentStores::fileChangedByAnotherProgram()
         if (kept != u"unreadable")
             QVERIFY(routes.getModel(m_folder));
     }
-    QSignalSpy changed(m_writer.get(), &DocumentWriter::changedFileKept);
-    QSignalSpy unreadable(m_writer.get(), &DocumentWriter::unreadableFileKept);
+    QSignalSpy changed(&m_store.writer(), &DocumentWriter::changedFileKept);
+    QSignalSpy unreadable(&m_store.writer(), &DocumentWriter::unreadableFileKept);
     const QList<ConstructorPartialRouteModel> saved{route(u"author's"_s)};
     routes.saveModel(saved, m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
 
     QCOMPARE(fileContent(path), ConstructorPartialRouteModel::listToJson(saved));
     const QStringList copies
@@ -448,9 +414,9 @@ void TestDocumentStores::fileChangedByAnotherProgram()
 void TestDocumentStores::ownSavesAreNotTakenForChanges()
 {
     const QString path = m_folder + u"/texts/exhibits.json"_s;
-    ConstructorExhibitRepository exhibits(*m_writer);
+    ConstructorExhibitRepository exhibits(m_store.writer());
     QVERIFY(!exhibits.getModelForEditing(m_folder));
-    QSignalSpy changed(m_writer.get(), &DocumentWriter::changedFileKept);
+    QSignalSpy changed(&m_store.writer(), &DocumentWriter::changedFileKept);
     // Quick saves (some dropped as superseded) and a reload in the middle, as editors do.
     for (int i = 0; i < 5; ++i) {
         QList<ConstructorPartialExhibitModel> list(i + 1);
@@ -458,11 +424,11 @@ void TestDocumentStores::ownSavesAreNotTakenForChanges()
         if (i == 2)
             QCOMPARE(exhibits.getModelForEditing(m_folder)->size(), 3);
     }
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     // A save by another store over the same writer (an import) is the program's own as well.
-    ConstructorExhibitRepository(*m_writer).saveModel({{}}, m_folder);
+    ConstructorExhibitRepository(m_store.writer()).saveModel({{}}, m_folder);
     exhibits.saveModel({{}, {}}, m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     QCOMPARE(changed.size(), 0);
     QCOMPARE(backupsIn(m_folder), QStringList());
     QCOMPARE(QDir(m_folder + u"/texts"_s).entryList(QDir::Files), QStringList{u"exhibits.json"_s});
@@ -470,7 +436,7 @@ void TestDocumentStores::ownSavesAreNotTakenForChanges()
     // Once written here, a change by someone else is caught without a new load.
     putFile(path, "[]");
     exhibits.saveModel({{}}, m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(fileContent(changed[0][1].toString()), "[]"_ba);
 }
@@ -479,14 +445,14 @@ void TestDocumentStores::changedMuseumIsKeptAside()
 {
     const QString path = m_folder + u"/texts/museum.json"_s;
     putFile(path, R"({"localization":["en"],"formFields":{"MuseumID":"7"}})");
-    ConstructorMuseumRepository museums(*m_writer, *m_keys);
+    ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
     QVERIFY(museums.getModelForEditing(m_folder));
     const QByteArray other = R"({"localization":["en"],"formFields":{"MuseumID":"8","Latitude":"1"}})";
     putFile(path, other);
-    QSignalSpy changed(m_writer.get(), &DocumentWriter::changedFileKept);
+    QSignalSpy changed(&m_store.writer(), &DocumentWriter::changedFileKept);
     museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"9"_s}}),
                       m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(fileContent(changed[0][1].toString()), other);
     // The merge still carries the other program's extra value into the save.
@@ -498,12 +464,12 @@ void TestDocumentStores::changedMuseumIsKeptAside()
 // save: the save fails and says which folder is missing.
 void TestDocumentStores::removedProjectFolderIsNotRecreated()
 {
-    ConstructorRouteRepository routes(*m_writer);
+    ConstructorRouteRepository routes(m_store.writer());
     QVERIFY(!routes.getModelForEditing(m_folder));
     QVERIFY(QDir(m_folder).removeRecursively());
-    QSignalSpy missing(m_writer.get(), &DocumentWriter::projectFolderMissing);
+    QSignalSpy missing(&m_store.writer(), &DocumentWriter::projectFolderMissing);
     routes.saveModel({route(u"lost?"_s)}, m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
     QTRY_COMPARE(missing.size(), 1);
     QCOMPARE(missing[0][0].toString(), routes.filePath(m_folder));
     QCOMPARE(missing[0][1].toString(), m_folder);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "documents/documentreaderror.h"
+#include "store/documentwriter.h"
+#include "store/museumkeystore.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace velko::test {
+
+// A project folder in a fresh temporary directory with the writer and the key store the
+// document stores need; set up in a test's init() and torn down in its cleanup().
+class StoreFixture
+{
+public:
+    // Makes the temporary directory; the project folder is the subfolder of it, when named,
+    // made as well. False when either cannot be made.
+    bool setUp(const QString &subfolder = {});
+    // Finishes pending writes, then removes everything.
+    void tearDown();
+
+    const QString &folder() const { return m_folder; }
+    DocumentWriter &writer() { return *m_writer; }
+    MuseumKeyStore &keys() { return *m_keys; }
+
+    // Reads "routes.json", "exhibits.json", "excursion.json" or else the museum through its
+    // store: none when it reads, else the store's read error.
+    std::optional<DocumentReadError> readError(const QString &fileName);
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_folder;
+    std::unique_ptr<DocumentWriter> m_writer;
+    std::unique_ptr<MuseumKeyStore> m_keys;
+};
+
+} // namespace velko::test
