@@ -96,8 +96,7 @@ private slots:
         QTRY_COMPARE(page->list()->cardCount(), 1);
         QCOMPARE(card(page, 0)->shownTitle(), u"Hall"_s);
 
-        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
-        QTRY_VERIFY(page->showsRoute());
+        QVERIFY(createRoute(page));
         QVERIFY(page->scaffold()->fillter());
         QCOMPARE(page->scaffold()->fillter()->text(),
                  u"Нажмите на + для добавления первого языка"_s);
@@ -177,9 +176,7 @@ private slots:
         {
             auto app = openApp();
             ConstructorRoutePage *page = routePage(*app);
-            QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(),
-                              Qt::LeftButton);
-            QTRY_VERIFY(page->showsRoute());
+            QVERIFY(createRoute(page));
             LocalizationAppBar *bar = page->scaffold()->appBar();
             // The first language added becomes the shown one.
             QVERIFY(chooseLanguage(bar, LanguageDialogType::languageAddition, u"lv"_s));
@@ -225,8 +222,7 @@ private slots:
         auto app = openApp();
         ConstructorRoutePage *page = routePage(*app);
         QSignalSpy rendered(&AppContext::of(page).rendererBloc(), &RendererBloc::stateChanged);
-        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
-        QTRY_VERIFY(page->showsRoute());
+        QVERIFY(createRoute(page));
 
         // Without a language there is nothing to show.
         QTest::mouseClick(page->designButton(), Qt::LeftButton);
@@ -304,11 +300,7 @@ private slots:
     {
         auto app = openApp();
         ConstructorRoutePage *page = routePage(*app);
-        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
-        QTRY_VERIFY(page->showsRoute());
-        AppContext::of(page).routeBloc().add(LanguageLocalizationAdded{u"en"_s});
-        QTRY_VERIFY(routeForm(page));
-        typeInto(routeForm(page), u"RouteAlias"_s, u"Garden"_s);
+        QVERIFY(newRouteTyped(page, u"en"_s, u"Garden"_s));
         pressSaveKeys(textField(routeForm(page), u"RouteAlias"_s)->lineEdit());
         QTRY_VERIFY(savedAlias(page));
         AppContext::of(page).finishPendingWrites();
@@ -331,11 +323,7 @@ private slots:
         QVERIFY2(error->text().contains(u"texts/routes.json"_s), qPrintable(error->text()));
         QCOMPARE(page->list()->cardCount(), 0);
 
-        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
-        QTRY_VERIFY(page->showsRoute());
-        AppContext::of(page).routeBloc().add(LanguageLocalizationAdded{u"lv"_s});
-        QTRY_VERIFY(routeForm(page));
-        typeInto(routeForm(page), u"RouteAlias"_s, u"New"_s);
+        QVERIFY(newRouteTyped(page, u"lv"_s, u"New"_s));
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(savedAlias(page));
         AppContext::of(page).finishPendingWrites();
@@ -359,8 +347,7 @@ private slots:
         QTRY_VERIFY(hint->isVisible());
         QCOMPARE(hint->text(), S().noRoutesYet());
         QVERIFY(hint->text().contains(S().addRoute()));
-        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
-        QTRY_VERIFY(page->showsRoute());
+        QVERIFY(createRoute(page));
         QTest::mouseClick(page->backButton(), Qt::LeftButton);
         QTRY_VERIFY(!page->showsRoute());
         QCOMPARE(page->list()->cardCount(), 1);
@@ -463,11 +450,7 @@ private slots:
     {
         auto app = openApp();
         ConstructorRoutePage *page = routePage(*app);
-        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
-        QTRY_VERIFY(page->showsRoute());
-        AppContext::of(page).routeBloc().add(LanguageLocalizationAdded{u"en"_s});
-        QTRY_VERIFY(routeForm(page));
-        typeInto(routeForm(page), u"RouteAlias"_s, u"Garden"_s);
+        QVERIFY(newRouteTyped(page, u"en"_s, u"Garden"_s));
         QVERIFY(QDir(m_project->path()).removeRecursively());
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(savedAlias(page));
@@ -491,6 +474,26 @@ private:
         auto *page = qobject_cast<ConstructorRoutePage *>(openEditorTab(app, RoutesTab));
         QTest::qWait(50);
         return page;
+    }
+
+    // Presses "+" under the list; true once the new route's editor shows.
+    static bool createRoute(ConstructorRoutePage *page)
+    {
+        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
+        return waitFor([page] { return page->showsRoute(); });
+    }
+
+    // A new route in one language with its alias typed, not saved yet.
+    static bool newRouteTyped(ConstructorRoutePage *page, const QString &language,
+                              const QString &alias)
+    {
+        if (!createRoute(page))
+            return false;
+        AppContext::of(page).routeBloc().add(LanguageLocalizationAdded{language});
+        if (!waitFor([page] { return routeForm(page) != nullptr; }))
+            return false;
+        typeInto(routeForm(page), u"RouteAlias"_s, alias);
+        return shownText(routeForm(page), u"RouteAlias"_s) == alias;
     }
 
     void pickPhoto(ConstructorRoutePage *page, const QString &stored)
