@@ -1,27 +1,20 @@
 #include "excursionscreenshots.h"
 
-#include "screenshotmessenger.h"
+#include "screenshotwindow.h"
 
 #include "excursion/constructorexcursionpage.h"
 #include "excursion/constructorexcursionstepselectioncard.h"
 #include "excursion/excursionbloc.h"
 #include "excursion/excursionstepadditiondialog.h"
-#include "frame/lazypage.h"
-#include "frame/velkoconstructorframe.h"
 #include "root/appcontext.h"
-#include "root/velkoconstructor.h"
-#include "settings/settingsbox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QAbstractScrollArea>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
 
 namespace {
 
@@ -33,7 +26,7 @@ void writeText(const QString &folder, const QString &name, const QByteArray &jso
 }
 
 // Exhibits, routes and one excursion with four steps and a photo.
-void writeProject(const QString &folder)
+void writeExcursionProject(const QString &folder)
 {
     QDir(folder).mkpath(QStringLiteral("images"));
     QDir(folder).mkpath(QStringLiteral("texts"));
@@ -70,40 +63,16 @@ void writeProject(const QString &folder)
         R"({"excursionStepKind":"exhibit","excursionIndex":1}]}])");
 }
 
-void save(const QImage &image, const QString &output, const QString &name)
-{
-    const QString path = QDir(output).filePath(name + QStringLiteral(".png"));
-    if (!image.save(path))
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    else
-        std::printf("%s\n", qPrintable(path));
-}
-
 } // namespace
 
 void excursionScreenshots(const QString &output)
 {
     QTemporaryDir scratch;
     const QString project = scratch.filePath(QStringLiteral("Riga History Museum"));
-    writeProject(project);
+    writeExcursionProject(project);
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("ru")}) {
-        QTemporaryDir data;
-        {
-            velko::SettingsBox box(data.path());
-            box.put(QStringLiteral("LANGUAGE"), language);
-            box.put(QStringLiteral("ASSET_DIRECTORY"), project);
-        }
-        ScreenshotMessenger messenger(data.path());
-        velko::VelkoConstructor root(messenger);
-        root.resize(1600, 1000);
-        root.show();
-        QTest::qWait(300);
-        QTabWidget *tabs = root.frame()->tabs();
-        tabs->setCurrentIndex(2);
-        QTest::qWait(300);
-        auto *lazy = qobject_cast<velko::LazyPage *>(tabs->widget(2));
-        auto *page = lazy ? qobject_cast<velko::ConstructorExcursionPage *>(lazy->ensureContent())
-                          : nullptr;
+        ScreenshotWindow window(language, project);
+        auto *page = qobject_cast<velko::ConstructorExcursionPage *>(window.openTab(2));
         if (!page)
             return;
         velko::AppContext::of(page).excursionBloc().add(velko::OpenExcursionRequested{0});
@@ -112,7 +81,7 @@ void excursionScreenshots(const QString &output)
         if (auto *scroll = page->findChild<QAbstractScrollArea *>(QStringLiteral("excursionForm")))
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
         QTest::qWait(200);
-        save(root.grab().toImage(), output, QStringLiteral("excursion-page-") + language);
+        window.save(output, QStringLiteral("excursion-page-") + language, 0);
 
         page->openStepDialog();
         QTest::qWait(500);
@@ -120,7 +89,7 @@ void excursionScreenshots(const QString &output)
             if (!dialog->exhibitCards().isEmpty())
                 QTest::mouseClick(dialog->exhibitCards().at(1), Qt::LeftButton);
             QTest::qWait(300);
-            save(dialog->renderOverWindow(), output,
+            savePicture(dialog->renderOverWindow(), output,
                 QStringLiteral("excursion-step-dialog-") + language);
             dialog->reject();
         }

@@ -1,6 +1,6 @@
 #include "exhibitscreens.h"
 
-#include "screenshotmessenger.h"
+#include "screenshotwindow.h"
 
 #include "common/dialogframe.h"
 #include "documents/constructorpartialexhibitmodel.h"
@@ -10,21 +10,14 @@
 #include "exhibit/exhibitbloc.h"
 #include "exhibit/exhibitform.h"
 #include "exhibit/moduleform.h"
-#include "frame/lazypage.h"
-#include "frame/velkoconstructorframe.h"
 #include "root/appcontext.h"
 #include "root/velkoconstructor.h"
-#include "settings/settingsbox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
@@ -32,15 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kExhibitsTab = 3;
-
-void saveImage(const QImage &image, const QString &outputDir, const QString &name)
-{
-    const QString path = QDir(outputDir).filePath(name + u".png"_s);
-    if (!image.save(path))
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    else
-        std::printf("%s\n", qPrintable(path));
-}
 
 QImage photo(const QColor &sky, const QColor &ground, const QString &label)
 {
@@ -64,7 +48,7 @@ PartialModulePtr module(AdditionalModuleKind kind, const FormFields &values)
     return std::make_shared<const ConstructorPartialAdditionalModuleModel>(kind, values);
 }
 
-void writeProject(const QString &folder)
+void writeExhibitProject(const QString &folder)
 {
     QDir(folder).mkpath(u"exhibits"_s);
     QDir(folder).mkpath(u"texts"_s);
@@ -129,25 +113,14 @@ void writeProject(const QString &folder)
 
 void exhibitScreens(const QString &outputDir, const QString &projectFolder)
 {
-    writeProject(projectFolder);
+    writeExhibitProject(projectFolder);
     for (const QString &language : {u"en"_s, u"ru"_s}) {
-        QTemporaryDir data;
-        ScreenshotMessenger messenger(data.path());
-        {
-            SettingsBox box(data.path());
-            box.put(u"LANGUAGE"_s, language);
-            box.put(u"ASSET_DIRECTORY"_s, projectFolder);
-        }
-        VelkoConstructor root(messenger);
-        root.resize(1600, 1000);
-        root.show();
-        QTest::qWait(150);
-        QTabWidget *tabs = root.frame()->tabs();
-        tabs->setCurrentIndex(kExhibitsTab);
-        auto *page = qobject_cast<ConstructorExhibitPage *>(
-            qobject_cast<LazyPage *>(tabs->widget(kExhibitsTab))->ensureContent());
-        QTest::qWait(600);
-        saveImage(root.grab().toImage(), outputDir, u"exhibit-list-"_s + language);
+        ScreenshotWindow window(language, projectFolder);
+        VelkoConstructor &root = window.root();
+        auto *page = qobject_cast<ConstructorExhibitPage *>(window.openTab(kExhibitsTab, 0));
+        if (!page)
+            return;
+        window.save(outputDir, u"exhibit-list-"_s + language, 600);
 
         AppContext::of(page).exhibitBloc().add(OpenExhibitRequested{0});
         AppContext::of(page).exhibitBloc().add(ChangeLocalizationRequested{language});
@@ -160,14 +133,14 @@ void exhibitScreens(const QString &outputDir, const QString &projectFolder)
         QWidget *divider = page->exhibitForm()->findChild<QWidget *>(u"additionalModulesDivider"_s);
         page->exhibitForm()->verticalScrollBar()->setValue(divider->y() - 40);
         QTest::qWait(200);
-        saveImage(root.grab().toImage(), outputDir, u"exhibit-page-"_s + language);
+        window.save(outputDir, u"exhibit-page-"_s + language, 0);
 
         page->openModuleDialog();
         QTest::qWait(300);
         if (auto *dialog = root.findChild<AdditionalModuleDialog *>()) {
             dialog->select(AdditionalModuleKind::paragraph);
             QTest::qWait(100);
-            saveImage(dialog->renderOverWindow(), outputDir, u"module-dialog-"_s + language);
+            savePicture(dialog->renderOverWindow(), outputDir, u"module-dialog-"_s + language);
             dialog->reject();
         }
         QTest::qWait(100);

@@ -2,7 +2,7 @@
 #include "exhibitscreens.h"
 #include "excursionscreenshots.h"
 #include "translationscreenshots.h"
-#include "screenshotmessenger.h"
+#include "screenshotwindow.h"
 
 #include "common/flaggrid.h"
 #include "common/velkoscreenutil.h"
@@ -13,7 +13,6 @@
 #include "routes/routebloc.h"
 #include "frame/velkoconstructorframe.h"
 #include "root/velkoconstructor.h"
-#include "settings/settingsbox.h"
 #include "utils/contentlanguages.h"
 
 #include <QApplication>
@@ -26,53 +25,25 @@
 
 #include <cstdio>
 #include <functional>
-#include <memory>
 
 namespace {
 
 QString g_output;
 
-// One window on a scratch data folder whose box already holds the given settings.
-std::unique_ptr<velko::VelkoConstructor> openWindow(const QTemporaryDir &data,
-                                                    ScreenshotMessenger &messenger,
-                                                    const QString &language,
-                                                    const QString &projectFolder)
-{
-    {
-        velko::SettingsBox box(data.path());
-        box.put(QStringLiteral("LANGUAGE"), language);
-        if (!projectFolder.isEmpty())
-            box.put(QStringLiteral("ASSET_DIRECTORY"), projectFolder);
-    }
-    auto root = std::make_unique<velko::VelkoConstructor>(messenger);
-    root->resize(1600, 1000);
-    root->show();
-    QTest::qWait(150);
-    return root;
-}
-
 void save(QWidget &widget, const QString &name)
 {
     QTest::qWait(100);
-    const QString path = QDir(g_output).filePath(name + QStringLiteral(".png"));
-    if (!widget.grab().save(path))
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    else
-        std::printf("%s\n", qPrintable(path));
+    savePicture(widget.grab().toImage(), g_output, name);
 }
 
 void settingsPages(const QString &projectFolder)
 {
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")}) {
-        QTemporaryDir data;
-        ScreenshotMessenger messenger(data.path());
-        auto root = openWindow(data, messenger, language, {});
-        save(*root, QStringLiteral("settings-") + language);
+        ScreenshotWindow window(language);
+        window.save(g_output, QStringLiteral("settings-") + language);
         if (language == QStringLiteral("en")) {
-            QTemporaryDir projectData;
-            ScreenshotMessenger projectMessenger(projectData.path());
-            auto withProject = openWindow(projectData, projectMessenger, language, projectFolder);
-            save(*withProject, QStringLiteral("frame-six-tabs"));
+            ScreenshotWindow withProject(language, projectFolder);
+            withProject.save(g_output, QStringLiteral("frame-six-tabs"));
         }
     }
 }
@@ -89,7 +60,7 @@ void allFlags()
 }
 
 // A small project: a floor-plan picture, a museum with mistakes in it and two routes.
-void writeProject(const QString &folder)
+void writeEditorProject(const QString &folder)
 {
     QDir(folder).mkpath(QStringLiteral("images"));
     QDir(folder).mkpath(QStringLiteral("texts"));
@@ -123,27 +94,22 @@ void writeProject(const QString &folder)
 
 void editors(const QString &projectFolder)
 {
-    writeProject(projectFolder);
+    writeEditorProject(projectFolder);
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("lv")}) {
-        QTemporaryDir data;
-        ScreenshotMessenger messenger(data.path());
-        auto root = openWindow(data, messenger, language, projectFolder);
-        QTabWidget *tabs = root->frame()->tabs();
-        tabs->setCurrentIndex(1);
-        QTest::qWait(300);
-        save(*root, QStringLiteral("museum-errors-") + language);
+        ScreenshotWindow window(language, projectFolder);
+        window.openTab(1);
+        window.save(g_output, QStringLiteral("museum-errors-") + language);
 
-        tabs->setCurrentIndex(4);
-        QTest::qWait(300);
-        save(*root, QStringLiteral("route-list-") + language);
-        auto &routes = velko::AppContext::of(root.get()).routeBloc();
+        window.openTab(4);
+        window.save(g_output, QStringLiteral("route-list-") + language);
+        auto &routes = velko::AppContext::of(&window.root()).routeBloc();
         routes.add(velko::OpenRouteRequested{0});
         QTest::qWait(200);
-        auto *page = tabs->widget(4)->findChild<velko::ConstructorRoutePage *>();
+        auto *page = window.root().frame()->tabs()->widget(4)->findChild<velko::ConstructorRoutePage *>();
         if (page)
             page->design();
         QTest::qWait(300);
-        save(*root, QStringLiteral("route-page-") + language);
+        window.save(g_output, QStringLiteral("route-page-") + language);
     }
 }
 

@@ -1,12 +1,10 @@
 #include "translationscreenshots.h"
 
-#include "screenshotmessenger.h"
+#include "screenshotwindow.h"
 
-#include "frame/lazypage.h"
 #include "frame/velkoconstructorframe.h"
 #include "root/appcontext.h"
 #include "root/velkoconstructor.h"
-#include "settings/settingsbox.h"
 #include "translation/translationbloc.h"
 #include "translation/translationexportdialog.h"
 #include "translation/translationimportdialog.h"
@@ -16,11 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
 
 namespace {
 
@@ -33,7 +28,7 @@ void writeFile(const QString &path, const QByteArray &content)
 }
 
 // A museum half translated into Latvian, with a German start.
-void writeProject(const QString &folder)
+void writeTranslationProject(const QString &folder)
 {
     writeFile(folder + QStringLiteral("/texts/museum.json"),
         R"({"localization":["en","lv","de"],"formFields":{"MuseumID":"7",)"
@@ -89,45 +84,23 @@ QByteArray translatedFile()
         "</body></file></xliff>\n");
 }
 
-void save(const QImage &image, const QString &output, const QString &name)
-{
-    const QString path = QDir(output).filePath(name + QStringLiteral(".png"));
-    if (!image.save(path))
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-    else
-        std::printf("%s\n", qPrintable(path));
-}
-
 } // namespace
 
 void translationScreenshots(const QString &output)
 {
     QTemporaryDir scratch;
     const QString project = scratch.filePath(QStringLiteral("Riga History Museum"));
-    writeProject(project);
+    writeTranslationProject(project);
     const QString returned = scratch.filePath(QStringLiteral("translation-lv.xlf"));
     writeFile(returned, translatedFile());
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("lv")}) {
-        QTemporaryDir data;
-        {
-            velko::SettingsBox box(data.path());
-            box.put(QStringLiteral("LANGUAGE"), language);
-            box.put(QStringLiteral("ASSET_DIRECTORY"), project);
-        }
-        ScreenshotMessenger messenger(data.path());
-        velko::VelkoConstructor root(messenger);
-        root.resize(1600, 1000);
-        root.show();
-        QTest::qWait(300);
-        QTabWidget *tabs = root.frame()->tabs();
-        const int index = tabs->count() - 1;
-        tabs->setCurrentIndex(index);
-        QTest::qWait(400);
-        auto *lazy = qobject_cast<velko::LazyPage *>(tabs->widget(index));
-        auto *page = lazy ? qobject_cast<velko::TranslationPage *>(lazy->ensureContent()) : nullptr;
+        ScreenshotWindow window(language, project);
+        velko::VelkoConstructor &root = window.root();
+        auto *page = qobject_cast<velko::TranslationPage *>(
+            window.openTab(root.frame()->tabs()->count() - 1, 400));
         if (!page)
             return;
-        save(root.grab().toImage(), output, QStringLiteral("translations-") + language);
+        window.save(output, QStringLiteral("translations-") + language, 0);
 
         page->exportFile();
         QTest::qWait(400);
@@ -136,7 +109,7 @@ void translationScreenshots(const QString &output)
             if (dialog->itemList()->count() > 2)
                 dialog->itemList()->item(2)->setCheckState(Qt::Unchecked);
             QTest::qWait(200);
-            save(dialog->renderOverWindow(), output,
+            savePicture(dialog->renderOverWindow(), output,
                 QStringLiteral("translation-export-") + language);
             dialog->reject();
         }
@@ -147,7 +120,7 @@ void translationScreenshots(const QString &output)
         QTest::qWait(600);
         if (auto *dialog = root.findChild<velko::TranslationImportDialog *>()) {
             QTest::qWait(200);
-            save(dialog->renderOverWindow(), output,
+            savePicture(dialog->renderOverWindow(), output,
                 QStringLiteral("translation-import-") + language);
             dialog->reject();
         }
