@@ -75,10 +75,7 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
         }
         status->setData(Qt::UserRole, change.unit.id);
         m_table->setItem(row, kStatus, status);
-        const TranslatableItem *item = m_inventory.item(change.unit.itemId);
-        m_table->setItem(row, kItem,
-            textCell((item ? translationItemLabel(*item).trimmed() : QString())
-                + QStringLiteral("\n") + change.unit.field));
+        m_table->setItem(row, kItem, textCell(QString()));
         m_table->setItem(row, kEnglish,
             textCell(change.kind == TranslationChangeKind::sourceChanged
                     ? change.exportedSource + QStringLiteral("\n\u2192 ") + change.unit.source
@@ -86,7 +83,6 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
         m_table->setItem(row, kCurrent, textCell(change.unit.target));
         m_table->setItem(row, kNew, textCell(change.newTarget));
     }
-    m_table->resizeRowsToContents();
     m_apply->setObjectName(QStringLiteral("translationApplyButton"));
     m_apply->setDefault(true);
     m_apply->setEnabled(!m_plan.changes.isEmpty());
@@ -168,6 +164,12 @@ void TranslationImportDialog::retranslate()
             break;
         }
         m_table->item(row, kStatus)->setText(status);
+        const TranslationChange &change = m_plan.changes.at(row);
+        const TranslatableItem *item = m_inventory.item(change.unit.itemId);
+        const QString itemText = (item ? translationItemLabel(*item).trimmed() : QString())
+            + QStringLiteral("\n") + translationFieldLabel(change.unit.field);
+        m_table->item(row, kItem)->setText(itemText);
+        m_table->item(row, kItem)->setToolTip(itemText);
     }
     m_unknown->setVisible(!m_plan.unknownIds.isEmpty());
     QStringList shown = m_plan.unknownIds.mid(0, 5);
@@ -175,6 +177,7 @@ void TranslationImportDialog::retranslate()
         shown.append(QStringLiteral("\u2026"));
     m_unknown->setText(
         s.translationUnknownUnits(int(m_plan.unknownIds.size()), shown.join(QStringLiteral(", "))));
+    m_table->resizeRowsToContents();
     m_apply->setText(s.translationApply());
     m_cancel->setText(s.cancel());
 }

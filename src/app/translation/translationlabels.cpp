@@ -1,6 +1,7 @@
 #include "translationlabels.h"
 
 #include "l10n/s.h"
+#include "models/fieldnames.h"
 
 namespace velko {
 
@@ -41,6 +42,38 @@ QString translationItemLabel(const TranslatableItem &item)
         break;
     }
     return QStringLiteral("      ") + kind;
+}
+
+QString translationFieldLabel(const QString &key)
+{
+    namespace fn = fieldnames;
+    const S s;
+    const QList<std::pair<const QString &, QString (S::*)() const>> labels{
+        {fn::kMuseumNameBase, &S::museumName},
+        {fn::kExcursionNameBase, &S::excursionName},
+        {fn::kExhibitTitleBase, &S::exhibitTitle},
+        {fn::kExhibitSubtitleBase, &S::exhibitSubtitle},
+        {fn::kExhibitDescriptionBase, &S::exhibitDescription},
+        {fn::kImageTitleBase, &S::photoTitle},
+        {fn::kParagraphTitleBase, &S::paragraphTitle},
+        {fn::kParagraphTextBase, &S::paragraphText},
+        {fn::kInterestingFactTitleBase, &S::factTitle},
+        {fn::kInterestingFactTextBase, &S::factText},
+        {fn::kQuizQuestionBase, &S::quizQuestion},
+        {fn::kRouteTextBase, &S::routeText},
+    };
+    for (const auto &[base, label] : labels) {
+        if (key == base)
+            return (s.*label)();
+    }
+    // "QuizAnswer 0" is the first answer, numbered from one as its editor does.
+    if (key.startsWith(fn::kQuizAnswerBase + QLatin1Char(' '))) {
+        bool ok = false;
+        const int index = key.section(QLatin1Char(' '), 1).toInt(&ok);
+        if (ok)
+            return s.quizAnswer(index + 1);
+    }
+    return key;
 }
 
 QString translationStatusText(TranslationStatus status)

@@ -1049,7 +1049,7 @@ QString S::translationTargetLanguage() const
 
 QString S::translationExported(int count, const QString &path) const
 {
-    return format(lookup(u"translationExported", QStringLiteral("{0} texts written to {1}")), {QString::number(count), path});
+    return format(lookup(u"translationExported", QStringLiteral("Texts written to {1}: {0}")), {QString::number(count), path});
 }
 
 QString S::translationFileRefused(const QString &reason) const
@@ -1059,7 +1059,7 @@ QString S::translationFileRefused(const QString &reason) const
 
 QString S::translationImported(int count, const QString &language) const
 {
-    return format(lookup(u"translationImported", QStringLiteral("{0} texts taken into {1}")), {QString::number(count), language});
+    return format(lookup(u"translationImported", QStringLiteral("Texts taken into {1}: {0}")), {QString::number(count), language});
 }
 
 QString S::translationPreviewTitle(const QString &fileName) const
@@ -1074,7 +1074,7 @@ QString S::translationSummary(int added, int changed, int sourceChanged) const
 
 QString S::translationUnknownUnits(int count, const QString &ids) const
 {
-    return format(lookup(u"translationUnknownUnits", QStringLiteral("{0} texts of the file name nothing in this project and are ignored: {1}")), {QString::number(count), ids});
+    return format(lookup(u"translationUnknownUnits", QStringLiteral("Ignored, as nothing in this project has their ids ({0}): {1}")), {QString::number(count), ids});
 }
 
 } // namespace velko

@@ -9,10 +9,12 @@
 #include "exhibit/constructorexhibitpage.h"
 #include "exhibit/exhibitbloc.h"
 #include "frame/lazypage.h"
+#include "l10n/s.h"
 #include "root/appcontext.h"
 #include "root/velkoconstructor.h"
 #include "translation/translationexportdialog.h"
 #include "translation/translationimportdialog.h"
+#include "translation/translationlabels.h"
 #include "translation/translationpage.h"
 
 #include <QPushButton>
@@ -80,6 +82,24 @@ private slots:
     }
 
     // Export to CSV through the dialog, a translator's edit, import through the preview.
+    void fieldLabels_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("subtitle") << u"ExhibitSubtitle"_s << S().exhibitSubtitle();
+        // Stored from 0, numbered from 1 in the quiz editor.
+        QTest::newRow("first answer") << u"QuizAnswer 0"_s << S().quizAnswer(1);
+        QTest::newRow("fourth answer") << u"QuizAnswer 3"_s << S().quizAnswer(4);
+        QTest::newRow("no editor shows it") << u"QuizAnswer x"_s << u"QuizAnswer x"_s;
+    }
+
+    void fieldLabels()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, label);
+        QCOMPARE(translationFieldLabel(key), label);
+    }
+
     void exportThenImport()
     {
         AppFixture app({{u"ASSET_DIRECTORY"_s, m_project}, {u"LANGUAGE"_s, u"lv"_s}});
@@ -105,6 +125,9 @@ private slots:
         QTRY_VERIFY((preview = app.root().findChild<TranslationImportDialog *>()));
         QCOMPARE(preview->table()->rowCount(), 1);
         QCOMPARE(preview->table()->item(0, 4)->text(), u"Detaļa"_s);
+        // The field named as its editor names it, in the interface language.
+        QVERIFY2(preview->table()->item(0, 1)->text().endsWith(u"\nFoto paraksts"_s),
+            qPrintable(preview->table()->item(0, 1)->text()));
         QVERIFY(!fileContent(m_project + u"/texts/exhibits.json"_s).contains("Detaļa"));
         QTest::mouseClick(preview->applyButton(), Qt::LeftButton);
         QTRY_VERIFY(fileContent(m_project + u"/texts/exhibits.json"_s)
