@@ -1,5 +1,8 @@
 #include "documentwriter.h"
 
+#include "documentfiles.h"
+#include "documents/documentjson.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -189,6 +192,7 @@ bool DocumentWriter::keepAsideIfNeeded(const QString &path, const ContentCheck &
     if (!check && !basis)
         return true;
 
+    QString backup;
     QFile existing(path);
     if (!existing.open(QIODevice::ReadOnly)) {
         // Neither checked nor copied, so never replaced.
@@ -197,11 +201,31 @@ bool DocumentWriter::keepAsideIfNeeded(const QString &path, const ContentCheck &
                 .arg(QDir::toNativeSeparators(path), existing.errorString()));
         return false;
     }
+    // Larger than any reader takes, so unreadable without reading it, and changed if anyone had
+    // loaded it: moved aside whole rather than held in memory to be checked and copied.
+    if (existing.size() > documentjson::kMaxDocumentBytes) {
+        const qint64 size = existing.size();
+        existing.close();
+        const QString kind = check ? QStringLiteral("unreadable") : QStringLiteral("changed");
+        if (!moveAside(path, kind, backup)) {
+            emit writeFailed(path,
+                QStringLiteral("Keeping %1 aside as %2 failed, so it was not replaced.")
+                    .arg(QDir::toNativeSeparators(path), backup));
+            return false;
+        }
+        if (check) {
+            emit unreadableFileKept(path, backup,
+                documentfiles::shownName(QFileInfo(path).fileName()) + QStringLiteral(": ")
+                    + documentjson::tooLargeReason(size));
+        } else {
+            emit changedFileKept(path, backup);
+        }
+        return true;
+    }
     const QByteArray bytes = existing.readAll();
     existing.close();
     const Version version = Version::of(bytes);
 
-    QString backup;
     if (check && m_written.value(path) != version) {
         if (const std::optional<QString> reason = check(bytes)) {
             if (!keepCopy(path, bytes, QStringLiteral("unreadable"), backup)) {
@@ -229,17 +253,29 @@ bool DocumentWriter::keepAsideIfNeeded(const QString &path, const ContentCheck &
     return true;
 }
 
-bool DocumentWriter::keepCopy(
-    const QString &path, const QByteArray &bytes, const QString &kind, QString &backup)
+QString DocumentWriter::backupName(const QString &path, const QString &kind)
 {
     const QString base = path + u'.' + kind + u'-'
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    backup = base + QStringLiteral(".json");
+    QString backup = base + QStringLiteral(".json");
     for (int n = 2; QFileInfo::exists(backup); ++n)
         backup = base + u'-' + QString::number(n) + QStringLiteral(".json");
+    return backup;
+}
+
+bool DocumentWriter::keepCopy(
+    const QString &path, const QByteArray &bytes, const QString &kind, QString &backup)
+{
+    backup = backupName(path, kind);
     // The bytes that were checked, not whatever the file holds a moment later.
     QSaveFile copy(backup);
     return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+}
+
+bool DocumentWriter::moveAside(const QString &path, const QString &kind, QString &backup)
+{
+    backup = backupName(path, kind);
+    return QFile::rename(path, backup);
 }
 
 } // namespace velko

@@ -100,6 +100,8 @@ private:
     bool keepAsideIfNeeded(const QString &path, const ContentCheck &check);
     bool keepCopy(
         const QString &path, const QByteArray &bytes, const QString &kind, QString &backup);
+    bool moveAside(const QString &path, const QString &kind, QString &backup);
+    static QString backupName(const QString &path, const QString &kind);
 
     mutable QMutex m_mutex;
     QWaitCondition m_workAvailable;

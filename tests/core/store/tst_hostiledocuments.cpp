@@ -2,20 +2,20 @@
 // ends in the read error naming the file that the editors show, never in a crash or an
 // exhausted memory, and a later save keeps the file aside. The inputs are made at run time.
 
-#include "documents/documentreaderror.h"
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
+#include "storefixture.h"
 
+#include "store/constructorrouterepository.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace velko;
+using namespace velko::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,6 +23,21 @@ namespace {
 constexpr qint64 kMiB = 1024 * 1024;
 
 // The file written piece by piece, so that a 100 MB document never sits in the test's memory.
+QByteArray streamedMd5(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return hash.result().toHex();
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 void putFile(const QString &path, const QByteArrayList &pieces, qint64 repeatMiddle = 1)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -49,49 +64,33 @@ private slots:
     void endsInTheReadError();
     void boundsLeaveRealDocumentsAlone_data();
     void boundsLeaveRealDocumentsAlone();
+    void saveKeepsTheHostileFileAside_data();
     void saveKeepsTheHostileFileAside();
 
 private:
     // Reads the file through its store: none when it reads, else the error's message.
     std::optional<QString> readError(const QString &fileName);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    StoreFixture m_store;
     QString m_folder;
-    std::unique_ptr<DocumentWriter> m_writer;
-    std::unique_ptr<MuseumKeyStore> m_keys;
 };
 
 void TestHostileDocuments::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_folder = m_dir->path();
-    m_writer = std::make_unique<DocumentWriter>();
-    m_keys = std::make_unique<MuseumKeyStore>(u"VelkoConstructorTest"_s, nullptr);
+    QVERIFY(m_store.setUp());
+    m_folder = m_store.folder();
 }
 
 void TestHostileDocuments::cleanup()
 {
-    m_writer.reset();
-    m_keys.reset();
-    m_dir.reset();
+    m_store.tearDown();
 }
 
 std::optional<QString> TestHostileDocuments::readError(const QString &fileName)
 {
-    try {
-        if (fileName == u"routes.json")
-            ConstructorRouteRepository(*m_writer).getModel(m_folder);
-        else if (fileName == u"exhibits.json")
-            ConstructorExhibitRepository(*m_writer).getModel(m_folder);
-        else if (fileName == u"excursion.json")
-            ConstructorExcursionRepository(*m_writer).getModel(m_folder);
-        else
-            ConstructorMuseumRepository(*m_writer, *m_keys).getModel(m_folder);
-        return std::nullopt;
-    } catch (const DocumentReadError &error) {
-        return error.message();
-    }
+    if (const auto error = m_store.readError(fileName))
+        return error->message();
+    return std::nullopt;
 }
 
 void TestHostileDocuments::endsInTheReadError_data()
@@ -173,22 +172,49 @@ void TestHostileDocuments::boundsLeaveRealDocumentsAlone()
     QCOMPARE(readError(fileName), message);
 }
 
-// The author's next save keeps the unreadable file byte for byte instead of losing it.
+// The author's next save keeps the unreadable file byte for byte instead of losing it; one too
+// large for any reader is moved aside as it stands, never read into memory to be copied.
+void TestHostileDocuments::saveKeepsTheHostileFileAside_data()
+{
+    QTest::addColumn<QByteArrayList>("pieces"); // the middle piece is repeated
+    QTest::addColumn<qint64>("repeat");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("moved");
+
+    QTest::newRow("nested 100,000 deep: checked and copied")
+        << QByteArrayList{QByteArray(100000, '['), "]"} << qint64(100000)
+        << u"texts/routes.json: nested too deeply at byte 256 (more than 256 levels)"_s << false;
+    QTest::newRow("40 MB: moved aside unread")
+        << QByteArrayList{"[", QByteArray(kMiB, ' '), "]"} << qint64(40)
+        << u"texts/routes.json: the document is too large (40.0 MB, at most 32.0 MB)"_s << true;
+}
+
 void TestHostileDocuments::saveKeepsTheHostileFileAside()
 {
-    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(qint64, repeat);
+    QFETCH(QString, reason);
+    QFETCH(bool, moved);
     const QString path = m_folder + u"/texts/routes.json"_s;
-    putFile(path, {deep});
-    ConstructorRouteRepository routes(*m_writer);
+    putFile(path, pieces, repeat);
+    const QByteArray digest = streamedMd5(path);
+    const ino_t inode = inodeOf(path);
+
+    QSignalSpy kept(&m_store.writer(), &DocumentWriter::unreadableFileKept);
+    ConstructorRouteRepository routes(m_store.writer());
     routes.saveModel(
         {ConstructorPartialRouteModel({u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s}})}, m_folder);
-    m_writer->waitForPendingWrites();
+    m_store.writer().waitForPendingWrites();
+
     const QStringList backups
         = QDir(m_folder + u"/texts"_s).entryList({u"routes.json.unreadable-*"_s}, QDir::Files);
     QCOMPARE(backups.size(), 1);
-    QFile backup(m_folder + u"/texts/"_s + backups.first());
-    QVERIFY(backup.open(QIODevice::ReadOnly));
-    QCOMPARE(backup.readAll(), deep);
+    const QString backup = m_folder + u"/texts/"_s + backups.first();
+    QCOMPARE(streamedMd5(backup), digest);
+    QCOMPARE(inodeOf(backup) == inode, moved);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().at(1).toString(), backup);
+    QCOMPARE(kept.first().at(2).toString(), reason);
     QCOMPARE(routes.getModel(m_folder)->size(), 1);
 }
 
