@@ -1,5 +1,14 @@
-# Build speed: precompiled headers for the heavy headers nearly every file pulls in (Qt,
-# nlohmann::json, QCoro, QtTest) and a faster linker than GNU ld when one is installed.
+# Build speed: each target's files compiled in batches, precompiled headers for the heavy headers
+# nearly every file pulls in (Qt, nlohmann::json, QCoro, QtTest) and a faster linker than GNU ld
+# when one is installed. Figures in docs/performance.md.
+
+# A batch parses the heavy headers and instantiates their templates once for all its files. Off
+# for quicker rebuilds of a single changed file while working on one library.
+option(VELKO_UNITY "Compile each target's files in batches" ON)
+if(VELKO_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+endif()
 
 option(VELKO_PCH "Precompile the common Qt, JSON and coroutine headers" ON)
 

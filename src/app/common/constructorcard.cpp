@@ -11,7 +11,7 @@
 namespace velko {
 
 namespace {
-constexpr int kRadius = 4;
+constexpr int kCardRadius = 4;
 } // namespace
 
 ConstructorCard::ConstructorCard(int number, std::optional<QString> title,
@@ -137,7 +137,7 @@ void ConstructorCard::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath clip;
-    clip.addRoundedRect(frame, kRadius, kRadius);
+    clip.addRoundedRect(frame, kCardRadius, kCardRadius);
     painter.fillPath(clip, isHovered() ? QColor(0x1A, 0x1A, 0x1A) : Theme::primary);
 
     const QRect target = pictureRect();

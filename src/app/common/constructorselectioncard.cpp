@@ -12,7 +12,7 @@
 namespace velko {
 
 namespace {
-constexpr int kRadius = 6;
+constexpr int kSelectionCardRadius = 6;
 } // namespace
 
 ConstructorSelectionCard::ConstructorSelectionCard(bool selected, const QString &text,
@@ -87,10 +87,10 @@ void ConstructorSelectionCard::paintEvent(QPaintEvent *)
     // Raised: a soft shadow below the card.
     const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -3);
     QPainterPath shadow;
-    shadow.addRoundedRect(card.translated(0, 2), kRadius, kRadius);
+    shadow.addRoundedRect(card.translated(0, 2), kSelectionCardRadius, kSelectionCardRadius);
     painter.fillPath(shadow, QColor(255, 255, 255, 25));
     QPainterPath body;
-    body.addRoundedRect(card, kRadius, kRadius);
+    body.addRoundedRect(card, kSelectionCardRadius, kSelectionCardRadius);
     const QColor fill = m_selected ? Theme::secondary
         : isHovered()              ? QColor(0x26, 0x26, 0x26)
                                    : QColor(0x14, 0x14, 0x14);

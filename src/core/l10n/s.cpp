@@ -12,8 +12,6 @@ namespace {
 
 using Catalogue = QHash<QString, QString>;
 
-const QStringList kSupported = {QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")};
-
 struct Lookup
 {
     QHash<QString, Catalogue> catalogues; // by accepted locale name
@@ -58,10 +56,17 @@ QString S::canonicalizedLocale(const QString &name)
     return normalized.left(cut).toLower() + QLatin1Char('_') + normalized.mid(cut + 1).toUpper();
 }
 
+const QStringList &S::interfaceLanguages()
+{
+    static const QStringList languages{
+        QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")};
+    return languages;
+}
+
 bool S::initializeMessages(const QString &localeName)
 {
     const QString language = languagePart(localeName);
-    if (!kSupported.contains(language))
+    if (!interfaceLanguages().contains(language))
         return false;
     Lookup &state = lookupState();
     if (!state.catalogues.contains(language))

@@ -1,5 +1,7 @@
 #include "toolkittranslations.h"
 
+#include "s.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -10,8 +12,6 @@
 namespace velko {
 
 namespace {
-
-const QStringList kSupported = {QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")};
 
 std::unique_ptr<QTranslator> &installed()
 {
@@ -46,7 +46,7 @@ QString ToolkitTranslations::systemLanguage()
     for (const QString &name : QLocale::system().uiLanguages()) {
         const QString language
             = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (kSupported.contains(language))
+        if (S::interfaceLanguages().contains(language))
             return language;
     }
     return QStringLiteral("en");
