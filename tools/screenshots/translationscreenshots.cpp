@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,6 +120,10 @@ void translationScreenshots(const QString &output)
             velko::TranslationImportFileChosen{returned});
         QTest::qWait(600);
         if (auto *dialog = root.findChild<velko::TranslationImportDialog *>()) {
+            // The Latvian picture shows the held-back text accepted, the English one not.
+            QTableWidget *table = dialog->table();
+            if (language == QStringLiteral("lv") && table->rowCount() > 0)
+                table->item(table->rowCount() - 1, 0)->setCheckState(Qt::Checked);
             QTest::qWait(200);
             savePicture(dialog->renderOverWindow(), output,
                 QStringLiteral("translation-import-") + language);

@@ -13,7 +13,7 @@ namespace velko {
 namespace {
 constexpr double kHeight = 670;
 constexpr double kSide = 14;
-constexpr double kAspect = 83.0 / 154.0;
+constexpr double kRouteAspect = 83.0 / 154.0;
 } // namespace
 
 Route::Route(const RouteModel &model, const QString &projectFolder, double k, QWidget *parent)
@@ -44,7 +44,7 @@ void Route::resizeEvent(QResizeEvent *event)
     // The picture box is as large as fits the box at 83 : 154, centred at the top.
     QSize picture = QSize(83, 154).scaled(box.size(), Qt::KeepAspectRatio);
     if (picture.width() > box.width())
-        picture = QSize(box.width(), qRound(box.width() / kAspect));
+        picture = QSize(box.width(), qRound(box.width() / kRouteAspect));
     m_picture->setGeometry(
         box.left() + (box.width() - picture.width()) / 2, 0, picture.width(), picture.height());
     const QSize directions = m_directions->sizeHint();

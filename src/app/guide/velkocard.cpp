@@ -9,7 +9,7 @@
 namespace velko {
 
 namespace {
-constexpr double kAspect = 340.0 / 191.0;
+constexpr double kCardAspect = 340.0 / 191.0;
 constexpr double kSideMargin = 10;
 constexpr double kVerticalMargin = 4;
 constexpr double kInner = 8;
@@ -60,13 +60,13 @@ QRect VelkoCard::box() const
     const int left = qRound(kSideMargin * m_k);
     const int top = qRound(kVerticalMargin * m_k);
     const int width = qMax(0, this->width() - 2 * left);
-    return QRect(left, top, width, qRound(width / kAspect));
+    return QRect(left, top, width, qRound(width / kCardAspect));
 }
 
 int VelkoCard::heightForWidth(int width) const
 {
     const double inner = qMax(0.0, width - 2 * kSideMargin * m_k);
-    return qRound(inner / kAspect + 2 * kVerticalMargin * m_k);
+    return qRound(inner / kCardAspect + 2 * kVerticalMargin * m_k);
 }
 
 QSize VelkoCard::sizeHint() const

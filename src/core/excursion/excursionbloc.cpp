@@ -5,14 +5,13 @@
 #include "store/constructorexcursionrepository.h"
 #include "store/constructorexhibitrepository.h"
 #include "store/constructorrouterepository.h"
+#include "utils/contentlanguages.h"
 
 #include <QTimer>
 
 namespace velko {
 
 namespace {
-
-const QString kBaseLanguage = QStringLiteral("en");
 
 // A stored list, empty when its document is missing; a read failure empties it and is noted.
 template <typename Store>

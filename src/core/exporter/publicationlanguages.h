@@ -2,6 +2,7 @@
 
 #include "exporter/orderedtextset.h"
 #include "models/localization.h"
+#include "utils/contentlanguages.h"
 
 #include <QList>
 
@@ -11,9 +12,6 @@ namespace velko {
 
 class ConstructorCompleteExcursionModel;
 class ConstructorCompleteMuseumModel;
-
-// Every per-language lookup of a publication falls back to this language.
-inline const QString kBaseLanguage = QStringLiteral("en");
 
 // The languages of a list of per-language records, in list order.
 template <typename T> LanguageSet getLocFieldLanguages(const QList<Localization<T>> &records)

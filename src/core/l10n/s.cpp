@@ -1,5 +1,7 @@
 #include "s.h"
 
+#include "utils/contentlanguages.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -56,17 +58,10 @@ QString S::canonicalizedLocale(const QString &name)
     return normalized.left(cut).toLower() + QLatin1Char('_') + normalized.mid(cut + 1).toUpper();
 }
 
-const QStringList &S::interfaceLanguages()
-{
-    static const QStringList languages{
-        QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")};
-    return languages;
-}
-
 bool S::initializeMessages(const QString &localeName)
 {
     const QString language = languagePart(localeName);
-    if (!interfaceLanguages().contains(language))
+    if (!supportedInterfaceLanguages().contains(language))
         return false;
     Lookup &state = lookupState();
     if (!state.catalogues.contains(language))

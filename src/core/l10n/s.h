@@ -24,8 +24,6 @@ public:
     static QString currentLocale();
     // Canonical form of a locale name: lowercase language, uppercase country, underscore between.
     static QString canonicalizedLocale(const QString &name);
-    // The languages the interface speaks: "en", "lv", "ru".
-    static const QStringList &interfaceLanguages();
     // Every key of the catalogue of a supported language ("en", "lv", "ru"), for checks.
     static QStringList catalogueKeys(const QString &language);
 

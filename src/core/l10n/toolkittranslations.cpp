@@ -1,6 +1,6 @@
 #include "toolkittranslations.h"
 
-#include "s.h"
+#include "utils/contentlanguages.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -46,7 +46,7 @@ QString ToolkitTranslations::systemLanguage()
     for (const QString &name : QLocale::system().uiLanguages()) {
         const QString language
             = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (S::interfaceLanguages().contains(language))
+        if (supportedInterfaceLanguages().contains(language))
             return language;
     }
     return QStringLiteral("en");

@@ -4,14 +4,11 @@
 #include "models/fieldnames.h"
 #include "settings/constructorsettingsrepository.h"
 #include "store/constructormuseumrepository.h"
+#include "utils/contentlanguages.h"
 
 #include <QTimer>
 
 namespace velko {
-
-namespace {
-const QString kBaseLanguage = QStringLiteral("en");
-}
 
 MuseumBloc::MuseumBloc(ConstructorMuseumRepository &museums,
                        ConstructorSettingsRepository &settings, QObject *parent)

@@ -4,7 +4,7 @@ namespace velko {
 
 namespace {
 
-QString quoted(const QString &text)
+QString csvQuoted(const QString &text)
 {
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\""))
         + QLatin1Char('"');
@@ -14,7 +14,7 @@ QString row(const QStringList &fields)
 {
     QStringList cells;
     for (const QString &field : fields)
-        cells.append(quoted(field));
+        cells.append(csvQuoted(field));
     return cells.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 

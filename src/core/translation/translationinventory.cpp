@@ -32,7 +32,7 @@ QList<TranslatableField> readFields(
     return fields;
 }
 
-QString quoted(const QString &name)
+QString curlyQuoted(const QString &name)
 {
     return name.isEmpty() ? QString() : QStringLiteral(" \u201C%1\u201D").arg(name);
 }
@@ -79,23 +79,23 @@ QString itemDescription(const TranslatableItem &item, int shownPosition, int mod
 {
     switch (item.kind) {
     case TranslatableItemKind::museum:
-        return QStringLiteral("Museum") + quoted(item.name);
+        return QStringLiteral("Museum") + curlyQuoted(item.name);
     case TranslatableItemKind::excursion:
-        return QStringLiteral("Excursion%1 (ID %2)").arg(quoted(item.name)).arg(item.position);
+        return QStringLiteral("Excursion%1 (ID %2)").arg(curlyQuoted(item.name)).arg(item.position);
     case TranslatableItemKind::exhibit:
         return QStringLiteral("Exhibit%1 (number %2 in the exhibit list)")
-            .arg(quoted(item.name))
+            .arg(curlyQuoted(item.name))
             .arg(item.position + 1);
     case TranslatableItemKind::module:
         return QStringLiteral("Exhibit%1 (number %2 in the exhibit list), %3 module %4 of %5")
-            .arg(quoted(item.name))
+            .arg(curlyQuoted(item.name))
             .arg(item.position + 1)
             .arg(additionalModuleKindName(item.moduleKind))
             .arg(shownPosition + 1)
             .arg(moduleCount);
     case TranslatableItemKind::route:
         return QStringLiteral("Route%1 (number %2 in the route list)")
-            .arg(quoted(item.name))
+            .arg(curlyQuoted(item.name))
             .arg(item.position + 1);
     }
     return {};

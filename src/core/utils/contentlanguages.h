@@ -7,6 +7,10 @@
 
 namespace velko {
 
+// The language every item begins with and keeps, and the one every per-language lookup of a
+// publication falls back to.
+inline const QString kBaseLanguage = QStringLiteral("en");
+
 // The 22 content-language tags in the order the language dialog offers them. Several are country
 // codes, because the same tag names the flag shown for it.
 const QStringList &contentLanguageTags();
