@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <memory>
+
 namespace velko {
 
 TranslationBloc::TranslationBloc(
@@ -18,7 +20,10 @@ TranslationBloc::TranslationBloc(
 
 void TranslationBloc::add(const TranslationEvent &event)
 {
-    QTimer::singleShot(0, this, [this, event] { handle(event); });
+    // Held by pointer: a copy of the variant inside the timer's functor makes GCC 12 warn about
+    // an uninitialised member once the call is inlined.
+    QTimer::singleShot(0, this,
+        [this, queued = std::make_shared<const TranslationEvent>(event)] { handle(*queued); });
 }
 
 void TranslationBloc::load(TranslationState &next)
