@@ -1,5 +1,7 @@
 #include "theme.h"
 
+#include "common/assets.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -79,8 +81,16 @@ QScrollBar:horizontal { background: black; height: 10px; }
 QScrollBar::handle:horizontal { background: #555; border-radius: 5px; min-width: 24px; }
 QDialog { background: black; }
 QMenu { background: black; color: white; border: 1px solid #444; }
+QCheckBox::indicator, QRadioButton::indicator, QAbstractItemView::indicator {
+    width: 14px; height: 14px; border: 2px solid #B0BEC5; border-radius: 3px; background: black;
+}
+QRadioButton::indicator { border-radius: 9px; }
+QCheckBox::indicator:checked, QAbstractItemView::indicator:checked {
+    border-color: %1; background: %1; image: url(%3);
+}
+QRadioButton::indicator:checked { border: 4px solid %1; width: 10px; height: 10px; }
 )")
-        .arg(turquoise, red);
+        .arg(turquoise, red, assetPath(QStringLiteral("icons/check.svg")));
 }
 
 } // namespace velko

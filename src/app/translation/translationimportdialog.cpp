@@ -1,6 +1,5 @@
 #include "translationimportdialog.h"
 
-#include "common/assets.h"
 #include "l10n/s.h"
 #include "translationlabels.h"
 
@@ -55,13 +54,6 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
     m_table->setWordWrap(true);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setMinimumHeight(380);
-    // The style's own check box is drawn dark on the dark table; this one stands out.
-    m_table->setStyleSheet(
-        QStringLiteral("QTableWidget::indicator { width: 16px; height: 16px; border-radius: 3px; "
-                       "border: 2px solid #B0BEC5; background: transparent; }"
-                       "QTableWidget::indicator:checked { border-color: #4DB6AC; "
-                       "background: #4DB6AC; image: url(%1); }")
-            .arg(assetPath(QStringLiteral("icons/check.svg"))));
     m_table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: #263238; color: white; "
                        "padding: 4px; border: none; border-right: 1px solid black; }"));
