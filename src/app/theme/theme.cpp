@@ -81,6 +81,9 @@ QScrollBar:horizontal { background: black; height: 10px; }
 QScrollBar::handle:horizontal { background: #555; border-radius: 5px; min-width: 24px; }
 QDialog { background: black; }
 QMenu { background: black; color: white; border: 1px solid #444; }
+QHeaderView::section {
+    background: #263238; color: white; padding: 4px; border: none; border-right: 1px solid black;
+}
 QCheckBox::indicator, QRadioButton::indicator, QAbstractItemView::indicator {
     width: 14px; height: 14px; border: 2px solid #B0BEC5; border-radius: 3px; background: black;
 }

@@ -166,8 +166,12 @@ void TranslationImportDialog::retranslate()
         m_table->item(row, kStatus)->setText(status);
         const TranslationChange &change = m_plan.changes.at(row);
         const TranslatableItem *item = m_inventory.item(change.unit.itemId);
-        const QString itemText = (item ? translationItemLabel(*item).trimmed() : QString())
-            + QStringLiteral("\n") + translationFieldLabel(change.unit.field);
+        // A module is named with its exhibit here, where it does not stand under it.
+        QString itemLabel = item ? translationItemLabel(*item).trimmed() : QString();
+        if (item && item->kind == TranslatableItemKind::module && !item->name.isEmpty())
+            itemLabel = item->name + QStringLiteral(" \u00B7 ") + itemLabel;
+        const QString itemText
+            = itemLabel + QStringLiteral("\n") + translationFieldLabel(change.unit.field);
         m_table->item(row, kItem)->setText(itemText);
         m_table->item(row, kItem)->setToolTip(itemText);
     }
