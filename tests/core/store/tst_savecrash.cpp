@@ -66,11 +66,12 @@ int runSaver(const QString &folder)
     }
 }
 
-// Reads the child's reports until it has handed over the given number of saves.
-bool waitForSaves(QProcess &saver, int saves)
+// Reads the child's reports until it has made the given number of the report ('w' handed over,
+// 'd' finished).
+bool waitForReports(QProcess &saver, char report, int count)
 {
     QByteArray reports;
-    while (reports.count('w') < saves) {
+    while (reports.count(report) < count) {
         if (!saver.waitForReadyRead(30000))
             return false;
         reports += saver.readAllStandardOutput();
@@ -111,10 +112,12 @@ void TestSaveCrash::killedSaverLeavesAWholeDocument()
         saver.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(saver.waitForStarted());
 
-        // Every other kill lands within the write of the second save (the first one also checks
-        // the file left by the previous child); the others anywhere in the first saves.
-        if (kill % 2) {
-            QVERIFY(waitForSaves(saver, 2));
+        // A third of the kills land anywhere in the first saves (the first of those also checks
+        // the previous child's file); the others once the first or the second save has finished,
+        // within the next, so both documents are seen however slow the build (a sanitizer's is
+        // ten times slower).
+        if (const int finished = kill % 3) {
+            QVERIFY(waitForReports(saver, 'd', finished));
             QThread::msleep(random.bounded(15));
         } else {
             QThread::msleep(random.bounded(400));
