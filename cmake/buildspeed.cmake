@@ -58,3 +58,11 @@ if(VELKO_FAST_LINKER)
     endif()
   endforeach()
 endif()
+
+# velko_test_optimisation(<target>): test code at -Og in optimised builds. Added after the build
+# type's -O2, so it wins; a sanitizer or Debug build keeps its own level.
+function(velko_test_optimisation target)
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$" AND NOT VELKO_SANITIZE)
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
+endfunction()
