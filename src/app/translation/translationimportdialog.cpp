@@ -54,9 +54,6 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
     m_table->setWordWrap(true);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setMinimumHeight(380);
-    m_table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: #263238; color: white; "
-                       "padding: 4px; border: none; border-right: 1px solid black; }"));
     QHeaderView *header = m_table->horizontalHeader();
     header->setSectionResizeMode(kStatus, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(kItem, QHeaderView::ResizeToContents);

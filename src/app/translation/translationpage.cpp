@@ -55,10 +55,7 @@ TranslationPage::TranslationPage(QWidget *parent)
     m_matrix->setSelectionMode(QAbstractItemView::NoSelection);
     m_matrix->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_matrix->setMouseTracking(true);
-    // The theme paints headers light; the counts must stay readable on two lines.
-    m_matrix->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: #263238; color: white; "
-                       "padding: 4px; border: none; border-right: 1px solid black; }"));
+    // The counts stand on a second line of the header.
     m_matrix->horizontalHeader()->setMinimumHeight(52);
     m_export->setObjectName(QStringLiteral("translationExport"));
     m_import->setObjectName(QStringLiteral("translationImport"));
