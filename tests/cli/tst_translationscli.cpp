@@ -3,6 +3,7 @@
 
 #include "clirun.h"
 #include "goldenproject.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
@@ -12,6 +13,10 @@
 
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_translationscli {
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -155,5 +160,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslationsCli)
+VELKO_TEST_GUILESS_MAIN(TestTranslationsCli)
+
+} // namespace tst_translationscli
+} // namespace
 #include "tst_translationscli.moc"

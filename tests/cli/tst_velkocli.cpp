@@ -5,6 +5,7 @@
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
 #include "servicefaults.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 
 #include <QCryptographicHash>
@@ -17,6 +18,10 @@
 
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_velkocli {
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -373,5 +378,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVelkoCli)
+VELKO_TEST_GUILESS_MAIN(TestVelkoCli)
+
+} // namespace tst_velkocli
+} // namespace
 #include "tst_velkocli.moc"

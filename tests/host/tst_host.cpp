@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "suiteregistry.h"
 
 #include "platform/pluginregistry.h"
 #include "platform/standarddirectories.h"
@@ -9,6 +10,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_host {
 
 class HostTest : public QObject
 {
@@ -63,5 +68,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(HostTest)
+VELKO_TEST_MAIN(HostTest)
+
+} // namespace tst_host
+} // namespace
 #include "tst_host.moc"

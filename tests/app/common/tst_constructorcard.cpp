@@ -1,4 +1,5 @@
 #include "approot.h"
+#include "suiteregistry.h"
 
 #include "common/constructorcard.h"
 #include "common/createfabwrapper.h"
@@ -12,6 +13,10 @@
 using namespace velko;
 using velko::test::AppRoot;
 using velko::test::waitFor;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_constructorcard {
 
 class TestConstructorCard : public QObject
 {
@@ -96,5 +101,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConstructorCard)
+VELKO_TEST_MAIN(TestConstructorCard)
+
+} // namespace tst_constructorcard
+} // namespace
 #include "tst_constructorcard.moc"

@@ -1,4 +1,5 @@
 #include "approot.h"
+#include "suiteregistry.h"
 
 #include "common/deleteconfirmationdialog.h"
 
@@ -11,6 +12,10 @@
 using namespace velko;
 using velko::test::AppRoot;
 using velko::test::waitFor;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_deleteconfirmationdialog {
 
 class TestDeleteConfirmationDialog : public QObject
 {
@@ -94,5 +99,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeleteConfirmationDialog)
+VELKO_TEST_MAIN(TestDeleteConfirmationDialog)
+
+} // namespace tst_deleteconfirmationdialog
+} // namespace
 #include "tst_deleteconfirmationdialog.moc"

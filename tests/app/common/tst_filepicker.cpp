@@ -1,4 +1,5 @@
 #include "approot.h"
+#include "suiteregistry.h"
 
 #include "common/briefmessage.h"
 #include "common/filepicker.h"
@@ -18,7 +19,9 @@ using namespace velko;
 using velko::test::AppRoot;
 using velko::test::waitFor;
 
-Q_DECLARE_METATYPE(velko::AssetType)
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_filepicker {
 
 class TestFilePicker : public QObject
 {
@@ -166,5 +169,8 @@ private:
     QString m_folder;
 };
 
-QTEST_MAIN(TestFilePicker)
+VELKO_TEST_MAIN(TestFilePicker)
+
+} // namespace tst_filepicker
+} // namespace
 #include "tst_filepicker.moc"

@@ -1,4 +1,5 @@
 #include "approot.h"
+#include "suiteregistry.h"
 
 #include "common/flaggrid.h"
 #include "common/languagedialog.h"
@@ -16,7 +17,9 @@ using namespace velko;
 using velko::test::AppRoot;
 using velko::test::waitFor;
 
-Q_DECLARE_METATYPE(velko::LanguageDialogType)
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_languagedialog {
 
 namespace {
 const QStringList kAll = {
@@ -143,5 +146,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguageDialog)
+VELKO_TEST_MAIN(TestLanguageDialog)
+
+} // namespace tst_languagedialog
+} // namespace
 #include "tst_languagedialog.moc"

@@ -1,4 +1,5 @@
 #include "approot.h"
+#include "suiteregistry.h"
 
 #include "common/circleiconbutton.h"
 #include "common/flaggrid.h"
@@ -15,6 +16,10 @@
 using namespace velko;
 using velko::test::AppRoot;
 using velko::test::waitFor;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_localizationscaffold {
 
 namespace {
 
@@ -158,5 +163,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLocalizationScaffold)
+VELKO_TEST_MAIN(TestLocalizationScaffold)
+
+} // namespace tst_localizationscaffold
+} // namespace
 #include "tst_localizationscaffold.moc"

@@ -1,4 +1,5 @@
 #include "approot.h"
+#include "suiteregistry.h"
 
 #include "common/reorderableexpansiontile.h"
 #include "common/reorderablelist.h"
@@ -13,6 +14,10 @@
 using namespace velko;
 using velko::test::AppRoot;
 using velko::test::waitFor;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_reorderablelist {
 
 namespace {
 
@@ -171,5 +176,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReorderableList)
+VELKO_TEST_MAIN(TestReorderableList)
+
+} // namespace tst_reorderablelist
+} // namespace
 #include "tst_reorderablelist.moc"

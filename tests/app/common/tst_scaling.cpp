@@ -1,6 +1,7 @@
 #include "common/flaggrid.h"
 #include "common/pickerwidget.h"
 #include "common/velkoscreenutil.h"
+#include "suiteregistry.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,10 @@
 #include <QtTest>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_scaling {
 
 class ScalingTest : public QObject
 {
@@ -112,5 +117,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScalingTest)
+VELKO_TEST_MAIN(ScalingTest)
+
+} // namespace tst_scaling
+} // namespace
 #include "tst_scaling.moc"

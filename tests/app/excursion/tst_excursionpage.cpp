@@ -4,6 +4,7 @@
 
 #include "appfixture.h"
 #include "editordriver.h"
+#include "suiteregistry.h"
 
 #include "common/constructorcard.h"
 #include "common/deleteconfirmationdialog.h"
@@ -45,6 +46,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_excursionpage {
 
 namespace {
 
@@ -376,5 +381,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_project;
 };
 
-QTEST_MAIN(TestExcursionPage)
+VELKO_TEST_MAIN(TestExcursionPage)
+
+} // namespace tst_excursionpage
+} // namespace
 #include "tst_excursionpage.moc"

@@ -5,6 +5,7 @@
 
 #include "appfixture.h"
 #include "editordriver.h"
+#include "suiteregistry.h"
 
 #include "common/constructorcard.h"
 #include "common/createfabwrapper.h"
@@ -45,6 +46,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_exhibitpage {
 
 namespace {
 
@@ -483,5 +488,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_project;
 };
 
-QTEST_MAIN(TestExhibitPage)
+VELKO_TEST_MAIN(TestExhibitPage)
+
+} // namespace tst_exhibitpage
+} // namespace
 #include "tst_exhibitpage.moc"

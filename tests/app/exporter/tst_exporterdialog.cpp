@@ -9,6 +9,7 @@
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
 #include "servicefaults.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 
 #include "common/dialogframe.h"
@@ -39,6 +40,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_exporterdialog {
 using Json = nlohmann::json;
 
 class TestExporterDialog : public QObject
@@ -272,5 +277,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExporterDialog)
+VELKO_TEST_MAIN(TestExporterDialog)
+
+} // namespace tst_exporterdialog
+} // namespace
 #include "tst_exporterdialog.moc"

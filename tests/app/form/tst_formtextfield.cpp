@@ -2,6 +2,7 @@
 #include "form/formtextfield.h"
 #include "form/validators.h"
 #include "l10n/s.h"
+#include "suiteregistry.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -12,6 +13,10 @@
 #include <QTextEdit>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_formtextfield {
 
 class TestFormTextField : public QObject
 {
@@ -137,5 +142,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFormTextField)
+VELKO_TEST_MAIN(TestFormTextField)
+
+} // namespace tst_formtextfield
+} // namespace
 #include "tst_formtextfield.moc"

@@ -5,6 +5,7 @@
 
 #include "appfixture.h"
 #include "editordriver.h"
+#include "suiteregistry.h"
 
 #include "common/briefmessage.h"
 #include "common/createfabwrapper.h"
@@ -43,6 +44,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_editorwork {
 
 namespace {
 
@@ -273,5 +278,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_second;
 };
 
-QTEST_MAIN(TestEditorWork)
+VELKO_TEST_MAIN(TestEditorWork)
+
+} // namespace tst_editorwork
+} // namespace
 #include "tst_editorwork.moc"

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "suiteregistry.h"
 
 #include "common/flaggrid.h"
 #include "common/nativedialogs.h"
@@ -24,6 +25,10 @@
 
 using namespace velko;
 using velko::test::AppFixture;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_frame {
 
 namespace {
 
@@ -196,5 +201,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrameTest)
+VELKO_TEST_MAIN(FrameTest)
+
+} // namespace tst_frame
+} // namespace
 #include "tst_frame.moc"

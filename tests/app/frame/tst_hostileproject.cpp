@@ -3,6 +3,7 @@
 // The inputs are made at run time.
 #include "appfixture.h"
 #include "editordriver.h"
+#include "suiteregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_hostileproject {
 
 class TestHostileProject : public QObject
 {
@@ -88,5 +93,8 @@ void TestHostileProject::editorShowsTheReadError_data()
         << u"nested too deeply at byte 256 (more than 256 levels)"_s;
 }
 
-QTEST_MAIN(TestHostileProject)
+VELKO_TEST_MAIN(TestHostileProject)
+
+} // namespace tst_hostileproject
+} // namespace
 #include "tst_hostileproject.moc"

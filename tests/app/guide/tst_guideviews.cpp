@@ -15,6 +15,7 @@
 #include "l10n/s.h"
 #include "quiz/quizwithanswersbloc.h"
 #include "renderer/renderer.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 #include "theme/theme.h"
 
@@ -26,6 +27,10 @@
 
 using namespace velko;
 using namespace velko::test;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_guideviews {
 
 namespace {
 
@@ -363,5 +368,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(GuideViewsTest)
+VELKO_TEST_MAIN(GuideViewsTest)
+
+} // namespace tst_guideviews
+} // namespace
 #include "tst_guideviews.moc"

@@ -10,6 +10,7 @@
 #include "platform/audiosession.h"
 #include "platform/binarymessenger.h"
 #include "renderer/renderer.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 #include "theme/theme.h"
 
@@ -24,6 +25,10 @@
 using namespace velko;
 using namespace velko::test;
 using std::chrono::milliseconds;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_player {
 
 namespace {
 
@@ -190,5 +195,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlayerTest)
+VELKO_TEST_MAIN(PlayerTest)
+
+} // namespace tst_player
+} // namespace
 #include "tst_player.moc"

@@ -4,6 +4,7 @@
 
 #include "appfixture.h"
 #include "editordriver.h"
+#include "suiteregistry.h"
 
 #include "common/briefmessage.h"
 #include "common/filepicker.h"
@@ -42,6 +43,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_museumpage {
 
 namespace {
 
@@ -411,5 +416,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_project;
 };
 
-QTEST_MAIN(TestMuseumPage)
+VELKO_TEST_MAIN(TestMuseumPage)
+
+} // namespace tst_museumpage
+} // namespace
 #include "tst_museumpage.moc"

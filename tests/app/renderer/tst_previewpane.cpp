@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "suiteregistry.h"
 
 #include "frame/velkoconstructorframe.h"
 #include "guide/guidelabel.h"
@@ -17,6 +18,10 @@
 
 using namespace velko;
 using velko::test::AppFixture;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_previewpane {
 
 namespace {
 
@@ -83,5 +88,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(PreviewPaneTest)
+VELKO_TEST_MAIN(PreviewPaneTest)
+
+} // namespace tst_previewpane
+} // namespace
 #include "tst_previewpane.moc"

@@ -2,6 +2,7 @@
 // the window is not built; a write that fails later is told once, briefly.
 
 #include "appfixture.h"
+#include "suiteregistry.h"
 
 #include "common/briefmessage.h"
 #include "l10n/s.h"
@@ -25,6 +26,10 @@ using namespace velko;
 using velko::test::AppFixture;
 using velko::test::FakeHostMessenger;
 using velko::test::putFile;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_startup {
 
 class StartupTest : public QObject
 {
@@ -115,5 +120,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+VELKO_TEST_MAIN(StartupTest)
+
+} // namespace tst_startup
+} // namespace
 #include "tst_startup.moc"

@@ -1,7 +1,7 @@
 #include "common/briefmessage.h"
+#include "common/nativedialogs.h"
 #include "common/unsavedchangesdialog.h"
 #include "editordriver.h"
-#include "common/nativedialogs.h"
 #include "frame/lazypage.h"
 #include "l10n/s.h"
 #include "root/velkoconstructor.h"
@@ -10,6 +10,7 @@
 #include "routepainter/routepainterpage.h"
 #include "settings/constructorsettingsrepository.h"
 #include "settings/settingsbox.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 #include "theme/theme.h"
 
@@ -24,6 +25,10 @@
 #include <QVBoxLayout>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_routepainterpage {
 
 namespace {
 
@@ -568,5 +573,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRoutePainterPage)
+VELKO_TEST_MAIN(TestRoutePainterPage)
+
+} // namespace tst_routepainterpage
+} // namespace
 #include "tst_routepainterpage.moc"

@@ -4,6 +4,7 @@
 
 #include "appfixture.h"
 #include "editordriver.h"
+#include "suiteregistry.h"
 
 #include "common/briefmessage.h"
 #include "common/constructorcard.h"
@@ -48,6 +49,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_routepage {
 
 namespace {
 
@@ -508,5 +513,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_project;
 };
 
-QTEST_MAIN(TestRoutePage)
+VELKO_TEST_MAIN(TestRoutePage)
+
+} // namespace tst_routepage
+} // namespace
 #include "tst_routepage.moc"

@@ -4,6 +4,7 @@
 
 #include "appfixture.h"
 #include "goldenproject.h"
+#include "suiteregistry.h"
 
 #include "common/nativedialogs.h"
 #include "exhibit/constructorexhibitpage.h"
@@ -26,6 +27,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_translationpage {
 
 class TestTranslationPage : public QObject
 {
@@ -147,5 +152,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTranslationPage)
+VELKO_TEST_MAIN(TestTranslationPage)
+
+} // namespace tst_translationpage
+} // namespace
 #include "tst_translationpage.moc"

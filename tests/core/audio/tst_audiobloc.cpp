@@ -2,6 +2,7 @@
 #include "generatedpluginregistrant.h"
 #include "platform/audiosession.h"
 #include "platform/pluginregistry.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 #include "utils/printduration.h"
 
@@ -18,6 +19,10 @@
 
 using namespace velko;
 using std::chrono::milliseconds;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_audiobloc {
 
 namespace {
 
@@ -299,5 +304,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(AudioBlocTest)
+VELKO_TEST_MAIN(AudioBlocTest)
+
+} // namespace tst_audiobloc
+} // namespace
 #include "tst_audiobloc.moc"

@@ -8,12 +8,17 @@
 #include "complete/constructorparagraphmodulemodel.h"
 #include "complete/constructorphotomodulemodel.h"
 #include "complete/constructorquizmodulemodel.h"
+#include "suiteregistry.h"
 
 #include <QTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_completemodels {
 
 namespace {
 
@@ -167,5 +172,8 @@ void TestCompleteModels::stepsAreToldApartByType()
     QCOMPARE(second->locFields()[0].field.routeText, u"Go"_s);
 }
 
-QTEST_GUILESS_MAIN(TestCompleteModels)
+VELKO_TEST_GUILESS_MAIN(TestCompleteModels)
+
+} // namespace tst_completemodels
+} // namespace
 #include "tst_completemodels.moc"

@@ -5,13 +5,16 @@
 #include "documents/constructorpartialmuseummodel.h"
 #include "documents/constructorpartialroutemodel.h"
 #include "documents/documentreaderror.h"
+#include "suiteregistry.h"
 
 #include <QTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(velko::FormValue)
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_documentjson {
 
 namespace {
 
@@ -366,5 +369,8 @@ void TestDocumentJson::names()
     QCOMPARE(ConstructorPartialExcursionModel(0, {}, fields, {}).getName(), name);
 }
 
-QTEST_GUILESS_MAIN(TestDocumentJson)
+VELKO_TEST_GUILESS_MAIN(TestDocumentJson)
+
+} // namespace tst_documentjson
+} // namespace
 #include "tst_documentjson.moc"

@@ -2,6 +2,7 @@
 // nlohmann's compact dump writes for the same values, since files written before stay as they are.
 
 #include "documents/jsontextwriter.h"
+#include "suiteregistry.h"
 
 #include <QTest>
 
@@ -9,6 +10,10 @@
 
 using namespace velko;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_jsontextwriter {
 
 namespace {
 
@@ -103,5 +108,8 @@ void TestJsonTextWriter::numbersAndNesting()
     QCOMPARE(out.take(), dumped(expected));
 }
 
-QTEST_APPLESS_MAIN(TestJsonTextWriter)
+VELKO_TEST_APPLESS_MAIN(TestJsonTextWriter)
+
+} // namespace tst_jsontextwriter
+} // namespace
 #include "tst_jsontextwriter.moc"

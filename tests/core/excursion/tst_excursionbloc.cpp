@@ -9,6 +9,7 @@
 #include "store/constructorexhibitrepository.h"
 #include "store/constructorrouterepository.h"
 #include "store/documentwriter.h"
+#include "suiteregistry.h"
 
 #include "testsupport.h"
 
@@ -23,6 +24,10 @@ using namespace Qt::StringLiterals;
 using velko::test::fileContent;
 using velko::test::putFile;
 using velko::test::settle;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_excursionbloc {
 
 namespace {
 
@@ -98,9 +103,6 @@ struct Run
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Steps)
-Q_DECLARE_METATYPE(Events)
 
 class TestExcursionBloc : public QObject
 {
@@ -434,5 +436,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_project;
 };
 
-QTEST_GUILESS_MAIN(TestExcursionBloc)
+VELKO_TEST_GUILESS_MAIN(TestExcursionBloc)
+
+} // namespace tst_excursionbloc
+} // namespace
 #include "tst_excursionbloc.moc"

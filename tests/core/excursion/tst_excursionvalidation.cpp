@@ -3,11 +3,16 @@
 
 #include "complete/constructorcompleteroutemodel.h"
 #include "excursion/excursionvalidation.h"
+#include "suiteregistry.h"
 
 #include <QtTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_excursionvalidation {
 
 namespace {
 
@@ -27,10 +32,6 @@ QStringList linesFor(const FormFields &values, const QStringList &languages)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(velko::FormFields)
-Q_DECLARE_METATYPE(velko::FormValue)
-Q_DECLARE_METATYPE(std::optional<int>)
 
 class TestExcursionValidation : public QObject
 {
@@ -227,5 +228,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExcursionValidation)
+VELKO_TEST_GUILESS_MAIN(TestExcursionValidation)
+
+} // namespace tst_excursionvalidation
+} // namespace
 #include "tst_excursionvalidation.moc"

@@ -7,6 +7,7 @@
 #include "settings/settingsbox.h"
 #include "store/constructorexhibitrepository.h"
 #include "store/documentwriter.h"
+#include "suiteregistry.h"
 
 #include "testsupport.h"
 
@@ -20,6 +21,10 @@ using namespace Qt::StringLiterals;
 using velko::test::fileContent;
 using velko::test::putFile;
 using velko::test::settle;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_exhibitbloc {
 
 namespace {
 
@@ -80,8 +85,6 @@ struct Run
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(QList<int>)
 
 class TestExhibitBloc : public QObject
 {
@@ -385,5 +388,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_project;
 };
 
-QTEST_GUILESS_MAIN(TestExhibitBloc)
+VELKO_TEST_GUILESS_MAIN(TestExhibitBloc)
+
+} // namespace tst_exhibitbloc
+} // namespace
 #include "tst_exhibitbloc.moc"

@@ -2,19 +2,22 @@
 
 #include "complete/constructorparagraphmodulemodel.h"
 #include "exhibit/exhibitvalidation.h"
+#include "suiteregistry.h"
 
 #include <QtTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
 
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_exhibitvalidation {
+
 namespace {
 
 const QString kNoTitle = u"Экспонат должен иметь название на хотя бы одном языке"_s;
 
 } // namespace
-
-Q_DECLARE_METATYPE(velko::FormFields)
 
 class TestExhibitValidation : public QObject
 {
@@ -101,5 +104,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExhibitValidation)
+VELKO_TEST_GUILESS_MAIN(TestExhibitValidation)
+
+} // namespace tst_exhibitvalidation
+} // namespace
 #include "tst_exhibitvalidation.moc"

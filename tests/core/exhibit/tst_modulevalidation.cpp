@@ -10,11 +10,16 @@
 #include "exhibit/paragraphmodulevalidation.h"
 #include "exhibit/photomodulevalidation.h"
 #include "exhibit/quizmodulevalidation.h"
+#include "suiteregistry.h"
 
 #include <QtTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_modulevalidation {
 
 namespace {
 
@@ -44,8 +49,6 @@ PartialModulePtr module(AdditionalModuleKind kind, const FormFields &values)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(velko::FormFields)
 
 class TestModuleValidation : public QObject
 {
@@ -103,13 +106,13 @@ private slots:
         QFETCH(QStringList, lines);
         FormFields values = englishQuiz();
         values.insert(changes);
-        QCOMPARE(::quizLines(values, {u"en"_s, u"lv"_s}), lines);
+        QCOMPARE(tst_modulevalidation::quizLines(values, {u"en"_s, u"lv"_s}), lines);
     }
 
     void emptyQuizGivesTheFirstStepOnly()
     {
-        QCOMPARE(::quizLines({}, {u"en"_s}), QStringList{kQuizIncomplete});
-        QCOMPARE(::quizLines(englishQuiz(), {}), QStringList{kQuizIncomplete});
+        QCOMPARE(tst_modulevalidation::quizLines({}, {u"en"_s}), QStringList{kQuizIncomplete});
+        QCOMPARE(tst_modulevalidation::quizLines(englishQuiz(), {}), QStringList{kQuizIncomplete});
     }
 
     void quizConversion()
@@ -298,5 +301,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestModuleValidation)
+VELKO_TEST_GUILESS_MAIN(TestModuleValidation)
+
+} // namespace tst_modulevalidation
+} // namespace
 #include "tst_modulevalidation.moc"

@@ -5,6 +5,7 @@
 
 #include "guideserviceprocess.h"
 #include "runtask.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 
 #include "exporter/assetupload.h"
@@ -24,6 +25,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_assetreplacedduringupload {
 using Json = nlohmann::json;
 
 class TestAssetReplacedDuringUpload : public QObject
@@ -119,5 +124,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAssetReplacedDuringUpload)
+VELKO_TEST_GUILESS_MAIN(TestAssetReplacedDuringUpload)
+
+} // namespace tst_assetreplacedduringupload
+} // namespace
 #include "tst_assetreplacedduringupload.moc"

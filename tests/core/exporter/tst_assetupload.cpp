@@ -4,6 +4,7 @@
 
 #include "guideserviceprocess.h"
 #include "runtask.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 
 #include "complete/constructorcompleteexcursionmodel.h"
@@ -28,10 +29,13 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_assetupload {
 using Json = nlohmann::json;
 
 namespace {
-
 
 ConstructorCompleteMuseumModel museum(const QString &photo)
 {
@@ -64,8 +68,6 @@ ConstructorCompleteExcursionModel tour(const QString &picture)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(QList<velko::wire::AssetInfo>)
 
 class TestAssetUpload : public QObject
 {
@@ -268,5 +270,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAssetUpload)
+VELKO_TEST_GUILESS_MAIN(TestAssetUpload)
+
+} // namespace tst_assetupload
+} // namespace
 #include "tst_assetupload.moc"

@@ -5,6 +5,7 @@
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
 #include "servicefaults.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 
 #include "exporter/exporterbloc.h"
@@ -27,6 +28,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_exporterbloc {
 using Json = nlohmann::json;
 
 namespace {
@@ -37,8 +42,6 @@ template <typename T> const T *as(const ExporterState &state)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(velko::VelkoErrorDescription)
 
 class TestExporterBloc : public QObject
 {
@@ -427,5 +430,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExporterBloc)
+VELKO_TEST_GUILESS_MAIN(TestExporterBloc)
+
+} // namespace tst_exporterbloc
+} // namespace
 #include "tst_exporterbloc.moc"

@@ -9,11 +9,16 @@
 #include "complete/constructorphotomodulemodel.h"
 #include "exporter/fullmuseumassembly.h"
 #include "exporter/publicationlanguages.h"
+#include "suiteregistry.h"
 
 #include <QtTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_fullmuseumassembly {
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -181,5 +186,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFullMuseumAssembly)
+VELKO_TEST_GUILESS_MAIN(TestFullMuseumAssembly)
+
+} // namespace tst_fullmuseumassembly
+} // namespace
 #include "tst_fullmuseumassembly.moc"

@@ -2,6 +2,7 @@
 // texts and order the export shows; and the golden publication document of a small project.
 
 #include "goldenproject.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 
 #include "exporter/fullmuseumassembly.h"
@@ -21,6 +22,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_projectvalidation {
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -302,5 +307,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProjectValidation)
+VELKO_TEST_GUILESS_MAIN(TestProjectValidation)
+
+} // namespace tst_projectvalidation
+} // namespace
 #include "tst_projectvalidation.moc"

@@ -6,11 +6,16 @@
 #include "complete/constructorcompletemuseummodel.h"
 #include "complete/constructorcompleteroutemodel.h"
 #include "exporter/publicationlanguages.h"
+#include "suiteregistry.h"
 
 #include <QtTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_publicationlanguages {
 
 namespace {
 
@@ -51,8 +56,6 @@ ConstructorCompleteMuseumModel museum(const QStringList &nameLanguages)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(velko::ExcursionSteps)
 
 class TestPublicationLanguages : public QObject
 {
@@ -144,5 +147,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPublicationLanguages)
+VELKO_TEST_GUILESS_MAIN(TestPublicationLanguages)
+
+} // namespace tst_publicationlanguages
+} // namespace
 #include "tst_publicationlanguages.moc"

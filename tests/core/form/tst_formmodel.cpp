@@ -1,13 +1,16 @@
 #include "form/formmodel.h"
 #include "form/validators.h"
 #include "l10n/s.h"
+#include "suiteregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace velko;
 
-Q_DECLARE_METATYPE(velko::Validator)
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_formmodel {
 
 namespace {
 
@@ -254,5 +257,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFormModel)
+VELKO_TEST_GUILESS_MAIN(TestFormModel)
+
+} // namespace tst_formmodel
+} // namespace
 #include "tst_formmodel.moc"

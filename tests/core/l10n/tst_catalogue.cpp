@@ -1,8 +1,13 @@
 #include "l10n/s.h"
+#include "suiteregistry.h"
 
 #include <QtTest>
 
 using velko::S;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_catalogue {
 
 class CatalogueTest : public QObject
 {
@@ -107,5 +112,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CatalogueTest)
+VELKO_TEST_GUILESS_MAIN(CatalogueTest)
+
+} // namespace tst_catalogue
+} // namespace
 #include "tst_catalogue.moc"

@@ -1,11 +1,16 @@
 // Qt's own texts follow the interface language, from the translations Qt ships.
 
 #include "l10n/toolkittranslations.h"
+#include "suiteregistry.h"
 
 #include <QCoreApplication>
 #include <QtTest>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_toolkittranslations {
 
 class ToolkitTranslationsTest : public QObject
 {
@@ -55,5 +60,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ToolkitTranslationsTest)
+VELKO_TEST_GUILESS_MAIN(ToolkitTranslationsTest)
+
+} // namespace tst_toolkittranslations
+} // namespace
 #include "tst_toolkittranslations.moc"

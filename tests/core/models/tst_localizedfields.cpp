@@ -7,14 +7,16 @@
 #include "models/localizednames.h"
 #include "models/localrequired.h"
 #include "models/locfieldsexhibitmodel.h"
+#include "suiteregistry.h"
 
 #include <QTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(velko::FormValue)
-Q_DECLARE_METATYPE(velko::FieldLocationType)
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_localizedfields {
 
 class TestLocalizedFields : public QObject
 {
@@ -203,5 +205,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLocalizedFields)
+VELKO_TEST_GUILESS_MAIN(TestLocalizedFields)
+
+} // namespace tst_localizedfields
+} // namespace
 #include "tst_localizedfields.moc"

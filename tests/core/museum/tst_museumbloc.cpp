@@ -8,6 +8,7 @@
 #include "store/constructormuseumrepository.h"
 #include "store/documentwriter.h"
 #include "store/museumkeystore.h"
+#include "suiteregistry.h"
 
 #include "testsupport.h"
 
@@ -23,6 +24,10 @@ using namespace Qt::StringLiterals;
 using velko::test::fileContent;
 using velko::test::putFile;
 using velko::test::settle;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_museumbloc {
 
 namespace {
 
@@ -278,5 +283,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_project;
 };
 
-QTEST_GUILESS_MAIN(TestMuseumBloc)
+VELKO_TEST_GUILESS_MAIN(TestMuseumBloc)
+
+} // namespace tst_museumbloc
+} // namespace
 #include "tst_museumbloc.moc"

@@ -1,11 +1,16 @@
 // The museum's completeness check and its conversion into the complete museum.
 
 #include "museum/museumvalidation.h"
+#include "suiteregistry.h"
 
 #include <QtTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_museumvalidation {
 
 namespace {
 
@@ -27,8 +32,6 @@ QStringList linesFor(const FormFields &values, const QStringList &languages)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(velko::FormFields)
 
 class TestMuseumValidation : public QObject
 {
@@ -177,5 +180,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMuseumValidation)
+VELKO_TEST_GUILESS_MAIN(TestMuseumValidation)
+
+} // namespace tst_museumvalidation
+} // namespace
 #include "tst_museumvalidation.moc"

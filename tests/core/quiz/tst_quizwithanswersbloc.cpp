@@ -1,9 +1,14 @@
 #include "quiz/quizwithanswersbloc.h"
+#include "suiteregistry.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_quizwithanswersbloc {
 
 class QuizWithAnswersBlocTest : public QObject
 {
@@ -26,5 +31,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(QuizWithAnswersBlocTest)
+VELKO_TEST_MAIN(QuizWithAnswersBlocTest)
+
+} // namespace tst_quizwithanswersbloc
+} // namespace
 #include "tst_quizwithanswersbloc.moc"

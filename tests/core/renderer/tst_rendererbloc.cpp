@@ -2,6 +2,7 @@
 // changes nothing.
 
 #include "renderer/rendererbloc.h"
+#include "suiteregistry.h"
 
 #include "testsupport.h"
 
@@ -14,6 +15,10 @@ using namespace Qt::StringLiterals;
 using velko::test::fileContent;
 using velko::test::putFile;
 using velko::test::settle;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_rendererbloc {
 
 namespace {
 
@@ -110,5 +115,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRendererBloc)
+VELKO_TEST_GUILESS_MAIN(TestRendererBloc)
+
+} // namespace tst_rendererbloc
+} // namespace
 #include "tst_rendererbloc.moc"

@@ -2,6 +2,7 @@
 #include "routepainter/routepainterbloc.h"
 #include "routepainter/routepin.h"
 #include "routepainter/suggestedroutefilename.h"
+#include "suiteregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,10 @@
 #include <QTest>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_routepainter {
 
 namespace {
 
@@ -533,5 +538,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRoutePainter)
+VELKO_TEST_GUILESS_MAIN(TestRoutePainter)
+
+} // namespace tst_routepainter
+} // namespace
 #include "tst_routepainter.moc"

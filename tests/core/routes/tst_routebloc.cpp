@@ -6,6 +6,7 @@
 #include "settings/settingsbox.h"
 #include "store/constructorrouterepository.h"
 #include "store/documentwriter.h"
+#include "suiteregistry.h"
 
 #include "testsupport.h"
 
@@ -21,6 +22,10 @@ using namespace Qt::StringLiterals;
 using velko::test::fileContent;
 using velko::test::putFile;
 using velko::test::settle;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_routebloc {
 
 namespace {
 
@@ -67,8 +72,6 @@ struct Run
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TestRouteBloc : public QObject
 {
@@ -327,5 +330,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_project;
 };
 
-QTEST_GUILESS_MAIN(TestRouteBloc)
+VELKO_TEST_GUILESS_MAIN(TestRouteBloc)
+
+} // namespace tst_routebloc
+} // namespace
 #include "tst_routebloc.moc"

@@ -1,13 +1,16 @@
 // A route's completeness check and its conversion into the complete route.
 
 #include "routes/routevalidation.h"
+#include "suiteregistry.h"
 
 #include <QtTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(velko::FormFields)
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_routevalidation {
 
 class TestRouteValidation : public QObject
 {
@@ -98,5 +101,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRouteValidation)
+VELKO_TEST_GUILESS_MAIN(TestRouteValidation)
+
+} // namespace tst_routevalidation
+} // namespace
 #include "tst_routevalidation.moc"

@@ -5,11 +5,16 @@
 #include "service/jsonserializableconverter.h"
 #include "service/responseerror.h"
 #include "service/result.h"
+#include "suiteregistry.h"
 #include "wire/assetinfo.h"
 
 #include <QtTest>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_servicebasics {
 using Json = nlohmann::ordered_json;
 
 class ServiceBasicsTest : public QObject
@@ -167,5 +172,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ServiceBasicsTest)
+VELKO_TEST_GUILESS_MAIN(ServiceBasicsTest)
+
+} // namespace tst_servicebasics
+} // namespace
 #include "tst_servicebasics.moc"

@@ -2,6 +2,7 @@
 
 #include "guideserviceprocess.h"
 #include "runtask.h"
+#include "suiteregistry.h"
 
 #include "service/assetfileerror.h"
 #include "service/authentication.h"
@@ -17,6 +18,10 @@
 #include <memory>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_serviceclient {
 using Json = nlohmann::json;
 
 namespace {
@@ -570,5 +575,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ServiceClientTest)
+VELKO_TEST_GUILESS_MAIN(ServiceClientTest)
+
+} // namespace tst_serviceclient
+} // namespace
 #include "tst_serviceclient.moc"

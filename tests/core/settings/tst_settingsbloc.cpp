@@ -2,6 +2,7 @@
 #include "settings/constructorsettingsrepository.h"
 #include "settings/settingsbloc.h"
 #include "settings/settingsbox.h"
+#include "suiteregistry.h"
 #include "utils/contentlanguages.h"
 
 #include <QSignalSpy>
@@ -9,6 +10,10 @@
 #include <QtTest>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_settingsbloc {
 
 namespace {
 
@@ -133,5 +138,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsBlocTest)
+VELKO_TEST_GUILESS_MAIN(SettingsBlocTest)
+
+} // namespace tst_settingsbloc
+} // namespace
 #include "tst_settingsbloc.moc"

@@ -4,6 +4,7 @@
 
 #include "settings/settingsbox.h"
 #include "settings/settingsboxerror.h"
+#include "suiteregistry.h"
 
 #include "testsupport.h"
 
@@ -14,6 +15,10 @@
 
 using namespace velko;
 using velko::test::putFile;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_settingsbox {
 
 class SettingsBoxTest : public QObject
 {
@@ -81,5 +86,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsBoxTest)
+VELKO_TEST_GUILESS_MAIN(SettingsBoxTest)
+
+} // namespace tst_settingsbox
+} // namespace
 #include "tst_settingsbox.moc"

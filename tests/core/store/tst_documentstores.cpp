@@ -2,6 +2,7 @@
 // happens to files that cannot be read or written.
 
 #include "storefixture.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 
 #include "store/constructorexcursionrepository.h"
@@ -18,6 +19,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_documentstores {
 
 namespace {
 
@@ -478,5 +483,8 @@ void TestDocumentStores::removedProjectFolderIsNotRecreated()
     QVERIFY(!routes.getModel(m_folder));
 }
 
-QTEST_GUILESS_MAIN(TestDocumentStores)
+VELKO_TEST_GUILESS_MAIN(TestDocumentStores)
+
+} // namespace tst_documentstores
+} // namespace
 #include "tst_documentstores.moc"

@@ -3,6 +3,7 @@
 // exhausted memory, and a later save keeps the file aside. The inputs are made at run time.
 
 #include "storefixture.h"
+#include "suiteregistry.h"
 
 #include "store/constructorrouterepository.h"
 
@@ -17,6 +18,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_hostiledocuments {
 
 namespace {
 
@@ -218,5 +223,8 @@ void TestHostileDocuments::saveKeepsTheHostileFileAside()
     QCOMPARE(routes.getModel(m_folder)->size(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestHostileDocuments)
+VELKO_TEST_GUILESS_MAIN(TestHostileDocuments)
+
+} // namespace tst_hostiledocuments
+} // namespace
 #include "tst_hostiledocuments.moc"

@@ -5,6 +5,7 @@
 #include "store/constructormuseumrepository.h"
 #include "store/documentwriter.h"
 #include "store/museumkeystore.h"
+#include "suiteregistry.h"
 
 #include "testsupport.h"
 
@@ -23,6 +24,10 @@ using velko::test::fileContent;
 using velko::test::filesHolding;
 using velko::test::putFile;
 using velko::test::settle;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_museumkey {
 
 namespace {
 
@@ -197,5 +202,8 @@ void TestMuseumKey::keyLeftInAnOlderFileIsUsedAndMoved()
     QCOMPARE(readInNewRun(folder)->formFields().value(u"MuseumKey"_s), FormValue(key(u'o')));
 }
 
-QTEST_GUILESS_MAIN(TestMuseumKey)
+VELKO_TEST_GUILESS_MAIN(TestMuseumKey)
+
+} // namespace tst_museumkey
+} // namespace
 #include "tst_museumkey.moc"

@@ -1,6 +1,7 @@
 // XLIFF 1.2 and CSV translation files: what is written, that it reads back unchanged, and that
 // broken or hostile files are refused with their line and column.
 
+#include "suiteregistry.h"
 #include "translation/csvtranslationreader.h"
 #include "translation/csvtranslationwriter.h"
 #include "translation/translationfile.h"
@@ -12,6 +13,10 @@
 
 using namespace velko;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_translationfiles {
 
 namespace {
 
@@ -273,5 +278,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslationFiles)
+VELKO_TEST_GUILESS_MAIN(TestTranslationFiles)
+
+} // namespace tst_translationfiles
+} // namespace
 #include "tst_translationfiles.moc"

@@ -3,6 +3,7 @@
 // English text changed waits for consent, and a refused file writes nothing.
 
 #include "goldenproject.h"
+#include "suiteregistry.h"
 #include "testsupport.h"
 
 #include "store/constructorexcursionrepository.h"
@@ -29,6 +30,10 @@
 using namespace velko;
 using namespace velko::test;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_translationimport {
 using Json = nlohmann::ordered_json;
 
 class TestTranslationImport : public QObject
@@ -271,5 +276,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslationImport)
+VELKO_TEST_GUILESS_MAIN(TestTranslationImport)
+
+} // namespace tst_translationimport
+} // namespace
 #include "tst_translationimport.moc"

@@ -2,6 +2,7 @@
 // in which language, the cells and the column counts, and unit ids that survive reordering.
 
 #include "models/fieldnames.h"
+#include "suiteregistry.h"
 #include "translation/translationdocuments.h"
 #include "translation/translationinventory.h"
 #include "translation/translationmatrix.h"
@@ -10,6 +11,10 @@
 
 using namespace velko;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_translationmatrix {
 
 namespace {
 
@@ -204,5 +209,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTranslationMatrix)
+VELKO_TEST_GUILESS_MAIN(TestTranslationMatrix)
+
+} // namespace tst_translationmatrix
+} // namespace
 #include "tst_translationmatrix.moc"

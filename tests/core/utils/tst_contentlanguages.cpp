@@ -1,9 +1,14 @@
+#include "suiteregistry.h"
 #include "utils/contentlanguages.h"
 #include "utils/paths.h"
 
 #include <QtTest>
 
 using namespace velko;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_contentlanguages {
 
 class ContentLanguagesTest : public QObject
 {
@@ -83,5 +88,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ContentLanguagesTest)
+VELKO_TEST_GUILESS_MAIN(ContentLanguagesTest)
+
+} // namespace tst_contentlanguages
+} // namespace
 #include "tst_contentlanguages.moc"

@@ -1,3 +1,4 @@
+#include "suiteregistry.h"
 #include "wire/assetinfo.h"
 #include "wire/coordinate.h"
 #include "wire/exhibitpage.h"
@@ -12,6 +13,10 @@
 #include <QtTest>
 
 using namespace velko::wire;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_wireformat {
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -277,5 +282,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(WireFormatTest)
+VELKO_TEST_GUILESS_MAIN(WireFormatTest)
+
+} // namespace tst_wireformat
+} // namespace
 #include "tst_wireformat.moc"
