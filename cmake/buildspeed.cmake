@@ -12,6 +12,41 @@ endif()
 
 option(VELKO_PCH "Precompile the common Qt, JSON and coroutine headers" ON)
 
+# moc needs none of a target's dependencies built, only its own sources: without this, each
+# target's moc step waited for every library it links to and held up all of its compiling (the
+# UI library's moc alone ran for over a minute after the core library was linked).
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+
+# velko_fast_moc(): every target's moc runs through cmake/moc-own-includes.sh.in, which hides the
+# include folders of other libraries than Qt from moc (see there). Called once all targets exist.
+option(VELKO_FAST_MOC "Run moc with the project's and Qt's include folders only" ON)
+function(velko_fast_moc)
+  if(NOT VELKO_FAST_MOC)
+    return()
+  endif()
+  get_target_property(VELKO_MOC Qt6::moc LOCATION)
+  get_target_property(VELKO_QT_INCLUDES Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  list(GET VELKO_QT_INCLUDES 0 VELKO_QT_INCLUDES)
+  get_filename_component(VELKO_QT_INCLUDES ${VELKO_QT_INCLUDES} DIRECTORY)
+  set(wrapper ${CMAKE_BINARY_DIR}/moc-own-includes)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc-own-includes.sh.in ${wrapper} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+      endif()
+    endforeach()
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+  endwhile()
+endfunction()
+
 # What the model layer's files include most; nlohmann::json alone costs about a second per file.
 set(VELKO_PCH_CORE
     <algorithm> <functional> <memory> <optional> <string> <variant> <vector>
@@ -23,11 +58,22 @@ set(VELKO_PCH_WIDGETS ${VELKO_PCH_CORE}
     <QScrollArea> <QTabWidget> <QToolButton> <QVBoxLayout> <QWidget>)
 set(VELKO_PCH_TESTS ${VELKO_PCH_WIDGETS} <QSignalSpy> <QTemporaryDir> <QtTest>)
 
-# velko_precompile(<target> CORE|WIDGETS|TESTS): gives the target its own precompiled header.
+# velko_precompile(<target> CORE|WIDGETS|TESTS): gives the target its own precompiled header,
+# unless its files make a single batch: that batch parses the headers once anyway, and making the
+# header would cost as much again (20-35 s for the host, the command-line tool, the test support).
 function(velko_precompile target kind)
-  if(VELKO_PCH)
-    target_precompile_headers(${target} PRIVATE ${VELKO_PCH_${kind}})
+  if(NOT VELKO_PCH)
+    return()
   endif()
+  if(VELKO_UNITY)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources count)
+    if(count LESS_EQUAL CMAKE_UNITY_BUILD_BATCH_SIZE)
+      return()
+    endif()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${VELKO_PCH_${kind}})
 endfunction()
 
 # velko_reuse_precompiled(<target> <from>): shares the header of a target built with the same
