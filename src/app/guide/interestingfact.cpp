@@ -1,7 +1,7 @@
 #include "interestingfact.h"
 
 #include "guideicon.h"
-#include "guidelabel.h"
+#include "guidetext.h"
 #include "theme/theme.h"
 
 #include <QVBoxLayout>
@@ -30,7 +30,7 @@ InterestingFact::InterestingFact(const InterestingFactModuleModel &model, double
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(0);
     if (model.title) {
-        auto *title = new GuideLabel(*model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
+        auto *title = new GuideText(*model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
         title->setObjectName(QStringLiteral("factTitle"));
         column->addWidget(title);
         column->addSpacing(qRound(5 * k));
@@ -38,7 +38,7 @@ InterestingFact::InterestingFact(const InterestingFactModuleModel &model, double
     column->addWidget(
         new GuideIcon(iconOf(model.type), qRound(30 * k), Theme::secondary), 0, Qt::AlignHCenter);
     column->addSpacing(qRound(5 * k));
-    auto *text = new GuideLabel(model.text, 18 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
+    auto *text = new GuideText(model.text, 18 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
     text->setObjectName(QStringLiteral("factText"));
     column->addWidget(text);
 }

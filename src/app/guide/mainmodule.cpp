@@ -1,7 +1,7 @@
 #include "mainmodule.h"
 
 #include "gradientimage.h"
-#include "guidelabel.h"
+#include "guidetext.h"
 #include "picturebox.h"
 #include "theme/theme.h"
 #include "titleandchip.h"
@@ -36,7 +36,7 @@ MainModule::MainModule(
     column->addWidget(getHeader(model, projectFolder, k));
     column->addSpacing(qRound(5 * k));
     if (model.description) {
-        auto *description = new GuideLabel(
+        auto *description = new GuideText(
             *model.description, 18 * k, 400, Theme::onPrimary, Qt::AlignJustify | Qt::AlignTop);
         description->setObjectName(QStringLiteral("exhibitDescription"));
         description->setContentsMargins(qRound(20 * k), 0, qRound(20 * k), 0);

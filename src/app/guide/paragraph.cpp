@@ -1,6 +1,6 @@
 #include "paragraph.h"
 
-#include "guidelabel.h"
+#include "guidetext.h"
 #include "theme/theme.h"
 
 #include <QVBoxLayout>
@@ -15,12 +15,12 @@ Paragraph::Paragraph(const ParagraphModuleModel &model, double k, QWidget *paren
     column->setContentsMargins(qRound(20 * k), 0, qRound(20 * k), 0);
     column->setSpacing(0);
     if (model.title) {
-        auto *title = new GuideLabel(*model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignLeft);
+        auto *title = new GuideText(*model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignLeft);
         title->setObjectName(QStringLiteral("paragraphTitle"));
         column->addWidget(title);
     }
-    auto *text = new GuideLabel(
-        model.text, 18 * k, 400, Theme::onPrimary, Qt::AlignJustify | Qt::AlignTop);
+    auto *text
+        = new GuideText(model.text, 18 * k, 400, Theme::onPrimary, Qt::AlignJustify | Qt::AlignTop);
     text->setObjectName(QStringLiteral("paragraphText"));
     column->addWidget(text);
 }

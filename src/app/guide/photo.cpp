@@ -1,7 +1,7 @@
 #include "photo.h"
 
 #include "gradientimage.h"
-#include "guidelabel.h"
+#include "guidetext.h"
 #include "picturebox.h"
 #include "theme/theme.h"
 #include "velkofileimage.h"
@@ -20,7 +20,7 @@ Photo::Photo(const PhotoModuleModel &model, const QString &projectFolder, double
     QWidget *caption = nullptr;
     if (model.title) {
         picture = new GradientImage(m_picture);
-        auto *label = new GuideLabel(
+        auto *label = new GuideText(
             *model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignRight | Qt::AlignBottom);
         label->setObjectName(QStringLiteral("photoCaption"));
         caption = label;

@@ -1,7 +1,7 @@
 #include "quizwithanswers.h"
 
 #include "answerbutton.h"
-#include "guidelabel.h"
+#include "guidetext.h"
 #include "quiz/quizwithanswersbloc.h"
 #include "theme/theme.h"
 
@@ -19,7 +19,7 @@ QuizWithAnswers::QuizWithAnswers(const QuizWithAnswersModuleModel &model, double
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(qRound(20 * k), 0, qRound(20 * k), 0);
     column->setSpacing(0);
-    auto *question = new GuideLabel(model.question, 18 * k, 400, Theme::onPrimary, Qt::AlignLeft);
+    auto *question = new GuideText(model.question, 18 * k, 400, Theme::onPrimary, Qt::AlignLeft);
     question->setObjectName(QStringLiteral("quizQuestion"));
     column->addWidget(question);
     column->addSpacing(qRound(10 * k));

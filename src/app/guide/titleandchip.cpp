@@ -1,6 +1,6 @@
 #include "titleandchip.h"
 
-#include "guidelabel.h"
+#include "guidetext.h"
 #include "numberchip.h"
 #include "theme/theme.h"
 
@@ -22,12 +22,12 @@ TitleAndChip::TitleAndChip(const MainModuleModel &model, double k, QWidget *pare
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
     column->addStretch(1);
-    auto *title = new GuideLabel(model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignRight);
+    auto *title = new GuideText(model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignRight);
     title->setObjectName(QStringLiteral("exhibitTitle"));
     column->addWidget(title);
     if (model.subtitle) {
         auto *subtitle
-            = new GuideLabel(*model.subtitle, 16 * k, 300, Theme::onPrimary, Qt::AlignRight);
+            = new GuideText(*model.subtitle, 16 * k, 300, Theme::onPrimary, Qt::AlignRight);
         subtitle->setObjectName(QStringLiteral("exhibitSubtitle"));
         column->addWidget(subtitle);
     }

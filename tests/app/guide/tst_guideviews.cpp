@@ -5,7 +5,9 @@
 #include "guide/exhibitappbar.h"
 #include "guide/exhibitplayer.h"
 #include "guide/guideicon.h"
+#include "guide/guidelabel.h"
 #include "guide/guidescrollpage.h"
+#include "guide/guidetext.h"
 #include "guide/icontextrow.h"
 #include "guide/interestingfact.h"
 #include "guide/quizwithanswers.h"
@@ -365,6 +367,94 @@ private slots:
         QCOMPARE(header->height(), header->minExtent() + titleHeight / 2);
         bar->setValue(300 - titleHeight);
         QCOMPARE(header->height(), header->maxExtent());
+    }
+
+    // The exhibit page's texts draw as the labels they replace did: same wrapping, line spacing,
+    // justification, alignment and colour, at every width.
+    void textLooksAsTheLabelDid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        const int justify = int(Qt::AlignJustify | Qt::AlignTop);
+        const QString merchants
+            = QStringLiteral("Merchants met in this hall for centuries. ").repeated(6);
+        QTest::newRow("justified") << merchants << justify;
+        QTest::newRow("justified, Latvian")
+            << QString::fromUtf8("Tirgotāji šeit pulcējās gadsimtiem. ").repeated(6) << justify;
+        // Rich text ran spaces together and dropped them at line starts.
+        QTest::newRow("justified, spaces and breaks")
+            << QStringLiteral("  Runs   of\tspaces and a break\n  then a line that goes on and on "
+                              "until it wraps\n\nafter an empty line.  ")
+            << justify;
+        QTest::newRow("justified, empty") << QString() << justify;
+        QTest::newRow("left") << merchants << int(Qt::AlignLeft);
+        QTest::newRow("right, bottom") << merchants << int(Qt::AlignRight | Qt::AlignBottom);
+        QTest::newRow("centred, a word wider than the box") << QStringLiteral(
+            "Supercalifragilisticexpialidocious and more") << int(Qt::AlignHCenter);
+    }
+    void textLooksAsTheLabelDid()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        GuideLabel label(text, 18, 400, Theme::onPrimary, Qt::Alignment(alignment));
+        GuideText guideText(text, 18, 400, Theme::onPrimary, Qt::Alignment(alignment));
+        // The exhibit's description keeps its margins on the text itself.
+        label.setContentsMargins(20, 0, 20, 0);
+        guideText.setContentsMargins(20, 0, 20, 0);
+        QCOMPARE(guideText.minimumSizeHint(), label.minimumSizeHint());
+        QCOMPARE(guideText.sizeHint(), label.sizeHint());
+        // The second width is asked after the first was drawn, so what is kept must follow.
+        for (const int width : {360, 200, 360}) {
+            QCOMPARE(guideText.heightForWidth(width), label.heightForWidth(width));
+            const QSize size(width, qMax(1, label.heightForWidth(width)));
+            label.resize(size);
+            guideText.resize(size);
+            QImage drawnByLabel(size, QImage::Format_RGB32);
+            drawnByLabel.fill(Theme::primary);
+            QImage drawn = drawnByLabel;
+            label.render(&drawnByLabel);
+            guideText.render(&drawn);
+            QCOMPARE(drawn, drawnByLabel);
+        }
+    }
+
+    // A height that was asked for once is kept, but never past a change of what it depends on.
+    void textHeightFollowsWidthTextAndFont_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("change");
+        for (const int alignment : {int(Qt::AlignJustify | Qt::AlignTop), int(Qt::AlignLeft)}) {
+            const char *kind = alignment == Qt::AlignLeft ? "left" : "justified";
+            for (const char *change : {"width", "text", "font"})
+                QTest::addRow("%s, %s", kind, change) << alignment << QString::fromLatin1(change);
+        }
+    }
+    void textHeightFollowsWidthTextAndFont()
+    {
+        QFETCH(int, alignment);
+        QFETCH(QString, change);
+        const QString words = QStringLiteral("Merchants met in this hall for centuries. ");
+        GuideText text(words.repeated(4), 18, 400, Theme::onPrimary, Qt::Alignment(alignment));
+        int width = 300;
+        const int before = text.heightForWidth(width);
+        QCOMPARE(text.heightForWidth(width), before);
+        if (change == QLatin1String("width")) {
+            width = 150;
+        } else if (change == QLatin1String("text")) {
+            text.setText(words.repeated(8));
+        } else {
+            QFont font = text.font();
+            font.setPixelSize(30);
+            text.setFont(font);
+        }
+        const int after = text.heightForWidth(width);
+        QVERIFY(after > before);
+        // As a text that never knew the first answer.
+        GuideText fresh(text.text(), 18, 400, Theme::onPrimary, Qt::Alignment(alignment));
+        fresh.setFont(text.font());
+        QCOMPARE(after, fresh.heightForWidth(width));
+        QCOMPARE(text.sizeHint(), fresh.sizeHint());
+        QCOMPARE(text.minimumSizeHint(), fresh.minimumSizeHint());
     }
 };
 
