@@ -30,17 +30,24 @@ InterestingFact::InterestingFact(const InterestingFactModuleModel &model, double
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(0);
     if (model.title) {
-        auto *title = new GuideText(*model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
-        title->setObjectName(QStringLiteral("factTitle"));
-        column->addWidget(title);
+        m_title = new GuideText(*model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
+        m_title->setObjectName(QStringLiteral("factTitle"));
+        column->addWidget(m_title);
         column->addSpacing(qRound(5 * k));
     }
     column->addWidget(
         new GuideIcon(iconOf(model.type), qRound(30 * k), Theme::secondary), 0, Qt::AlignHCenter);
     column->addSpacing(qRound(5 * k));
-    auto *text = new GuideText(model.text, 18 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
-    text->setObjectName(QStringLiteral("factText"));
-    column->addWidget(text);
+    m_text = new GuideText(model.text, 18 * k, 400, Theme::onPrimary, Qt::AlignHCenter);
+    m_text->setObjectName(QStringLiteral("factText"));
+    column->addWidget(m_text);
+}
+
+void InterestingFact::setTexts(const InterestingFactModuleModel &model)
+{
+    if (m_title)
+        m_title->setText(model.title.value_or(QString()));
+    m_text->setText(model.text);
 }
 
 } // namespace velko

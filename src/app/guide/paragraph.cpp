@@ -15,14 +15,21 @@ Paragraph::Paragraph(const ParagraphModuleModel &model, double k, QWidget *paren
     column->setContentsMargins(qRound(20 * k), 0, qRound(20 * k), 0);
     column->setSpacing(0);
     if (model.title) {
-        auto *title = new GuideText(*model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignLeft);
-        title->setObjectName(QStringLiteral("paragraphTitle"));
-        column->addWidget(title);
+        m_title = new GuideText(*model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignLeft);
+        m_title->setObjectName(QStringLiteral("paragraphTitle"));
+        column->addWidget(m_title);
     }
-    auto *text
+    m_text
         = new GuideText(model.text, 18 * k, 400, Theme::onPrimary, Qt::AlignJustify | Qt::AlignTop);
-    text->setObjectName(QStringLiteral("paragraphText"));
-    column->addWidget(text);
+    m_text->setObjectName(QStringLiteral("paragraphText"));
+    column->addWidget(m_text);
+}
+
+void Paragraph::setTexts(const ParagraphModuleModel &model)
+{
+    if (m_title)
+        m_title->setText(model.title.value_or(QString()));
+    m_text->setText(model.text);
 }
 
 } // namespace velko

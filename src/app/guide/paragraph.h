@@ -6,6 +6,8 @@
 
 namespace velko {
 
+class GuideText;
+
 // A paragraph module: an optional heading over a justified text.
 class Paragraph : public QWidget
 {
@@ -13,6 +15,13 @@ class Paragraph : public QWidget
 
 public:
     Paragraph(const ParagraphModuleModel &model, double k, QWidget *parent = nullptr);
+
+    // The texts of a model that has a title where the shown one has.
+    void setTexts(const ParagraphModuleModel &model);
+
+private:
+    GuideText *m_title = nullptr;
+    GuideText *m_text;
 };
 
 } // namespace velko

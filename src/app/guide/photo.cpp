@@ -17,19 +17,23 @@ Photo::Photo(const PhotoModuleModel &model, const QString &projectFolder, double
     setObjectName(QStringLiteral("photo"));
     m_picture->setCornerRadius(6 * k);
     QWidget *picture = m_picture;
-    QWidget *caption = nullptr;
     if (model.title) {
         picture = new GradientImage(m_picture);
-        auto *label = new GuideText(
+        m_caption = new GuideText(
             *model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignRight | Qt::AlignBottom);
-        label->setObjectName(QStringLiteral("photoCaption"));
-        caption = label;
+        m_caption->setObjectName(QStringLiteral("photoCaption"));
     }
     const int margin = qRound(13 * k);
-    auto *box = new PictureBox(picture, caption, 0.925, QMargins(margin, 0, margin, margin));
+    auto *box = new PictureBox(picture, m_caption, 0.925, QMargins(margin, 0, margin, margin));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(qRound(20 * k), 0, qRound(20 * k), 0);
     layout->addWidget(box);
+}
+
+void Photo::setTexts(const PhotoModuleModel &model)
+{
+    if (m_caption)
+        m_caption->setText(model.title.value_or(QString()));
 }
 
 } // namespace velko

@@ -6,6 +6,7 @@
 
 namespace velko {
 
+class GuideText;
 class VelkoFileImage;
 
 // A photo module: a rounded picture, faded under its caption when it has one.
@@ -18,9 +19,12 @@ public:
         QWidget *parent = nullptr);
 
     VelkoFileImage *picture() const { return m_picture; }
+    // The caption of a model that has one where the shown one has.
+    void setTexts(const PhotoModuleModel &model);
 
 private:
     VelkoFileImage *m_picture;
+    GuideText *m_caption = nullptr;
 };
 
 } // namespace velko

@@ -22,16 +22,22 @@ TitleAndChip::TitleAndChip(const MainModuleModel &model, double k, QWidget *pare
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
     column->addStretch(1);
-    auto *title = new GuideText(model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignRight);
-    title->setObjectName(QStringLiteral("exhibitTitle"));
-    column->addWidget(title);
+    m_title = new GuideText(model.title, 24 * k, 400, Theme::onPrimary, Qt::AlignRight);
+    m_title->setObjectName(QStringLiteral("exhibitTitle"));
+    column->addWidget(m_title);
     if (model.subtitle) {
-        auto *subtitle
-            = new GuideText(*model.subtitle, 16 * k, 300, Theme::onPrimary, Qt::AlignRight);
-        subtitle->setObjectName(QStringLiteral("exhibitSubtitle"));
-        column->addWidget(subtitle);
+        m_subtitle = new GuideText(*model.subtitle, 16 * k, 300, Theme::onPrimary, Qt::AlignRight);
+        m_subtitle->setObjectName(QStringLiteral("exhibitSubtitle"));
+        column->addWidget(m_subtitle);
     }
     row->addLayout(column, 1);
+}
+
+void TitleAndChip::setTexts(const MainModuleModel &model)
+{
+    m_title->setText(model.title);
+    if (m_subtitle)
+        m_subtitle->setText(model.subtitle.value_or(QString()));
 }
 
 } // namespace velko

@@ -23,6 +23,8 @@ public:
     bool isFaded() const { return m_faded; }
     // Clips the drawing to rounded corners of this radius.
     void setCornerRadius(double radius);
+    // Asks for the picture again: a file replaced under the same name is read anew.
+    void reload() { request(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -16,6 +16,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -56,6 +58,8 @@ Renderer::Renderer(QWidget *parent)
 
 void Renderer::setScreenContent(QWidget *content)
 {
+    if (content == m_content)
+        return;
     if (m_content)
         m_content->deleteLater();
     m_content = content;
@@ -101,23 +105,38 @@ QWidget *Renderer::buildExhibit(const RenderExhibit &state, double k)
     if (!model)
         return nullptr;
     const std::optional<QString> audio = GuideContent::exhibitAudio(state);
+    auto *previous = qobject_cast<GuideScrollPage *>(m_content);
+    if (previous
+        && (previous->property("builtScale").toDouble() != k
+            || previous->property("builtFolder").toString() != m_projectFolder))
+        previous = nullptr;
+    // The header and its player stay while the same track is shown at the same scale; a
+    // different track is another exhibit's narration and gets a player of its own.
+    const bool sameTrack = previous && previous->header() && audio
+        && previous->header()->player()->fullPath() == fullAssetPath(m_projectFolder, *audio);
+    const auto title = [&state, k] {
+        return new AppBarTitle(GuideContent::exhibitTitle(state).value_or(QString()), k);
+    };
+    // Another language of the shown exhibit, or an edit of its texts, keeps the page and its
+    // views with the new texts: building every view again takes longer than a frame.
+    auto *shown = previous ? qobject_cast<Exhibit *>(previous->body()) : nullptr;
+    if (shown && (audio ? sameTrack : !previous->header()) && shown->setTexts(*model)) {
+        if (audio)
+            previous->header()->setTitleBar(title());
+        // As a new page, it opens at its top.
+        previous->scrollArea()->verticalScrollBar()->setValue(0);
+        return previous;
+    }
     ExhibitAppBar *header = nullptr;
-    if (audio) {
-        auto *title = new AppBarTitle(GuideContent::exhibitTitle(state).value_or(QString()), k);
-        // The header and its player stay while the same track is shown at the same scale; a
-        // different track is another exhibit's narration and gets a player of its own.
-        auto *previous = qobject_cast<GuideScrollPage *>(m_content);
-        if (previous && previous->header()
-            && previous->header()->player()->fullPath() == fullAssetPath(m_projectFolder, *audio)
-            && previous->property("builtScale").toDouble() == k) {
-            header = previous->takeHeader();
-            header->setTitleBar(title);
-        } else {
-            header = new ExhibitAppBar(*audio, title, m_projectFolder, m_messenger, k);
-        }
+    if (sameTrack) {
+        header = previous->takeHeader();
+        header->setTitleBar(title());
+    } else if (audio) {
+        header = new ExhibitAppBar(*audio, title(), m_projectFolder, m_messenger, k);
     }
     auto *page = new GuideScrollPage(header, new Exhibit(*model, m_projectFolder, k));
     page->setProperty("builtScale", k);
+    page->setProperty("builtFolder", m_projectFolder);
     return page;
 }
 

@@ -13,6 +13,10 @@
 #include "guide/quizwithanswers.h"
 #include "guide/velkocard.h"
 #include "guide/velkofileimage.h"
+#include "complete/constructorinterestingfactmodulemodel.h"
+#include "complete/constructorparagraphmodulemodel.h"
+#include "complete/constructorphotomodulemodel.h"
+#include "complete/constructorquizmodulemodel.h"
 #include "guidesamples.h"
 #include "l10n/s.h"
 #include "quiz/quizwithanswersbloc.h"
@@ -70,6 +74,42 @@ struct Phone
         return renderer->screenContent()->findChildren<T *>();
     }
 };
+
+// An exhibit with a paragraph, a photo, a fact and a quiz in "en" and "lv", the Latvian texts
+// of other lengths; what differs from one to another is the photo, whether the Latvian
+// paragraph has a title, and the fact's type.
+ConstructorCompleteExhibitModel twoLanguageExhibit(
+    const QString &photo, bool latvianParagraphTitle, InterestingFactType factType)
+{
+    const auto str = [](const char *text) { return QString::fromUtf8(text); };
+    ModuleModels modules;
+    modules << std::make_shared<ConstructorParagraphModuleModel>(
+        QList<Localization<LocFieldsParagraphModuleModel>>{
+            {str("en"), {str("The guild"), str("Merchants met here for centuries. ").repeated(5)}},
+            {str("lv"),
+                {latvianParagraphTitle ? std::optional(str("Ģilde")) : std::nullopt,
+                    str("Tirgotāji šeit pulcējās gadsimtiem. ").repeated(9)}}});
+    modules << std::make_shared<ConstructorPhotoModuleModel>(photo,
+        QList<Localization<LocFieldsPhotoModuleModel>>{{str("en"), {str("The great hall")}},
+            {str("lv"), {str("Lielā zāle ar kokgriezumiem")}}});
+    modules << std::make_shared<ConstructorInterestingFactModuleModel>(factType,
+        QList<Localization<LocFieldsInterestingFactModuleModel>>{
+            {str("en"), {str("Did you know?"), str("Built in 1330.")}},
+            {str("lv"), {str("Vai zinājāt?"), str("Celta 1330. gadā, pārbūvēta divreiz.")}}});
+    modules << std::make_shared<ConstructorQuizModuleModel>(
+        QList<Localization<LocFieldsQuizModuleModel>>{
+            {str("en"), {str("When was it built?"), {str("1330"), str("1530")}, 0}},
+            {str("lv"), {str("Kad tā celta?"), {str("1330."), str("1530.")}, 0}}});
+    return ConstructorCompleteExhibitModel(str("/images/museum.png"),
+        {{str("en"),
+             {str("Great Guild hall"), str("Merchants' house"), str("The hall of the merchants."),
+                 std::nullopt, str("12")}},
+            {str("lv"),
+                {str("Lielās ģildes zāle"), str("Tirgotāju nams"),
+                    str("Tirgotāju zāle, kur viņi pulcējās gadsimtiem ilgi."), std::nullopt,
+                    str("12")}}},
+        modules);
+}
 
 } // namespace
 
@@ -455,6 +495,73 @@ private slots:
         QCOMPARE(after, fresh.heightForWidth(width));
         QCOMPARE(text.sizeHint(), fresh.sizeHint());
         QCOMPARE(text.minimumSizeHint(), fresh.minimumSizeHint());
+    }
+
+    // A second document on the same screen looks as it would on a screen of its own: another
+    // language of the exhibit shown keeps the page and gives its views the new texts (and a
+    // fresh quiz), other blocks build the page again.
+    void anotherLanguageLooksAsANewPage_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<bool>("paragraphTitle");
+        QTest::addColumn<int>("factType");
+        QTest::addColumn<bool>("samePage");
+        const QString photo = QStringLiteral("/images/tour.png");
+        const int fact = int(InterestingFactType::fact);
+        QTest::newRow("texts only") << photo << true << fact << true;
+        QTest::newRow("another photo")
+            << QStringLiteral("/images/museum.png") << true << fact << false;
+        QTest::newRow("no paragraph title") << photo << false << fact << false;
+        QTest::newRow("another fact type")
+            << photo << true << int(InterestingFactType::loupe) << false;
+    }
+    void anotherLanguageLooksAsANewPage()
+    {
+        QFETCH(QString, photo);
+        QFETCH(bool, paragraphTitle);
+        QFETCH(int, factType);
+        QFETCH(bool, samePage);
+        const QString tour = QStringLiteral("/images/tour.png");
+        const auto latvian = [&] {
+            return RenderExhibit{
+                {twoLanguageExhibit(photo, paragraphTitle, InterestingFactType(factType)),
+                    QStringLiteral("lv")}};
+        };
+        Phone switched(m_project.path());
+        switched.show(RenderExhibit{
+            {twoLanguageExhibit(tour, true, InterestingFactType::fact), QStringLiteral("en")}});
+        QWidget *first = switched.renderer->screenContent();
+        QTest::mouseClick(switched.find<QuizWithAnswers>()->buttons().at(1), Qt::LeftButton);
+        auto *page = switched.find<GuideScrollPage>();
+        page->scrollArea()->verticalScrollBar()->setValue(200);
+        switched.show(latvian());
+        QCOMPARE(switched.renderer->screenContent() == first, samePage);
+
+        Phone fresh(m_project.path());
+        fresh.show(latvian());
+        const auto texts = [](const Phone &phone) {
+            QStringList shown;
+            for (GuideText *text : phone.all<GuideText>())
+                shown << QStringLiteral("%1 %2 %3,%4 %5x%6")
+                             .arg(text->objectName(), text->text())
+                             .arg(text->mapTo(phone.renderer, QPoint()).x())
+                             .arg(text->mapTo(phone.renderer, QPoint()).y())
+                             .arg(text->width())
+                             .arg(text->height());
+            return shown;
+        };
+        QCOMPARE(texts(switched), texts(fresh));
+        QCOMPARE(switched.find<GuideScrollPage>()->scrollArea()->verticalScrollBar()->value(), 0);
+        for (AnswerButton *button : switched.find<QuizWithAnswers>()->buttons())
+            QCOMPARE(button->fill(), Theme::onPrimary);
+        const auto pictures = [](const Phone &phone) {
+            for (VelkoFileImage *image : phone.all<VelkoFileImage>())
+                if (!image->showsPicture())
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY(pictures(switched) && pictures(fresh));
+        QCOMPARE(switched.window.grab().toImage(), fresh.window.grab().toImage());
     }
 };
 
