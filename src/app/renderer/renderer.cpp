@@ -60,8 +60,13 @@ void Renderer::setScreenContent(QWidget *content)
 {
     if (content == m_content)
         return;
-    if (m_content)
+    // Out of the screen at once: until it is deleted, it would share the screen's height with
+    // the new content and be laid out and drawn with it.
+    if (m_content) {
+        m_content->hide();
+        m_screenLayout->removeWidget(m_content);
         m_content->deleteLater();
+    }
     m_content = content;
     m_screenLayout->addWidget(content);
 }
