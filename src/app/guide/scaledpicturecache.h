@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSet>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -37,6 +38,7 @@ private:
 
     QCache<QString, QImage> m_pictures;
     QSet<QString> m_pending;
+    QThreadPool m_readers;
 };
 
 } // namespace velko
