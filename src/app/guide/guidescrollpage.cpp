@@ -27,6 +27,10 @@ GuideScrollPage::GuideScrollPage(ExhibitAppBar *header, QWidget *body, QWidget *
     column->addWidget(body);
     column->addStretch(1);
     m_scroll->setObjectName(QStringLiteral("guideScroll"));
+    // Styled before it gets the page: a style sheet set afterwards polishes the whole page again
+    // and sizes it once more.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, #guidePageContent { background: %1; }")
+                                .arg(Theme::primary.name()));
     // Resizable first: otherwise setWidget() sizes the whole page to its preferred size, laying
     // out every text at its natural width once for nothing.
     m_scroll->setWidgetResizable(true);
@@ -35,8 +39,6 @@ GuideScrollPage::GuideScrollPage(ExhibitAppBar *header, QWidget *body, QWidget *
     // A phone shows no scroll bar; the wheel and the touchpad still scroll.
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, #guidePageContent { background: %1; }")
-                                .arg(Theme::primary.name()));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
