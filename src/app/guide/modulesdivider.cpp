@@ -2,7 +2,7 @@
 
 #include "theme/theme.h"
 
-#include <QVBoxLayout>
+#include <QPainter>
 
 namespace velko {
 
@@ -10,12 +10,17 @@ ModulesDivider::ModulesDivider(double k, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("modulesDivider"));
-    auto *line = new QWidget;
-    line->setFixedHeight(qMax(1, qRound(2 * k)));
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::onPrimary.name()));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(qRound(10 * k), qRound(12 * k), qRound(10 * k), qRound(12 * k));
-    layout->addWidget(line);
+    // The line is drawn in the margins' middle: a page has a dozen dividers, and a line widget
+    // of its own with a style sheet each cost more to build than the rest of a divider.
+    const int margin = qRound(12 * k);
+    setContentsMargins(qRound(10 * k), margin, qRound(10 * k), margin);
+    setFixedHeight(qMax(1, qRound(2 * k)) + 2 * margin);
+}
+
+void ModulesDivider::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), Theme::onPrimary);
 }
 
 } // namespace velko

@@ -11,6 +11,9 @@ class ModulesDivider : public QWidget
 
 public:
     explicit ModulesDivider(double k, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace velko
