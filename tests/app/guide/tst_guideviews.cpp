@@ -26,6 +26,7 @@
 #include "theme/theme.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -562,6 +563,24 @@ private slots:
         };
         QTRY_VERIFY(pictures(switched) && pictures(fresh));
         QCOMPARE(switched.window.grab().toImage(), fresh.window.grab().toImage());
+    }
+
+    // A new document has the screen to itself at once, while the one before still waits for its
+    // deferred delete.
+    void theNextDocumentTakesTheWholeScreen()
+    {
+        Phone phone(m_project.path());
+        phone.show(
+            RenderRoute{{sampleRoute(QStringLiteral("/images/tour.png")), QStringLiteral("en")}});
+        const QPointer<QWidget> before = phone.renderer->screenContent();
+        phone.renderer->showState(
+            RenderExhibit{{sampleExhibit(std::nullopt, std::nullopt), QStringLiteral("en")}},
+            phone.folder);
+        QCoreApplication::processEvents();
+        QWidget *shown = phone.renderer->screenContent();
+        QVERIFY(before && before != shown);
+        QVERIFY(before->isHidden());
+        QCOMPARE(shown->geometry(), shown->parentWidget()->rect());
     }
 };
 
