@@ -31,14 +31,15 @@ GuideScrollPage::GuideScrollPage(ExhibitAppBar *header, QWidget *body, QWidget *
     // and sizes it once more.
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea, #guidePageContent { background: %1; }")
                                 .arg(Theme::primary.name()));
+    // A phone shows no scroll bar; the wheel and the touchpad still scroll. Set before
+    // the page comes, which is otherwise laid out with and without a bar.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Resizable first: otherwise setWidget() sizes the whole page to its preferred size, laying
     // out every text at its natural width once for nothing.
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(content);
     m_scroll->setFrameShape(QFrame::NoFrame);
-    // A phone shows no scroll bar; the wheel and the touchpad still scroll.
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
