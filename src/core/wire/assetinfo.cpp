@@ -1,5 +1,6 @@
 #include "wire/assetinfo.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 #include "wire/wireformaterror.h"
 
@@ -28,10 +29,7 @@ AssetInfo AssetInfo::fromJson(const nlohmann::ordered_json &json)
 
 nlohmann::ordered_json AssetInfo::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["path"] = jsonText(path);
-    json["md5"] = jsonText(md5);
-    return json;
+    return JsonObjectBuilder(2).add("path", jsonText(path)).add("md5", jsonText(md5)).take();
 }
 
 } // namespace velko::wire

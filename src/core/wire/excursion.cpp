@@ -1,19 +1,20 @@
 #include "wire/excursion.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json Excursion::toJson() const
 {
-    nlohmann::ordered_json json;
-    auto pageArray = nlohmann::ordered_json::array();
+    auto pageArray = jsonArray(pages.size());
     for (const PagePtr &page : pages)
         pageArray.push_back(page->toJson());
-    json["pages"] = std::move(pageArray);
-    json["language"] = jsonText(language);
-    json["excursion_description"] = excursionDescription.toJson();
-    return json;
+    return JsonObjectBuilder(3)
+        .add("pages", std::move(pageArray))
+        .add("language", jsonText(language))
+        .add("excursion_description", excursionDescription.toJson())
+        .take();
 }
 
 bool Excursion::operator==(const Excursion &other) const

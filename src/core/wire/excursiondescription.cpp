@@ -1,21 +1,22 @@
 #include "wire/excursiondescription.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json ExcursionDescription::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["museum_id"] = museumId;
-    json["excursion_id"] = excursionId;
-    json["excursion_name"] = jsonTextOrNull(excursionName);
-    json["excursion_duration"] = excursionDuration;
-    json["image_path"] = jsonText(imagePath);
-    json["available_languages"] = jsonRecordArray(availableLanguages);
-    json["child_friendly"] =
-        childFriendly ? childFriendly->toJson() : nlohmann::ordered_json(nullptr);
-    return json;
+    return JsonObjectBuilder(7)
+        .add("museum_id", museumId)
+        .add("excursion_id", excursionId)
+        .add("excursion_name", jsonTextOrNull(excursionName))
+        .add("excursion_duration", excursionDuration)
+        .add("image_path", jsonText(imagePath))
+        .add("available_languages", jsonRecordArray(availableLanguages))
+        .add("child_friendly",
+            childFriendly ? childFriendly->toJson() : nlohmann::ordered_json(nullptr))
+        .take();
 }
 
 } // namespace velko::wire

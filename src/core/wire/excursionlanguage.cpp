@@ -1,15 +1,16 @@
 #include "wire/excursionlanguage.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json ExcursionLanguage::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["language"] = jsonText(language);
-    json["assets_size"] = assetsSize;
-    return json;
+    return JsonObjectBuilder(2)
+        .add("language", jsonText(language))
+        .add("assets_size", assetsSize)
+        .take();
 }
 
 } // namespace velko::wire

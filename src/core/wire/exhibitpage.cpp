@@ -1,28 +1,27 @@
 #include "wire/exhibitpage.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
-ExhibitPage::ExhibitPage(MainModule mainModule, QList<ModulePtr> modules,
-                         std::optional<int> number)
+ExhibitPage::ExhibitPage(MainModule mainModule, QList<ModulePtr> modules, std::optional<int> number)
     : m_mainModule(std::move(mainModule))
     , m_modules(std::move(modules))
     , m_number(number)
-{
-}
+{ }
 
 nlohmann::ordered_json ExhibitPage::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["type"] = jsonText(pageTypeToJson(type()));
-    json["main_module"] = m_mainModule.toJson();
-    auto modules = nlohmann::ordered_json::array();
+    auto modules = jsonArray(m_modules.size());
     for (const ModulePtr &module : m_modules)
         modules.push_back(module->toJson());
-    json["modules"] = std::move(modules);
-    json["number"] = jsonIntOrNull(m_number);
-    return json;
+    return JsonObjectBuilder(4)
+        .add("type", jsonText(pageTypeToJson(type())))
+        .add("main_module", m_mainModule.toJson())
+        .add("modules", std::move(modules))
+        .add("number", jsonIntOrNull(m_number))
+        .take();
 }
 
 bool ExhibitPage::equals(const Page &other) const

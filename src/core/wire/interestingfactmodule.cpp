@@ -1,26 +1,25 @@
 #include "wire/interestingfactmodule.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
 InterestingFactModule::InterestingFactModule(InterestingFactModuleType factType,
-                                             std::optional<QString> factTitle,
-                                             std::optional<QString> factText)
+    std::optional<QString> factTitle, std::optional<QString> factText)
     : m_factType(factType)
     , m_factTitle(std::move(factTitle))
     , m_factText(std::move(factText))
-{
-}
+{ }
 
 nlohmann::ordered_json InterestingFactModule::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["type"] = jsonText(moduleTypeToJson(type()));
-    json["fact_type"] = jsonText(interestingFactModuleTypeToJson(m_factType));
-    json["fact_title"] = jsonTextOrNull(m_factTitle);
-    json["fact_text"] = jsonTextOrNull(m_factText);
-    return json;
+    return JsonObjectBuilder(4)
+        .add("type", jsonText(moduleTypeToJson(type())))
+        .add("fact_type", jsonText(interestingFactModuleTypeToJson(m_factType)))
+        .add("fact_title", jsonTextOrNull(m_factTitle))
+        .add("fact_text", jsonTextOrNull(m_factText))
+        .take();
 }
 
 bool InterestingFactModule::equals(const Module &other) const

@@ -1,15 +1,13 @@
 #include "wire/location.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json Location::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["lat"] = jsonText(lat);
-    json["lng"] = jsonText(lng);
-    return json;
+    return JsonObjectBuilder(2).add("lat", jsonText(lat)).add("lng", jsonText(lng)).take();
 }
 
 } // namespace velko::wire

@@ -1,15 +1,16 @@
 #include "wire/locfieldmuseumdescription.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json LocFieldMuseumDescription::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["language"] = jsonText(language);
-    json["field"] = field.toJson();
-    return json;
+    return JsonObjectBuilder(2)
+        .add("language", jsonText(language))
+        .add("field", field.toJson())
+        .take();
 }
 
 } // namespace velko::wire

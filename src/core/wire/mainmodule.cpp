@@ -1,19 +1,20 @@
 #include "wire/mainmodule.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json MainModule::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["title"] = jsonTextOrNull(title);
-    json["subtitle"] = jsonTextOrNull(subtitle);
-    json["description"] = jsonTextOrNull(description);
-    json["audio_path"] = jsonTextOrNull(audioPath);
-    json["image_path"] = jsonTextOrNull(imagePath);
-    json["number"] = jsonTextOrNull(number);
-    return json;
+    return JsonObjectBuilder(6)
+        .add("title", jsonTextOrNull(title))
+        .add("subtitle", jsonTextOrNull(subtitle))
+        .add("description", jsonTextOrNull(description))
+        .add("audio_path", jsonTextOrNull(audioPath))
+        .add("image_path", jsonTextOrNull(imagePath))
+        .add("number", jsonTextOrNull(number))
+        .take();
 }
 
 } // namespace velko::wire

@@ -1,19 +1,21 @@
 #include "wire/museumdescription.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json MuseumDescription::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["museum_id"] = museumId;
-    json["name"] = jsonTextOrNull(name);
-    json["image_path"] = jsonText(imagePath);
-    json["location"] = location.toJson();
-    json["available_languages"] = availableLanguages ? jsonTextArray(*availableLanguages)
-                                                     : nlohmann::ordered_json(nullptr);
-    return json;
+    return JsonObjectBuilder(5)
+        .add("museum_id", museumId)
+        .add("name", jsonTextOrNull(name))
+        .add("image_path", jsonText(imagePath))
+        .add("location", location.toJson())
+        .add("available_languages",
+            availableLanguages ? jsonTextArray(*availableLanguages)
+                               : nlohmann::ordered_json(nullptr))
+        .take();
 }
 
 } // namespace velko::wire

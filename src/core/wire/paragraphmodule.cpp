@@ -1,5 +1,6 @@
 #include "wire/paragraphmodule.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -7,16 +8,15 @@ namespace velko::wire {
 ParagraphModule::ParagraphModule(std::optional<QString> title, std::optional<QString> text)
     : m_title(std::move(title))
     , m_text(std::move(text))
-{
-}
+{ }
 
 nlohmann::ordered_json ParagraphModule::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["type"] = jsonText(moduleTypeToJson(type()));
-    json["title"] = jsonTextOrNull(m_title);
-    json["text"] = jsonTextOrNull(m_text);
-    return json;
+    return JsonObjectBuilder(3)
+        .add("type", jsonText(moduleTypeToJson(type())))
+        .add("title", jsonTextOrNull(m_title))
+        .add("text", jsonTextOrNull(m_text))
+        .take();
 }
 
 bool ParagraphModule::equals(const Module &other) const

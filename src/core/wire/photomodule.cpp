@@ -1,5 +1,6 @@
 #include "wire/photomodule.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -7,16 +8,15 @@ namespace velko::wire {
 PhotoModule::PhotoModule(std::optional<QString> title, QString imagePath)
     : m_title(std::move(title))
     , m_imagePath(std::move(imagePath))
-{
-}
+{ }
 
 nlohmann::ordered_json PhotoModule::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["type"] = jsonText(moduleTypeToJson(type()));
-    json["title"] = jsonTextOrNull(m_title);
-    json["image_path"] = jsonText(m_imagePath);
-    return json;
+    return JsonObjectBuilder(3)
+        .add("type", jsonText(moduleTypeToJson(type())))
+        .add("title", jsonTextOrNull(m_title))
+        .add("image_path", jsonText(m_imagePath))
+        .take();
 }
 
 bool PhotoModule::equals(const Module &other) const

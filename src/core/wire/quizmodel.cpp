@@ -1,25 +1,24 @@
 #include "wire/quizmodel.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
 
-QuizModel::QuizModel(std::optional<QString> question, QStringList answers,
-                     int correctAnswerIndex)
+QuizModel::QuizModel(std::optional<QString> question, QStringList answers, int correctAnswerIndex)
     : m_question(std::move(question))
     , m_answers(std::move(answers))
     , m_correctAnswerIndex(correctAnswerIndex)
-{
-}
+{ }
 
 nlohmann::ordered_json QuizModel::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["type"] = jsonText(moduleTypeToJson(type()));
-    json["question"] = jsonTextOrNull(m_question);
-    json["answers"] = jsonTextArray(m_answers);
-    json["correct_answer_index"] = m_correctAnswerIndex;
-    return json;
+    return JsonObjectBuilder(4)
+        .add("type", jsonText(moduleTypeToJson(type())))
+        .add("question", jsonTextOrNull(m_question))
+        .add("answers", jsonTextArray(m_answers))
+        .add("correct_answer_index", m_correctAnswerIndex)
+        .take();
 }
 
 bool QuizModel::equals(const Module &other) const

@@ -1,5 +1,6 @@
 #include "wire/routepage.h"
 
+#include "wire/jsonobjectbuilder.h"
 #include "wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -7,16 +8,15 @@ namespace velko::wire {
 RoutePage::RoutePage(std::optional<QString> text, QString imagePath)
     : m_text(std::move(text))
     , m_imagePath(std::move(imagePath))
-{
-}
+{ }
 
 nlohmann::ordered_json RoutePage::toJson() const
 {
-    nlohmann::ordered_json json;
-    json["type"] = jsonText(pageTypeToJson(type()));
-    json["text"] = jsonTextOrNull(m_text);
-    json["image_path"] = jsonText(m_imagePath);
-    return json;
+    return JsonObjectBuilder(3)
+        .add("type", jsonText(pageTypeToJson(type())))
+        .add("text", jsonTextOrNull(m_text))
+        .add("image_path", jsonText(m_imagePath))
+        .take();
 }
 
 bool RoutePage::equals(const Page &other) const
