@@ -2,6 +2,13 @@
 
 namespace velko {
 
+namespace {
+
+// Up to this many texts a set is searched in order, past it through the index.
+constexpr qsizetype kListedTexts = 16;
+
+} // namespace
+
 OrderedTextSet::OrderedTextSet(std::initializer_list<QString> texts)
 {
     for (const QString &text : texts)
@@ -14,12 +21,20 @@ OrderedTextSet::OrderedTextSet(const QStringList &texts)
         add(text);
 }
 
+bool OrderedTextSet::contains(const QString &text) const
+{
+    return m_index.isEmpty() ? m_items.contains(text) : m_index.contains(text);
+}
+
 bool OrderedTextSet::add(const QString &text)
 {
-    if (m_index.contains(text))
+    if (contains(text))
         return false;
-    m_index.insert(text);
     m_items.append(text);
+    if (!m_index.isEmpty())
+        m_index.insert(text);
+    else if (m_items.size() > kListedTexts)
+        m_index = QSet<QString>(m_items.cbegin(), m_items.cend());
     return true;
 }
 

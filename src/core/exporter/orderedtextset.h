@@ -20,7 +20,7 @@ public:
     // Adds the text at the end unless it is already held; answers whether it was added.
     bool add(const QString &text);
     void addAll(const OrderedTextSet &other);
-    bool contains(const QString &text) const { return m_index.contains(text); }
+    bool contains(const QString &text) const;
     bool isEmpty() const { return m_items.isEmpty(); }
     qsizetype size() const { return m_items.size(); }
 
@@ -38,6 +38,8 @@ public:
 
 private:
     QStringList m_items;
+    // Built only once the set outgrows a short list: a language set holds a handful of tags and
+    // a publication makes thousands of them, where hashing costs more than comparing.
     QSet<QString> m_index;
 };
 
