@@ -49,6 +49,17 @@ ValidationResult<ModuleModelPtr> moduleResult(
     return fail<ModuleModelPtr>(problems);
 }
 
+// The exhibit checked as a step, shared by every step that names it.
+ValidationResult<ExcursionStepPtr> checkedExhibit(
+    int index, const ConstructorPartialExhibitModel &exhibit, const S &s)
+{
+    auto complete = createCompleteExhibit(index, exhibit, s);
+    if (!complete.isSuccess())
+        return fail<ExcursionStepPtr>(*complete.error());
+    return ValidationResult<ExcursionStepPtr>::success(
+        std::make_shared<ConstructorCompleteExhibitModel>(complete.value()));
+}
+
 } // namespace
 
 QString excursionNameForMessages(const FormFields &values, int index)
@@ -91,9 +102,11 @@ ValidationResult<QList<ConstructorCompleteExcursionModel>> createCompleteExcursi
 
     ErrorDescriptions problems;
     QList<ConstructorCompleteExcursionModel> models;
+    models.reserve(excursions.size());
+    CheckedExhibits checked;
     for (qsizetype i = 0; i < excursions.size(); ++i) {
         const auto excursion
-            = createCompleteExcursion(excursions.at(i), exhibitList, int(i), routeList, s);
+            = createCompleteExcursion(excursions.at(i), exhibitList, int(i), routeList, s, checked);
         if (excursion.isSuccess())
             models.append(excursion.value());
         else
@@ -107,7 +120,7 @@ ValidationResult<QList<ConstructorCompleteExcursionModel>> createCompleteExcursi
 ValidationResult<ConstructorCompleteExcursionModel> createCompleteExcursion(
     const ConstructorPartialExcursionModel &excursion,
     const QList<ConstructorPartialExhibitModel> &exhibits, int index,
-    const QList<ConstructorPartialRouteModel> &routes, const S &s)
+    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedExhibits &checked)
 {
     const FormFields &values = excursion.formFields();
     const QStringList &languages = excursion.localizations();
@@ -120,7 +133,8 @@ ValidationResult<ConstructorCompleteExcursionModel> createCompleteExcursion(
     for (const QString &line : lines)
         problems.append({title, line});
 
-    const auto steps = createCompleteExcursionStep(excursion.excursionSteps(), exhibits, routes, s);
+    const auto steps
+        = createCompleteExcursionStep(excursion.excursionSteps(), exhibits, routes, s, checked);
     if (!steps.isSuccess())
         problems.append(*steps.error());
     else if (steps.value().isEmpty())
@@ -135,19 +149,23 @@ ValidationResult<ConstructorCompleteExcursionModel> createCompleteExcursion(
 ValidationResult<ExcursionSteps> createCompleteExcursionStep(
     const QList<ConstructorPartialExcursionStep> &steps,
     const QList<ConstructorPartialExhibitModel> &exhibits,
-    const QList<ConstructorPartialRouteModel> &routes, const S &s)
+    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedExhibits &checked)
 {
     ErrorDescriptions problems;
     ExcursionSteps complete;
+    complete.reserve(steps.size());
     for (const ConstructorPartialExcursionStep &step : steps) {
         const int index = step.excursionIndex();
         switch (step.excursionStepKind()) {
         case ExcursionStepKind::exhibit:
             if (index >= 0 && index < exhibits.size()) {
-                const auto exhibit = createCompleteExhibit(index, exhibits.at(index), s);
+                auto known = checked.find(index);
+                if (known == checked.end())
+                    known = checked.emplace(index, checkedExhibit(index, exhibits.at(index), s))
+                                .first;
+                const ValidationResult<ExcursionStepPtr> &exhibit = known->second;
                 if (exhibit.isSuccess())
-                    complete.append(
-                        std::make_shared<ConstructorCompleteExhibitModel>(exhibit.value()));
+                    complete.append(exhibit.value());
                 else
                     problems.append(*exhibit.error());
             } else {

@@ -14,6 +14,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <unordered_map>
+
 namespace velko {
 
 class ConstructorExhibitRepository;
@@ -36,16 +38,20 @@ ValidationResult<QList<ConstructorCompleteExcursionModel>> createCompleteExcursi
     const QString &folder, const QList<ConstructorPartialExcursionModel> &excursions, const S &s,
     const ConstructorExhibitRepository &exhibits, const ConstructorRouteRepository &routes);
 
+// The exhibits of the list already checked for this publication, by position: an exhibit that
+// several steps name is checked once, and each of those steps reports its problems again.
+using CheckedExhibits = std::unordered_map<int, ValidationResult<ExcursionStepPtr>>;
+
 // One excursion, named in messages by its alias or else by its position among the chosen ones.
 ValidationResult<ConstructorCompleteExcursionModel> createCompleteExcursion(
     const ConstructorPartialExcursionModel &excursion,
     const QList<ConstructorPartialExhibitModel> &exhibits, int index,
-    const QList<ConstructorPartialRouteModel> &routes, const S &s);
+    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedExhibits &checked);
 
 ValidationResult<ExcursionSteps> createCompleteExcursionStep(
     const QList<ConstructorPartialExcursionStep> &steps,
     const QList<ConstructorPartialExhibitModel> &exhibits,
-    const QList<ConstructorPartialRouteModel> &routes, const S &s);
+    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedExhibits &checked);
 
 ValidationResult<ConstructorCompleteRouteModel> createCompleteRoute(
     const ConstructorPartialRouteModel &route, const S &s);

@@ -173,6 +173,14 @@ private slots:
                 + "]"
             << ErrorDescriptions{{u"Exhibit Gate"_s, kExhibitUntitled},
                    {u"Exhibit Gate"_s, kExhibitUntitled}, {u"Exhibit 2 Quiz"_s, kQuizIncomplete}};
+        // Checked once for the publication, the exhibit is still reported by each excursion.
+        QTest::newRow("exhibit without title in two excursions")
+            << "[" + excursion(0, kValidFields, "[" + step("exhibit", 0) + "]") + ","
+                + excursion(
+                    1, kValidFields, "[" + step("exhibit", 1) + "," + step("exhibit", 0) + "]")
+                + "]"
+            << ErrorDescriptions{
+                   {u"Exhibit Gate"_s, kExhibitUntitled}, {u"Exhibit Gate"_s, kExhibitUntitled}};
         // The second chosen excursion without alias is named 1, whatever its place in the
         // project; the first one's problems all come first.
         QTest::newRow("two invalid excursions")
