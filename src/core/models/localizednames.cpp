@@ -8,7 +8,13 @@ using namespace fieldnames;
 
 NameLocalizer createNameLocalizationWrapper(const QString &baseName)
 {
-    return [baseName](const QString &language) { return baseName + u' ' + language; };
+    // Made in one allocation: checking a large publication builds hundreds of thousands of names.
+    return [baseName](const QString &language) {
+        QString name;
+        name.reserve(baseName.size() + 1 + language.size());
+        name.append(baseName).append(u' ').append(language);
+        return name;
+    };
 }
 
 #define VELKO_LOCALIZED_NAME(function, base)                                                       \
