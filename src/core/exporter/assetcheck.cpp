@@ -17,7 +17,7 @@ ValidationResult<AssetSet> getAssets(const QString &folder,
         names.addAll(getAssetsNames(*museum));
     if (excursions) {
         for (const ConstructorCompleteExcursionModel &excursion : *excursions)
-            names.addAll(getAssetsNames(excursion));
+            addAssetsNames(names, excursion);
     }
 
     ErrorDescriptions problems;

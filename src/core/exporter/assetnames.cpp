@@ -13,9 +13,8 @@ AssetSet getAssetsNames(const ConstructorCompleteMuseumModel &museum)
     return AssetSet{museum.museumPhoto()};
 }
 
-AssetSet getAssetsNames(const ConstructorCompleteExhibitModel &exhibit)
+void addAssetsNames(AssetSet &names, const ConstructorCompleteExhibitModel &exhibit)
 {
-    AssetSet names;
     if (exhibit.imagePath())
         names.add(*exhibit.imagePath());
     for (const auto &record : exhibit.locFields()) {
@@ -26,6 +25,12 @@ AssetSet getAssetsNames(const ConstructorCompleteExhibitModel &exhibit)
         if (module->kind() == AdditionalModuleKind::photo)
             names.add(static_cast<const ConstructorPhotoModuleModel &>(*module).imagePath());
     }
+}
+
+AssetSet getAssetsNames(const ConstructorCompleteExhibitModel &exhibit)
+{
+    AssetSet names;
+    addAssetsNames(names, exhibit);
     return names;
 }
 
@@ -34,20 +39,25 @@ AssetSet getAssetsNames(const ConstructorCompleteRouteModel &route)
     return AssetSet{route.imagePath()};
 }
 
-AssetSet getAssetsNames(const ConstructorCompleteExcursionModel &excursion)
+void addAssetsNames(AssetSet &names, const ConstructorCompleteExcursionModel &excursion)
 {
-    AssetSet names{excursion.imagePath()};
+    names.add(excursion.imagePath());
     for (const ExcursionStepPtr &step : excursion.excursionSteps()) {
         switch (step->kind()) {
         case ExcursionStepKind::exhibit:
-            names.addAll(
-                getAssetsNames(static_cast<const ConstructorCompleteExhibitModel &>(*step)));
+            addAssetsNames(names, static_cast<const ConstructorCompleteExhibitModel &>(*step));
             break;
         case ExcursionStepKind::route:
-            names.addAll(getAssetsNames(static_cast<const ConstructorCompleteRouteModel &>(*step)));
+            names.add(static_cast<const ConstructorCompleteRouteModel &>(*step).imagePath());
             break;
         }
     }
+}
+
+AssetSet getAssetsNames(const ConstructorCompleteExcursionModel &excursion)
+{
+    AssetSet names;
+    addAssetsNames(names, excursion);
     return names;
 }
 

@@ -17,4 +17,9 @@ AssetSet getAssetsNames(const ConstructorCompleteExhibitModel &exhibit);
 AssetSet getAssetsNames(const ConstructorCompleteRouteModel &route);
 AssetSet getAssetsNames(const ConstructorCompleteExcursionModel &excursion);
 
+// The same names added straight to a set: a publication gathers thousands of steps' assets,
+// and a set per step would be made and merged for nothing.
+void addAssetsNames(AssetSet &names, const ConstructorCompleteExhibitModel &exhibit);
+void addAssetsNames(AssetSet &names, const ConstructorCompleteExcursionModel &excursion);
+
 } // namespace velko
