@@ -21,6 +21,13 @@ LanguageSet languagesOf(const ConstructorExcursionStep &step)
         static_cast<const ConstructorCompleteRouteModel &>(step).locFields());
 }
 
+template <typename T>
+void addRecordLanguages(LanguageSet &languages, const QList<Localization<T>> &records)
+{
+    for (const Localization<T> &record : records)
+        languages.add(record.language);
+}
+
 } // namespace
 
 LanguageSet getProjectLanguages(const ConstructorCompleteMuseumModel &museum,
@@ -28,8 +35,15 @@ LanguageSet getProjectLanguages(const ConstructorCompleteMuseumModel &museum,
 {
     LanguageSet languages = getPossibleMuseumPageLanguages(museum, excursions);
     for (const ConstructorCompleteExcursionModel &excursion : excursions) {
-        for (const ExcursionStepPtr &step : excursion.excursionSteps())
-            languages.addAll(languagesOf(*step));
+        // Added record by record: a set per step would be made for nothing.
+        for (const ExcursionStepPtr &step : excursion.excursionSteps()) {
+            if (step->kind() == ExcursionStepKind::exhibit)
+                addRecordLanguages(languages,
+                    static_cast<const ConstructorCompleteExhibitModel &>(*step).locFields());
+            else
+                addRecordLanguages(languages,
+                    static_cast<const ConstructorCompleteRouteModel &>(*step).locFields());
+        }
     }
     return languages;
 }
@@ -37,14 +51,16 @@ LanguageSet getProjectLanguages(const ConstructorCompleteMuseumModel &museum,
 QList<MissingLanguage> getMissingLanguages(const ConstructorPartialExcursionModel &document,
     const ConstructorCompleteExcursionModel &excursion, const LanguageSet &projectLanguages)
 {
-    const LanguageSet offered = getPossibleExcursionLanguages(excursion);
+    const LanguageSet absent = projectLanguages.without(getPossibleExcursionLanguages(excursion));
+    if (absent.isEmpty())
+        return {};
     const ExcursionSteps &steps = excursion.excursionSteps();
     QList<LanguageSet> stepLanguages;
     for (const ExcursionStepPtr &step : steps)
         stepLanguages.append(languagesOf(*step));
 
     QList<MissingLanguage> missing;
-    for (const QString &language : projectLanguages.without(offered)) {
+    for (const QString &language : absent) {
         MissingLanguage entry{language, {}};
         for (qsizetype i = 0; i < steps.size(); ++i) {
             if (stepLanguages.at(i).contains(language))

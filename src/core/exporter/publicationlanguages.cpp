@@ -5,6 +5,8 @@
 #include "complete/constructorcompletemuseummodel.h"
 #include "complete/constructorcompleteroutemodel.h"
 
+#include <algorithm>
+
 namespace velko {
 
 namespace {
@@ -22,6 +24,26 @@ LanguageSet stepLanguages(const ConstructorExcursionStep &step)
     throw std::logic_error("unknown excursion step kind");
 }
 
+template <typename T>
+bool hasRecordIn(const QList<Localization<T>> &records, const QString &language)
+{
+    return std::any_of(records.cbegin(), records.cend(),
+        [&](const Localization<T> &record) { return record.language == language; });
+}
+
+bool stepHasLanguage(const ConstructorExcursionStep &step, const QString &language)
+{
+    switch (step.kind()) {
+    case ExcursionStepKind::exhibit:
+        return hasRecordIn(
+            static_cast<const ConstructorCompleteExhibitModel &>(step).locFields(), language);
+    case ExcursionStepKind::route:
+        return hasRecordIn(
+            static_cast<const ConstructorCompleteRouteModel &>(step).locFields(), language);
+    }
+    throw std::logic_error("unknown excursion step kind");
+}
+
 } // namespace
 
 LanguageSet getPossibleExcursionLanguages(const ConstructorCompleteExcursionModel &excursion)
@@ -30,8 +52,13 @@ LanguageSet getPossibleExcursionLanguages(const ConstructorCompleteExcursionMode
     if (steps.isEmpty())
         return {};
     LanguageSet languages = stepLanguages(*steps.constFirst());
-    for (qsizetype i = 1; i < steps.size(); ++i)
-        languages = languages.intersected(stepLanguages(*steps.at(i)));
+    for (qsizetype i = 1; i < steps.size(); ++i) {
+        // Most steps have every language still in the set: then no set is made for them.
+        const ConstructorExcursionStep &step = *steps.at(i);
+        if (!std::all_of(languages.begin(), languages.end(),
+                [&](const QString &language) { return stepHasLanguage(step, language); }))
+            languages = languages.intersected(stepLanguages(step));
+    }
     return languages;
 }
 
