@@ -2,17 +2,45 @@
 
 #include "fieldnames.h"
 
+#include <QMutex>
+
+#include <memory>
+#include <utility>
+
 namespace velko {
 
 using namespace fieldnames;
 
+namespace {
+
+// Past this many languages a naming function makes its names without keeping them.
+constexpr qsizetype kKeptNameLanguages = 32;
+
+// The names one naming function has made, by language. Checking a large publication asks for
+// the same few names hundreds of thousands of times: a shared copy of a kept name costs no
+// allocation. Validation may run off the main thread, hence the lock.
+struct KeptNames
+{
+    QMutex mutex;
+    QList<std::pair<QString, QString>> byLanguage;
+};
+
+} // namespace
+
 NameLocalizer createNameLocalizationWrapper(const QString &baseName)
 {
-    // Made in one allocation: checking a large publication builds hundreds of thousands of names.
-    return [baseName](const QString &language) {
+    auto kept = std::make_shared<KeptNames>();
+    return [baseName, kept](const QString &language) {
+        const QMutexLocker lock(&kept->mutex);
+        for (const auto &[tag, name] : std::as_const(kept->byLanguage)) {
+            if (tag == language)
+                return name;
+        }
         QString name;
         name.reserve(baseName.size() + 1 + language.size());
         name.append(baseName).append(u' ').append(language);
+        if (kept->byLanguage.size() < kKeptNameLanguages)
+            kept->byLanguage.append({language, name});
         return name;
     };
 }

@@ -51,6 +51,19 @@ private slots:
         QCOMPARE(name, expected);
     }
 
+    // A naming function keeps the names it made: asked again, and for more languages than it
+    // keeps, it still names each language's own field.
+    void namesAskedAgain()
+    {
+        const NameLocalizer name = createNameLocalizationWrapper(u"RouteText"_s);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = 0; i < 40; ++i) {
+                const QString tag = u"x"_s + QString::number(i);
+                QCOMPARE(name(tag), u"RouteText "_s + tag);
+            }
+        }
+    }
+
     void quizAnswerNamesAreSix() { QCOMPARE(getQuizAnswersLocalized().size(), 6); }
 
     void containsChecks_data()
