@@ -57,14 +57,17 @@ bool FormFields::remove(const QString &key)
     return true;
 }
 
+// One lookup and no copy of the value: the checks of a publication ask these a great many times.
 bool FormFields::containsNonNull(const QString &key) const
 {
-    return contains(key) && !value(key).isNull();
+    const auto found = m_index.constFind(key);
+    return found != m_index.cend() && !m_entries.at(*found).second.isNull();
 }
 
 bool FormFields::containsNonEmpty(const QString &key) const
 {
-    return contains(key) && value(key).isNonEmpty();
+    const auto found = m_index.constFind(key);
+    return found != m_index.cend() && m_entries.at(*found).second.isNonEmpty();
 }
 
 bool FormFields::operator==(const FormFields &other) const
