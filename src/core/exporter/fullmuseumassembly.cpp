@@ -114,6 +114,7 @@ QList<wire::LocFieldMuseumDescription> getFullMuseumDescriptions(
     const wire::Location location{wire::formatCoordinate(museum.location().lat),
         wire::formatCoordinate(museum.location().lng)};
     QList<wire::LocFieldMuseumDescription> cards;
+    cards.reserve(museum.locFields().size());
     for (const auto &record : museum.locFields()) {
         cards.append({record.language,
             wire::MuseumDescription{int(museum.museumID()), record.field.museumName,
@@ -127,13 +128,18 @@ QList<wire::LocFieldMuseum> getFullMuseumMuseumPage(const ConstructorCompleteMus
     const QList<LanguageSet> &excursionsAvailableLanguages,
     const LanguageSet &possibleMuseumPageLanguages)
 {
+    // Every list is made at its final size: the publication of a large project fills a
+    // great many of them, and regrowing them costs more than filling them.
     QList<wire::LocFieldMuseum> pages;
+    pages.reserve(possibleMuseumPageLanguages.size());
     for (const QString &language : possibleMuseumPageLanguages) {
         const auto &name = getLocFieldByLanguageOrDefault(museum.locFields(), language);
         QList<wire::ExcursionDescription> descriptions;
+        descriptions.reserve(excursions.size());
         for (qsizetype i = 0; i < excursions.size(); ++i) {
             const ConstructorCompleteExcursionModel &excursion = excursions.at(i);
             QList<wire::ExcursionLanguage> languages;
+            languages.reserve(excursionsAvailableLanguages.value(i).size());
             for (const QString &tag : excursionsAvailableLanguages.value(i))
                 languages.append(wire::ExcursionLanguage{tag, 1});
             std::optional<wire::ChildFriendly> childFriendly;
@@ -157,11 +163,15 @@ QList<QList<std::optional<wire::LocFieldExcursion>>> getFullMusemExcursions(
     const QList<wire::LocFieldMuseum> &museumPages)
 {
     QList<QList<std::optional<wire::LocFieldExcursion>>> result;
+    result.reserve(excursions.size());
     for (qsizetype i = 0; i < excursions.size(); ++i) {
         const ConstructorCompleteExcursionModel &excursion = excursions.at(i);
+        const LanguageSet languages = excursionsAvailableLanguages.value(i);
         QList<std::optional<wire::LocFieldExcursion>> copies;
-        for (const QString &language : excursionsAvailableLanguages.value(i)) {
+        copies.reserve(languages.size());
+        for (const QString &language : languages) {
             QList<wire::PagePtr> pages;
+            pages.reserve(excursion.excursionSteps().size());
             for (const ExcursionStepPtr &step : excursion.excursionSteps())
                 pages.append(wirePage(*step, language));
             const wire::LocFieldMuseum *page = pageIn(museumPages, language);
@@ -183,6 +193,7 @@ std::shared_ptr<const wire::ExhibitPage> getExhibitPage(
     const LocFieldsExhibitModel &record
         = getLocFieldByLanguageOrDefault(exhibit.locFields(), language);
     QList<wire::ModulePtr> modules;
+    modules.reserve(exhibit.additionModules().size());
     for (const ModuleModelPtr &module : exhibit.additionModules()) {
         if (wire::ModulePtr page = wireModule(*module, language))
             modules.append(std::move(page));
