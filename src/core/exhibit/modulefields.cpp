@@ -7,8 +7,9 @@ bool isFilled(const FormFields &values, const FieldValidators &validators, const
     const FormValue value = values.value(name);
     if (!value.isNonEmpty())
         return false;
-    const FormValidator validator = validators.value(name);
-    return !validator || !validator(value);
+    // Looked up in place: a copy of the validator would be made for every field checked.
+    const auto validator = validators.constFind(name);
+    return validator == validators.cend() || !*validator || !(*validator)(value);
 }
 
 } // namespace velko

@@ -6,9 +6,11 @@ namespace velko {
 
 std::optional<QString> nonEmptyText(const FormFields &values, const QString &key)
 {
-    if (!values.containsNonEmpty(key))
+    // One look-up: a missing field's value is null, so not non-empty either.
+    const FormValue value = values.value(key);
+    if (!value.isNonEmpty())
         return std::nullopt;
-    return values.value(key).toText();
+    return value.toText();
 }
 
 QStringList collectQuizAnswers(const FormFields &values, const QString &language)
