@@ -2,11 +2,16 @@
 // whether the set is short enough to be searched in order or large enough to keep an index.
 
 #include "exporter/orderedtextset.h"
+#include "suiteregistry.h"
 
 #include <QtTest>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_orderedtextset {
 
 namespace {
 
@@ -64,5 +69,8 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderedTextSet)
+VELKO_TEST_GUILESS_MAIN(TestOrderedTextSet)
+
+} // namespace tst_orderedtextset
+} // namespace
 #include "tst_orderedtextset.moc"
