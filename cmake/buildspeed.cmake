@@ -7,7 +7,8 @@
 option(VELKO_UNITY "Compile each target's files in batches" ON)
 if(VELKO_UNITY)
   set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+  set(VELKO_UNITY_BATCH 24 CACHE STRING "Files per batch of a unity build")
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VELKO_UNITY_BATCH})
 endif()
 
 option(VELKO_PCH "Precompile the common Qt, JSON and coroutine headers" ON)
@@ -58,14 +59,15 @@ set(VELKO_PCH_WIDGETS ${VELKO_PCH_CORE}
     <QScrollArea> <QTabWidget> <QToolButton> <QVBoxLayout> <QWidget>)
 set(VELKO_PCH_TESTS ${VELKO_PCH_WIDGETS} <QSignalSpy> <QTemporaryDir> <QtTest>)
 
-# velko_precompile(<target> CORE|WIDGETS|TESTS): gives the target its own precompiled header,
-# unless its files make a single batch: that batch parses the headers once anyway, and making the
-# header would cost as much again (20-35 s for the host, the command-line tool, the test support).
+# velko_precompile(<target> CORE|WIDGETS|TESTS [SHARED]): gives the target its own precompiled
+# header, unless its files make a single batch: that batch parses the headers once anyway, and
+# making the header would cost as much again (20-35 s for the host, the command-line tool, the test
+# support). SHARED: other targets reuse the header, so it is made whatever the target's size.
 function(velko_precompile target kind)
   if(NOT VELKO_PCH)
     return()
   endif()
-  if(VELKO_UNITY)
+  if(VELKO_UNITY AND NOT "SHARED" IN_LIST ARGN)
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH sources count)
