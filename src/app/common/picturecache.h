@@ -29,6 +29,10 @@ public:
     // Reads a picture as the cache does, on the calling thread.
     static QImage decode(const QString &path);
 
+    // The threads every picture of the window is read on, the preview's included: fewer than the
+    // cores and at low priority, so reading pictures never takes the processor from the window.
+    QThreadPool &readers() { return m_decoders; }
+
 signals:
     void loaded(const QString &path);
 
@@ -38,8 +42,6 @@ private:
 
     QCache<QString, QImage> m_pictures;
     QSet<QString> m_pending;
-    // Decoding threads of their own, fewer than the cores and at low priority, so a long list of
-    // pictures never takes the processor from the window.
     QThreadPool m_decoders;
 };
 

@@ -1,5 +1,6 @@
 #include "scaledpicturecache.h"
 
+#include "common/picturecache.h"
 #include "theme/theme.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QThread>
 #include <QtConcurrent>
 
 namespace velko {
@@ -19,9 +19,6 @@ ScaledPictureCache::ScaledPictureCache(QObject *parent)
 {
     // Costs are in kilobytes: about 64 MB of pictures at their shown sizes.
     m_pictures.setMaxCost(64 * 1024);
-    // One core is left to the UI thread: while a page's photos are read, it builds, lays out and
-    // draws the page, and with every core reading it stalls for as long as the reading lasts.
-    m_readers.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
 }
 
 ScaledPictureCache &ScaledPictureCache::instance()
@@ -61,8 +58,10 @@ std::optional<QImage> ScaledPictureCache::picture(const QString &path, QSize siz
         m_pictures.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
         emit ready(key);
     });
-    watcher->setFuture(
-        QtConcurrent::run(&m_readers, [path, size, fade] { return render(path, size, fade); }));
+    // On the window's picture readers, shared with the exhibit list: pools of their own would
+    // together take every core.
+    watcher->setFuture(QtConcurrent::run(&PictureCache::instance().readers(),
+        [path, size, fade] { return render(path, size, fade); }));
     return std::nullopt;
 }
 

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QObject>
 #include <QSet>
-#include <QThreadPool>
 
 #include <optional>
 
@@ -38,7 +37,6 @@ private:
 
     QCache<QString, QImage> m_pictures;
     QSet<QString> m_pending;
-    QThreadPool m_readers;
 };
 
 } // namespace velko
