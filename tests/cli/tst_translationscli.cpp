@@ -19,14 +19,10 @@ namespace {
 namespace tst_translationscli {
 using Json = nlohmann::ordered_json;
 
-namespace {
-
 CliRun cli(const QStringList &arguments)
 {
     return runCli(arguments, {}, {}, 60000);
 }
-
-} // namespace
 
 class TestTranslationsCli : public QObject
 {

@@ -24,8 +24,6 @@ namespace {
 namespace tst_velkocli {
 using Json = nlohmann::ordered_json;
 
-namespace {
-
 // The JSON text re-indented, for comparing a whole document with a readable difference.
 QString normalized(const QByteArray &json)
 {
@@ -44,8 +42,6 @@ QByteArray folderDigest(const QString &folder)
         hash.addData(name.toUtf8() + fileContent(name));
     return hash.result().toHex();
 }
-
-} // namespace
 
 class TestVelkoCli : public QObject
 {

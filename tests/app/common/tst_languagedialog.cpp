@@ -21,7 +21,6 @@ using velko::test::waitFor;
 namespace {
 namespace tst_languagedialog {
 
-namespace {
 const QStringList kAll = {
     QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru"), QStringLiteral("lt"),
     QStringLiteral("ee"), QStringLiteral("pl"), QStringLiteral("de"), QStringLiteral("fr"),
@@ -29,7 +28,6 @@ const QStringList kAll = {
     QStringLiteral("dk"), QStringLiteral("no"), QStringLiteral("ua"), QStringLiteral("ge"),
     QStringLiteral("am"), QStringLiteral("il"), QStringLiteral("ro"), QStringLiteral("cn"),
     QStringLiteral("kr"), QStringLiteral("jp")};
-} // namespace
 
 class TestLanguageDialog : public QObject
 {

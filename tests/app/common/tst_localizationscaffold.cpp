@@ -21,8 +21,6 @@ using velko::test::waitFor;
 namespace {
 namespace tst_localizationscaffold {
 
-namespace {
-
 struct Calls
 {
     QList<int> tabs;
@@ -38,8 +36,6 @@ LocalizationScaffold *makeScaffold(const QStringList &languages, QWidget *body, 
         [&calls](const QString &tag) { calls.removed.append(tag); },
         [&calls](const QString &tag) { calls.added.append(tag); }, leading, trailing);
 }
-
-} // namespace
 
 class TestLocalizationScaffold : public QObject
 {

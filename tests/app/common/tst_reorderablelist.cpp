@@ -19,8 +19,6 @@ using velko::test::waitFor;
 namespace {
 namespace tst_reorderablelist {
 
-namespace {
-
 // "bca" is the order b, c, a.
 QStringList letters(const char *order)
 {
@@ -61,8 +59,6 @@ void drag(ReorderableList &list, int from, int onto)
     const QPoint end = handle->mapFromGlobal(list.mapToGlobal(target));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
 }
-
-} // namespace
 
 class TestReorderableList : public QObject
 {

@@ -51,8 +51,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_excursionpage {
 
-namespace {
-
 ConstructorPartialExhibitModel exhibitNamed(const QString &alias)
 {
     FormFields values;
@@ -94,8 +92,6 @@ DeleteConfirmationDialog *shownConfirmation()
     }
     return nullptr;
 }
-
-} // namespace
 
 class TestExcursionPage : public QObject
 {

@@ -51,8 +51,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_exhibitpage {
 
-namespace {
-
 using Kind = AdditionalModuleKind;
 
 ExhibitForm *exhibitForm(ConstructorExhibitPage *page)
@@ -99,8 +97,6 @@ void addModule(ConstructorExhibitPage *page, Kind kind)
     QTRY_COMPARE(rowCount(page), before + 1);
     QTRY_VERIFY(!page->window()->findChild<AdditionalModuleDialog *>());
 }
-
-} // namespace
 
 class TestExhibitPage : public QObject
 {

@@ -49,8 +49,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_editorwork {
 
-namespace {
-
 const QString kKey = u"Ab3dE5gH7jK9mN1pQ3sT5vW7yZ9bC1"_s;
 
 bool hasKeyring()
@@ -62,8 +60,6 @@ RouteForm *routeForm(ConstructorRoutePage *page)
 {
     return qobject_cast<RouteForm *>(page->scaffold()->body());
 }
-
-} // namespace
 
 class TestEditorWork : public QObject
 {

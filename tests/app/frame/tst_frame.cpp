@@ -30,8 +30,6 @@ using velko::test::AppFixture;
 namespace {
 namespace tst_frame {
 
-namespace {
-
 const QString kFolder = QStringLiteral("ASSET_DIRECTORY");
 const QString kLanguage = QStringLiteral("LANGUAGE");
 
@@ -71,8 +69,6 @@ protected:
         return false;
     }
 };
-
-} // namespace
 
 class FrameTest : public QObject
 {

@@ -39,8 +39,6 @@ using namespace velko::test;
 namespace {
 namespace tst_guideviews {
 
-namespace {
-
 // A phone-sized preview in a window of its own.
 struct Phone
 {
@@ -111,8 +109,6 @@ ConstructorCompleteExhibitModel twoLanguageExhibit(
                     str("12")}}},
         modules);
 }
-
-} // namespace
 
 class GuideViewsTest : public QObject
 {

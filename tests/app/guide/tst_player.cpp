@@ -30,8 +30,6 @@ using std::chrono::milliseconds;
 namespace {
 namespace tst_player {
 
-namespace {
-
 // A host whose players open any file as a five-minute track and record what they are told, so
 // that the view's own rules can be watched. The real plug-ins are tested with the state holder.
 class RecordingHost : public BinaryMessenger
@@ -71,8 +69,6 @@ public:
         return reply.toCborValue().toCbor();
     }
 };
-
-} // namespace
 
 class PlayerTest : public QObject
 {

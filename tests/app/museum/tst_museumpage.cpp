@@ -48,16 +48,12 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_museumpage {
 
-namespace {
-
 const QString kKey = u"Ab3dE5gH7jK9mN1pQ3sT5vW7yZ9bC1"_s;
 
 bool hasKeyring()
 {
     return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
 }
-
-} // namespace
 
 class TestMuseumPage : public QObject
 {

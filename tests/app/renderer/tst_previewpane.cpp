@@ -23,8 +23,6 @@ using velko::test::AppFixture;
 namespace {
 namespace tst_previewpane {
 
-namespace {
-
 ConstructorCompleteMuseumModel museum()
 {
     return ConstructorCompleteMuseumModel(7, QString(30, QLatin1Char('k')),
@@ -37,8 +35,6 @@ QString cardName(QWidget *content)
 {
     return content->findChild<GuideLabel *>(QStringLiteral("cardName"))->plainText();
 }
-
-} // namespace
 
 class PreviewPaneTest : public QObject
 {

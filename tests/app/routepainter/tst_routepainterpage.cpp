@@ -30,8 +30,6 @@ using namespace velko;
 namespace {
 namespace tst_routepainterpage {
 
-namespace {
-
 const QColor kPinColour(0x3F, 0x79, 0x85);
 
 // Something like what museums mark: rooms of a floor plan with walls, doors and labels.
@@ -100,8 +98,6 @@ QPointF solidPinCentre(QPointF rasterCentre, QSizeF raster)
     const double k = std::min(raster.width() / 79, raster.height() / 91);
     return rasterCentre + QPointF(-1, -3.75) * k;
 }
-
-} // namespace
 
 // The whole window on a project folder, with the route painter's tab shown.
 struct FrameRun

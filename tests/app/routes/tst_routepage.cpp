@@ -54,8 +54,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_routepage {
 
-namespace {
-
 ConstructorCard *card(ConstructorRoutePage *page, int position)
 {
     return qobject_cast<ConstructorCard *>(page->list()->card(position));
@@ -72,8 +70,6 @@ RouteForm *routeForm(ConstructorRoutePage *page)
 {
     return qobject_cast<RouteForm *>(page->scaffold()->body());
 }
-
-} // namespace
 
 class TestRoutePage : public QObject
 {

@@ -24,8 +24,6 @@ using std::chrono::milliseconds;
 namespace {
 namespace tst_audiobloc {
 
-namespace {
-
 // A mono 16-bit PCM WAV file holding a quiet 440 Hz tone of the given length.
 QByteArray wav(milliseconds length)
 {
@@ -121,8 +119,6 @@ bool near(milliseconds a, milliseconds b)
 {
     return std::abs((a - b).count()) <= 60;
 }
-
-} // namespace
 
 class AudioBlocTest : public QObject
 {

@@ -20,8 +20,6 @@ using namespace std::chrono_literals;
 namespace {
 namespace tst_completemodels {
 
-namespace {
-
 ConstructorCompleteMuseumModel museum(QStringList languages, qint64 id = 7)
 {
     QList<Localization<LocFieldsMuseumDescriptionModel>> names;
@@ -80,8 +78,6 @@ ConstructorCompleteExcursionModel excursion(std::shared_ptr<const ChildFriendly>
         45min, u"/walk.jpg"_s, std::move(childFriendly), 2,
         QList<Localization<LocFieldsExcursionModel>>{{u"en"_s, {u"Walk"_s}}}, std::move(steps));
 }
-
-} // namespace
 
 class TestCompleteModels : public QObject
 {

@@ -16,8 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_documentjson {
 
-namespace {
-
 // Reads a document of the named kind and writes it back.
 QByteArray roundTrip(const QString &kind, const QByteArray &json)
 {
@@ -41,8 +39,6 @@ PartialModulePtr module(AdditionalModuleKind kind, FormFields fields = {})
 {
     return std::make_shared<const ConstructorPartialAdditionalModuleModel>(kind, std::move(fields));
 }
-
-} // namespace
 
 class TestDocumentJson : public QObject
 {

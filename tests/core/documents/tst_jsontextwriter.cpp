@@ -15,8 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_jsontextwriter {
 
-namespace {
-
 using Json = nlohmann::ordered_json;
 
 // What the documents wrote before: Qt's UTF-8, dumped compactly with invalid bytes replaced.
@@ -30,8 +28,6 @@ std::string utf8(const QString &text)
 {
     return text.toUtf8().toStdString();
 }
-
-} // namespace
 
 class TestJsonTextWriter : public QObject
 {

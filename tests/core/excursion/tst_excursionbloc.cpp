@@ -29,8 +29,6 @@ using velko::test::settle;
 namespace {
 namespace tst_excursionbloc {
 
-namespace {
-
 using Steps = QList<ConstructorPartialExcursionStep>;
 using Events = QList<ExcursionEvent>;
 
@@ -101,8 +99,6 @@ struct Run
     std::unique_ptr<ExcursionBloc> bloc;
     std::unique_ptr<QSignalSpy> spy;
 };
-
-} // namespace
 
 class TestExcursionBloc : public QObject
 {

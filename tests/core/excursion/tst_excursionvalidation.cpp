@@ -14,8 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_excursionvalidation {
 
-namespace {
-
 // An excursion that passes every check.
 FormFields completeExcursion()
 {
@@ -30,8 +28,6 @@ QStringList linesFor(const FormFields &values, const QStringList &languages)
     return isValidExcursionModel(
         values, messages, getExcursionValidators(messages, languages, values));
 }
-
-} // namespace
 
 class TestExcursionValidation : public QObject
 {

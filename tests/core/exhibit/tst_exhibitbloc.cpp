@@ -26,8 +26,6 @@ using velko::test::settle;
 namespace {
 namespace tst_exhibitbloc {
 
-namespace {
-
 using Kind = AdditionalModuleKind;
 
 PartialModulePtr module(Kind kind, const FormFields &values = {})
@@ -83,8 +81,6 @@ struct Run
     std::unique_ptr<ExhibitBloc> bloc;
     std::unique_ptr<QSignalSpy> spy;
 };
-
-} // namespace
 
 class TestExhibitBloc : public QObject
 {

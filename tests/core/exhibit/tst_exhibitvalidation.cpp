@@ -13,11 +13,7 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_exhibitvalidation {
 
-namespace {
-
 const QString kNoTitle = u"Экспонат должен иметь название на хотя бы одном языке"_s;
-
-} // namespace
 
 class TestExhibitValidation : public QObject
 {

@@ -21,8 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_modulevalidation {
 
-namespace {
-
 const QString kRequired = u"This field cannot be empty"_s;
 const QString kQuizIncomplete = u"A quiz must have a question, 2. correct answers and the number "
                                 u"of the correct answer in at least one language"_s;
@@ -47,8 +45,6 @@ PartialModulePtr module(AdditionalModuleKind kind, const FormFields &values)
 {
     return std::make_shared<const ConstructorPartialAdditionalModuleModel>(kind, values);
 }
-
-} // namespace
 
 class TestModuleValidation : public QObject
 {

@@ -35,8 +35,6 @@ namespace {
 namespace tst_assetupload {
 using Json = nlohmann::json;
 
-namespace {
-
 ConstructorCompleteMuseumModel museum(const QString &photo)
 {
     return ConstructorCompleteMuseumModel(
@@ -66,8 +64,6 @@ ConstructorCompleteExcursionModel tour(const QString &picture)
     return ConstructorCompleteExcursionModel(std::chrono::minutes(10), picture, nullptr, 0,
         {{u"en"_s, {u"Tour"_s}}}, {hall(), route, hall()});
 }
-
-} // namespace
 
 class TestAssetUpload : public QObject
 {

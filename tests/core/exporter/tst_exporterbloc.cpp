@@ -34,14 +34,10 @@ namespace {
 namespace tst_exporterbloc {
 using Json = nlohmann::json;
 
-namespace {
-
 template <typename T> const T *as(const ExporterState &state)
 {
     return std::get_if<T>(&state);
 }
-
-} // namespace
 
 class TestExporterBloc : public QObject
 {

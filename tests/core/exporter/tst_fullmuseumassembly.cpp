@@ -21,8 +21,6 @@ namespace {
 namespace tst_fullmuseumassembly {
 using Json = nlohmann::ordered_json;
 
-namespace {
-
 QString dump(const Json &json)
 {
     return QString::fromStdString(json.dump());
@@ -72,8 +70,6 @@ wire::FullMuseum assemble(const ConstructorCompleteMuseumModel &m,
     return createFullMuseum(m, excursions, getAvailableMuseumLanguages(sets), sets,
         getPossibleMuseumPageLanguages(m, excursions));
 }
-
-} // namespace
 
 class TestFullMuseumAssembly : public QObject
 {

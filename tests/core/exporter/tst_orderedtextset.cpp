@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_orderedtextset {
 
-namespace {
-
 QStringList numbered(int count, int from = 0)
 {
     QStringList texts;
@@ -22,8 +20,6 @@ QStringList numbered(int count, int from = 0)
         texts.append(u"/images/%1.jpg"_s.arg(i));
     return texts;
 }
-
-} // namespace
 
 class TestOrderedTextSet : public QObject
 {

@@ -28,8 +28,6 @@ namespace {
 namespace tst_projectvalidation {
 using Json = nlohmann::ordered_json;
 
-namespace {
-
 const QString kExhibitUntitled = u"Экспонат должен иметь название на хотя бы одном языке"_s;
 const QString kQuizIncomplete = u"A quiz must have a question, 2. correct answers and the number "
                                 u"of the correct answer in at least one language"_s;
@@ -69,8 +67,6 @@ QByteArray step(const char *kind, int index)
     return QByteArray(R"({"excursionStepKind": ")") + kind + R"(", "excursionIndex": )"
         + QByteArray::number(index) + "}";
 }
-
-} // namespace
 
 class TestProjectValidation : public QObject
 {

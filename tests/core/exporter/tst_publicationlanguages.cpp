@@ -17,8 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_publicationlanguages {
 
-namespace {
-
 ExcursionStepPtr exhibitIn(const QStringList &languages)
 {
     QList<Localization<LocFieldsExhibitModel>> records;
@@ -54,8 +52,6 @@ ConstructorCompleteMuseumModel museum(const QStringList &nameLanguages)
         names.append({language, LocFieldsMuseumDescriptionModel{u"Museum "_s + language}});
     return ConstructorCompleteMuseumModel(1, QString(30, u'k'), u"/m.jpg"_s, Location{}, names);
 }
-
-} // namespace
 
 class TestPublicationLanguages : public QObject
 {

@@ -12,8 +12,6 @@ using namespace velko;
 namespace {
 namespace tst_formmodel {
 
-namespace {
-
 std::optional<QString> failsWith(const QString &message)
 {
     return message;
@@ -24,8 +22,6 @@ Validator alwaysFails()
 {
     return [](const QVariant &) -> std::optional<QString> { return QStringLiteral("bad"); };
 }
-
-} // namespace
 
 class TestFormModel : public QObject
 {

@@ -29,8 +29,6 @@ using velko::test::settle;
 namespace {
 namespace tst_museumbloc {
 
-namespace {
-
 const QString kService
     = u"VelkoConstructorMuseumBlocTest-"_s + QString::number(QCoreApplication::applicationPid());
 
@@ -80,8 +78,6 @@ struct Run
 };
 
 const QString kKey = QString(30, u'k');
-
-} // namespace
 
 class TestMuseumBloc : public QObject
 {

@@ -12,8 +12,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_museumvalidation {
 
-namespace {
-
 // A museum that passes every check.
 FormFields completeMuseum()
 {
@@ -30,8 +28,6 @@ QStringList linesFor(const FormFields &values, const QStringList &languages)
     const S messages;
     return isValidMuseumModel(values, messages, getMuseumValidators(messages, languages));
 }
-
-} // namespace
 
 class TestMuseumValidation : public QObject
 {

@@ -20,8 +20,6 @@ using velko::test::settle;
 namespace {
 namespace tst_rendererbloc {
 
-namespace {
-
 ConstructorCompleteMuseumModel museum(const QString &englishName = u"Museum"_s)
 {
     return ConstructorCompleteMuseumModel(12, QString(30, u'k'), u"/images/museum.jpg"_s,
@@ -38,8 +36,6 @@ ConstructorCompleteExhibitModel exhibit()
 {
     return ConstructorCompleteExhibitModel(u"/images/vase.jpg"_s, {}, {});
 }
-
-} // namespace
 
 class TestRendererBloc : public QObject
 {

@@ -18,8 +18,6 @@ using namespace velko;
 namespace {
 namespace tst_routepainter {
 
-namespace {
-
 const QColor kPinColour(0x3F, 0x79, 0x85);
 
 // The smallest rectangle holding every pixel the predicate picks (empty when none does).
@@ -60,8 +58,6 @@ bool near(double actual, double expected, double tolerance)
 {
     return std::abs(actual - expected) <= tolerance;
 }
-
-} // namespace
 
 class TestRoutePainter : public QObject
 {

@@ -27,8 +27,6 @@ using velko::test::settle;
 namespace {
 namespace tst_routebloc {
 
-namespace {
-
 ConstructorPartialRouteModel route(const QStringList &languages, const FormFields &values)
 {
     return ConstructorPartialRouteModel(languages, values);
@@ -70,8 +68,6 @@ struct Run
     std::unique_ptr<RouteBloc> bloc;
     std::unique_ptr<QSignalSpy> spy;
 };
-
-} // namespace
 
 class TestRouteBloc : public QObject
 {

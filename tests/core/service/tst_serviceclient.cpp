@@ -24,8 +24,6 @@ namespace {
 namespace tst_serviceclient {
 using Json = nlohmann::json;
 
-namespace {
-
 constexpr int kMuseum = 7;
 const QString kKey = QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e");
 
@@ -87,8 +85,6 @@ bool carriedTheMuseumsCredentials(const Json &request)
     return request.value("authorized", false)
         && request["headers"].value("authorization", std::string()) == "[redacted]";
 }
-
-} // namespace
 
 class ServiceClientTest : public QObject
 {

@@ -15,8 +15,6 @@ using namespace velko;
 namespace {
 namespace tst_settingsbloc {
 
-namespace {
-
 // One run of the settings: a box in a temporary data folder and a scripted folder chooser.
 struct Fixture
 {
@@ -43,8 +41,6 @@ struct Fixture
     std::optional<QString> chooserAnswer;
     SettingsBloc bloc;
 };
-
-} // namespace
 
 class SettingsBlocTest : public QObject
 {

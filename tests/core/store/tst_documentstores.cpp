@@ -24,8 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_documentstores {
 
-namespace {
-
 QStringList backupsIn(const QString &folder)
 {
     return QDir(folder + u"/texts"_s).entryList({u"*.unreadable-*"_s}, QDir::Files, QDir::Name);
@@ -35,8 +33,6 @@ ConstructorPartialRouteModel route(const QString &alias)
 {
     return ConstructorPartialRouteModel({u"en"_s}, {{u"RouteAlias"_s, alias}});
 }
-
-} // namespace
 
 class TestDocumentStores : public QObject
 {

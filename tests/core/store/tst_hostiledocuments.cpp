@@ -23,8 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_hostiledocuments {
 
-namespace {
-
 constexpr qint64 kMiB = 1024 * 1024;
 
 // The file written piece by piece, so that a 100 MB document never sits in the test's memory.
@@ -54,8 +52,6 @@ void putFile(const QString &path, const QByteArrayList &pieces, qint64 repeatMid
             QVERIFY(file.write(pieces[i]) == pieces[i].size());
     }
 }
-
-} // namespace
 
 class TestHostileDocuments : public QObject
 {

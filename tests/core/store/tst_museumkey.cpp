@@ -29,8 +29,6 @@ using velko::test::settle;
 namespace {
 namespace tst_museumkey {
 
-namespace {
-
 const QString kService
     = u"VelkoConstructorTest-"_s + QString::number(QCoreApplication::applicationPid());
 
@@ -39,8 +37,6 @@ QString key(QChar c)
 {
     return QString(30, c);
 }
-
-} // namespace
 
 class TestMuseumKey : public QObject
 {

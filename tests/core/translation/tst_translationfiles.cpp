@@ -18,8 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_translationfiles {
 
-namespace {
-
 QList<TranslationUnit> trickyUnits()
 {
     TranslationUnit plain;
@@ -67,8 +65,6 @@ QString refusal(const std::variant<TranslationFile, TranslationFileError> &read)
     const auto *error = std::get_if<TranslationFileError>(&read);
     return error ? error->describe(u"file"_s) : QString();
 }
-
-} // namespace
 
 class TestTranslationFiles : public QObject
 {

@@ -16,8 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace tst_translationmatrix {
 
-namespace {
-
 PartialModulePtr module(AdditionalModuleKind kind, FormFields fields)
 {
     return std::make_shared<const ConstructorPartialAdditionalModuleModel>(kind, fields);
@@ -90,8 +88,6 @@ QString countsOf(const TranslationMatrix &matrix)
         columns.append(u"%1/%2/%3"_s.arg(counts.complete).arg(counts.partly).arg(counts.missing));
     return columns.join(u' ');
 }
-
-} // namespace
 
 class TestTranslationMatrix : public QObject
 {

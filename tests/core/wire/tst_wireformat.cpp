@@ -19,8 +19,6 @@ namespace {
 namespace tst_wireformat {
 using Json = nlohmann::ordered_json;
 
-namespace {
-
 QString dump(const Json &json)
 {
     return QString::fromStdString(json.dump());
@@ -54,8 +52,6 @@ std::shared_ptr<const ExhibitPage> amberPage()
                                   QStringLiteral("100 years")},
                       1)});
 }
-
-} // namespace
 
 class WireFormatTest : public QObject
 {
