@@ -88,7 +88,14 @@ ConstructorPartialExhibitModel ConstructorPartialExhibitModel::fromMap(const Jso
         readEach<ModuleEntry>(readArray(map, "modules"), QStringLiteral("module"))) {
         modules.append(entry.module);
     }
-    QList<int> modulesOrder = readIntList(map, "modulesOrder");
+    // A hand-edited order may name a module that is not there, or one twice: either would shift
+    // the places that deleting and reordering act on and show a module twice. Such entries are
+    // left out; the rest keep their order.
+    QList<int> modulesOrder;
+    for (const int position : readIntList(map, "modulesOrder")) {
+        if (position >= 0 && position < modules.size() && !modulesOrder.contains(position))
+            modulesOrder.append(position);
+    }
     return ConstructorPartialExhibitModel(std::move(localizations), std::move(formFields),
         std::move(modules), std::move(modulesOrder));
 }

@@ -47,7 +47,8 @@ public:
     // The JSON object: writeJson's text read back, so the format has one definition.
     nlohmann::ordered_json toMap() const;
     void writeJson(JsonTextWriter &out) const;
-    // Throws DocumentReadError; an error inside a module names it ("module 1: ...").
+    // Throws DocumentReadError; an error inside a module names it ("module 1: ..."). Entries of
+    // modulesOrder outside modules, and repeats, are dropped.
     static ConstructorPartialExhibitModel fromMap(const nlohmann::ordered_json &map);
     QByteArray toJson() const;
 

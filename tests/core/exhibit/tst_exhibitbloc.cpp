@@ -351,6 +351,45 @@ private slots:
         QCOMPARE(run.stored(folder()).first().modules().size(), 0);
     }
 
+    // A hand-edited order is cleaned when read: entries outside the modules and repeats go, the
+    // rest keep their order; deleting acts on the place shown and the file waits for a save.
+    void storedOrderIsCleanedWhenRead_data()
+    {
+        QTest::addColumn<QByteArray>("order");
+        QTest::addColumn<QList<int>>("read");
+        QTest::addColumn<QList<int>>("afterDeletingTheFirst");
+        QTest::newRow("as it stands") << "[2, 0, 1]"_ba << QList<int>{2, 0, 1} << QList<int>{0, 1};
+        QTest::newRow("beyond the modules")
+            << "[2, 3, 0, 7]"_ba << QList<int>{2, 0} << QList<int>{0};
+        QTest::newRow("negative") << "[-1, 1, 0]"_ba << QList<int>{1, 0} << QList<int>{0};
+        QTest::newRow("repeated") << "[1, 1, 2, 1, 0]"_ba << QList<int>{1, 2, 0}
+                                  << QList<int>{2, 0};
+        QTest::newRow("all out") << "[5, -3]"_ba << QList<int>{} << QList<int>{};
+    }
+
+    void storedOrderIsCleanedWhenRead()
+    {
+        QFETCH(QByteArray, order);
+        QFETCH(QList<int>, read);
+        QFETCH(QList<int>, afterDeletingTheFirst);
+        const QByteArray file = R"([{"localizations": ["en"], "formFields": {}, "modules": [)"
+                                R"({"kind": "photo", "formFields": {}},)"
+                                R"({"kind": "paragraph", "formFields": {}},)"
+                                R"({"kind": "quiz", "formFields": {}}],)"
+                                R"( "modulesOrder": )"_ba
+            + order + "}]";
+        putFile(exhibitsFile(), file);
+        Run run(m_data->path(), folder());
+        QCOMPARE(run.bloc->workingList().first().modulesOrder(), read);
+        QCOMPARE(run.bloc->workingList().first().liveModules().size(), read.size());
+        run.send(OpenExhibitRequested{0});
+        QCOMPARE(run.exhibit().modulesOrder(), read);
+        run.send(DeleteAdditionalModuleRequested{0});
+        QCOMPARE(run.exhibit().modulesOrder(), afterDeletingTheFirst);
+        run.writer.waitForPendingWrites();
+        QCOMPARE(fileContent(exhibitsFile()), file);
+    }
+
     void unreadableFileIsReportedAndKeptUntilSaved()
     {
         putFile(exhibitsFile(), "[{\"localizations\": []}]");
