@@ -38,6 +38,20 @@ std::optional<QString> errorLine(
     return std::nullopt;
 }
 
+// An age: a whole number, and none below 0 (the message names the field).
+FormValidator ageValidator(const QString &belowZero)
+{
+    const FormValidator integer = toFormValidator(validators::integer());
+    return [integer, belowZero](const FormValue &value) -> std::optional<QString> {
+        if (auto error = integer(value))
+            return error;
+        const auto age = readInteger(value);
+        if (age && *age < 0)
+            return belowZero;
+        return std::nullopt;
+    };
+}
+
 } // namespace
 
 std::optional<QString> bordersValidator(
@@ -63,15 +77,15 @@ FieldValidators getExcursionValidators(
         toFormValidator(validators::compose(
             {validators::required(), validators::integer(), validators::minValue(1)})));
     validators.insert(kExcursionPhoto, toFormValidator(validators::required()));
-    const FormValidator integer = toFormValidator(validators::integer());
     const FormValue maximum = values.value(kExcursionChildFriendlyMax);
+    const FormValidator minimumAge = ageValidator(messages.minimumAgeBelowZero());
     validators.insert(kExcursionChildFriendlyMin,
-        [messages, integer, maximum](const FormValue &value) -> std::optional<QString> {
-            if (auto error = integer(value))
+        [messages, minimumAge, maximum](const FormValue &value) -> std::optional<QString> {
+            if (auto error = minimumAge(value))
                 return error;
             return bordersValidator(messages, value, maximum);
         });
-    validators.insert(kExcursionChildFriendlyMax, integer);
+    validators.insert(kExcursionChildFriendlyMax, ageValidator(messages.maximumAgeBelowZero()));
     return validators;
 }
 

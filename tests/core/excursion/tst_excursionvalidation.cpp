@@ -35,6 +35,7 @@ class TestExcursionValidation : public QObject
 
 private slots:
     void init() { S::load(u"en"_s); }
+    void cleanup() { S::load(u"en"_s); }
 
     void errorLines_data()
     {
@@ -45,6 +46,8 @@ private slots:
         const QString integer = u" This field requires an integer number"_s;
         const QString borders = u"The minimum value must be less than the maximum value"_s;
         const QString lessThan = u"The minimum recommended age should be less than the maximum"_s;
+        const QString belowMin = u"The minimum recommended age cannot be below 0"_s;
+        const QString belowMax = u"The maximum recommended age cannot be below 0"_s;
         const auto ages = [](const FormValue &minimum, const FormValue &maximum) {
             return FormFields{{u"ExcursionChildFriendlyMin"_s, minimum},
                 {u"ExcursionChildFriendlyMax"_s, maximum}};
@@ -80,6 +83,19 @@ private slots:
         QTest::newRow("a minimum alone") << ages(u"6"_s, u""_s) << QStringList{};
         QTest::newRow("minimum not a number")
             << ages(u"six"_s, u"12"_s) << QStringList{u"ExcursionChildFriendlyMin"_s + integer};
+        // An age below 0 is refused by name; the other age still takes part in its checks.
+        QTest::newRow("ages -5 and 3")
+            << ages(u"-5"_s, u"3"_s) << QStringList{u"ExcursionChildFriendlyMin "_s + belowMin};
+        QTest::newRow("ages 3 and -5") << ages(u"3"_s, u"-5"_s)
+                                       << QStringList{u"ExcursionChildFriendlyMin "_s + borders,
+                                              u"ExcursionChildFriendlyMax "_s + belowMax};
+        QTest::newRow("a maximum of -1 alone")
+            << ages(u""_s, u" -1"_s) << QStringList{u"ExcursionChildFriendlyMax "_s + belowMax};
+        QTest::newRow("stored integers -2 and -1")
+            << ages(FormValue(-2), FormValue(-1))
+            << QStringList{u"ExcursionChildFriendlyMin "_s + belowMin,
+                   u"ExcursionChildFriendlyMax "_s + belowMax};
+        QTest::newRow("ages 0 and 3") << ages(u"0"_s, u"3"_s) << QStringList{};
         QTest::newRow("maximum 7.5")
             << ages(u"6"_s, u"7.5"_s) << QStringList{u"ExcursionChildFriendlyMax"_s + integer};
 
@@ -141,6 +157,37 @@ private slots:
             std::optional<QString>(u"The minimum value must be less than the maximum value"_s));
         QCOMPARE(withValues.value(u"ExcursionChildFriendlyMin"_s)(FormValue(u"1x"_s)),
             std::optional<QString>(u"This field requires an integer number"_s));
+    }
+
+    // The form's own validators refuse an age below 0 at once, naming the age, in the
+    // interface language.
+    void agesBelowZero_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("maximum");
+        QTest::newRow("en") << u"en"_s << u"The minimum recommended age cannot be below 0"_s
+                            << u"The maximum recommended age cannot be below 0"_s;
+        QTest::newRow("lv") << u"lv"_s << u"Minimālais ieteicamais vecums nevar būt mazāks par 0"_s
+                            << u"Maksimālais ieteicamais vecums nevar būt mazāks par 0"_s;
+        QTest::newRow("ru") << u"ru"_s
+                            << u"Минимальный рекомендуемый возраст не может быть меньше 0"_s
+                            << u"Максимальный рекомендуемый возраст не может быть меньше 0"_s;
+    }
+
+    void agesBelowZero()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, minimum);
+        QFETCH(QString, maximum);
+        S::load(language);
+        const FieldValidators inForm = getExcursionValidators(S(), {u"en"_s}, {});
+        QCOMPARE(inForm.value(u"ExcursionChildFriendlyMin"_s)(FormValue(u"-5"_s)),
+            std::optional(minimum));
+        QCOMPARE(inForm.value(u"ExcursionChildFriendlyMax"_s)(FormValue(u"-5"_s)),
+            std::optional(maximum));
+        QCOMPARE(inForm.value(u"ExcursionChildFriendlyMin"_s)(FormValue(u"0"_s)), std::nullopt);
+        QCOMPARE(inForm.value(u"ExcursionChildFriendlyMax"_s)(FormValue(u"3"_s)), std::nullopt);
     }
 
     void borders_data()
