@@ -34,6 +34,14 @@ void ExhibitAppBar::setTitleBar(QWidget *titleBar)
     m_titleBox->layout()->addWidget(titleBar);
 }
 
+void ExhibitAppBar::setScale(double k, QWidget *titleBar)
+{
+    m_k = k;
+    m_player->setScale(k);
+    setTitleBar(titleBar);
+    setScrollAmount(0);
+}
+
 int ExhibitAppBar::maxExtent() const
 {
     return qRound((kTitleHeight + kPlayerHeight) * m_k);

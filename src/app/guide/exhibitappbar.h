@@ -24,6 +24,9 @@ public:
     QWidget *titleBar() const { return m_titleBar; }
     // Replaces the title bar, keeping the player (a new render of the same track).
     void setTitleBar(QWidget *titleBar);
+    // Sizes the header for another scale, keeping the player's state; the title bar is
+    // replaced with one built at that scale.
+    void setScale(double k, QWidget *titleBar);
 
     // The header's heights in pixels: fully open and with the title bar gone.
     int maxExtent() const;

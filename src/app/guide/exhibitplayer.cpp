@@ -32,6 +32,16 @@ ExhibitPlayer::ExhibitPlayer(const QString &audioPath, const QString &projectFol
     m_bloc->add(SetSource{m_fullPath});
 }
 
+void ExhibitPlayer::setScale(double k)
+{
+    // A new view over the same state holder shows its state, and the position it replays, at
+    // once.
+    auto *player = new Player(*m_bloc, k);
+    layout()->replaceWidget(m_player, player);
+    delete m_player;
+    m_player = player;
+}
+
 ExhibitPlayer::~ExhibitPlayer()
 {
     // The view goes before its state holder, which then releases the platform player.

@@ -23,6 +23,8 @@ public:
     QString fullPath() const { return m_fullPath; }
     AudioBloc &bloc() const { return *m_bloc; }
     Player *player() const { return m_player; }
+    // Draws the player at another scale; the state holder, and with it the sound, stays.
+    void setScale(double k);
 
 private:
     QString m_fullPath;

@@ -70,6 +70,17 @@ public:
     }
 };
 
+// The preview's phone alone in a shown window, playing through the host.
+Renderer *phoneIn(QWidget &window, BinaryMessenger &host)
+{
+    auto *renderer = new Renderer(&window);
+    renderer->setMessenger(&host);
+    window.resize(400, 711);
+    renderer->setGeometry(window.rect());
+    window.show();
+    return renderer;
+}
+
 class PlayerTest : public QObject
 {
     Q_OBJECT
@@ -140,11 +151,7 @@ private slots:
         QTemporaryDir project;
         RecordingHost host;
         QWidget window;
-        auto *renderer = new Renderer(&window);
-        renderer->setMessenger(&host);
-        window.resize(400, 711);
-        renderer->setGeometry(window.rect());
-        window.show();
+        Renderer *renderer = phoneIn(window, host);
         const auto show = [&](const ConstructorCompleteExhibitModel &exhibit, const char *tag) {
             renderer->showState(RenderExhibit{{exhibit, QString::fromLatin1(tag)}}, project.path());
             settle();
@@ -172,6 +179,51 @@ private slots:
         // No audio in the language: the header goes and the sound stops.
         QCOMPARE(show(sampleExhibit(std::nullopt, QStringLiteral("/b.mp3")), "lv"), nullptr);
         QTRY_COMPARE(host.disposed, 2);
+    }
+
+    // A new size of the pane draws the page at the new scale; the player's state holder stays,
+    // so the sound goes on where it was, at its speed.
+    void aResizeKeepsThePlayerPlayingWhereItWas()
+    {
+        QTemporaryDir project;
+        RecordingHost host;
+        host.position = 90000;
+        QWidget window;
+        Renderer *renderer = phoneIn(window, host);
+        renderer->showState(RenderExhibit{{sampleExhibit(std::nullopt, QStringLiteral("/a.mp3")),
+                                QStringLiteral("en")}},
+            project.path());
+        settle();
+        const auto page
+            = [renderer] { return qobject_cast<GuideScrollPage *>(renderer->screenContent()); };
+        QVERIFY(page() && page()->header());
+        ExhibitPlayer *shown = page()->header()->player();
+        AudioBloc *bloc = &shown->bloc();
+        shown->player()->playButton()->click();
+        shown->player()->speedButton()->click();
+        QTRY_COMPARE(bloc->state().state, PlayerState::playing);
+        QTRY_COMPARE(bloc->state().speed, Speed::speed1_25);
+        QTRY_COMPARE(shown->player()->positionText(), QStringLiteral("01:30"));
+        const int headerHeight = page()->header()->maxExtent();
+        const QWidget *body = page()->body();
+
+        renderer->resize(600, 1066);
+        settle();
+        // Built again at the new scale...
+        QVERIFY(page() && page()->header());
+        QVERIFY(page()->body() != body);
+        QVERIFY(page()->header()->maxExtent() > headerHeight);
+        // ...with the same state holder, still playing where it was, at its speed.
+        QCOMPARE(&page()->header()->player()->bloc(), bloc);
+        QCOMPARE(bloc->state().state, PlayerState::playing);
+        QCOMPARE(bloc->state().speed, Speed::speed1_25);
+        Player *player = page()->header()->player()->player();
+        QCOMPARE(player->positionText(), QStringLiteral("01:30"));
+        QCOMPARE(Player::iconOf(player->playButton()), QStringLiteral("pause"));
+        QCOMPARE(Player::iconOf(player->speedButton()), Player::speedIcon(Speed::speed1_25));
+        QCOMPARE(host.disposed, 0);
+        QCOMPARE(host.calls.filter(QStringLiteral("load ")).size(), 1);
+        QVERIFY(!host.calls.contains(QStringLiteral("pause")));
     }
 
     void anUnplayableTrackDisablesThePlayerWithABriefMessage()
