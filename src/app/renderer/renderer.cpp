@@ -10,6 +10,7 @@
 #include "guide/museumcard.h"
 #include "guide/route.h"
 #include "guidecontent.h"
+#include "l10n/s.h"
 #include "rendererinitialview.h"
 #include "theme/theme.h"
 #include "utils/paths.h"
@@ -82,6 +83,7 @@ void Renderer::rebuild()
 {
     const double k = m_scope->data().radiusRatio();
     m_builtScale = k;
+    m_builtLocale = S::currentLocale();
     const QString &folder = m_projectFolder;
     QWidget *content = nullptr;
     if (std::holds_alternative<RendererInitial>(m_state)) {
@@ -111,12 +113,12 @@ QWidget *Renderer::buildExhibit(const RenderExhibit &state, double k)
         return nullptr;
     const std::optional<QString> audio = GuideContent::exhibitAudio(state);
     auto *previous = qobject_cast<GuideScrollPage *>(m_content);
-    if (previous
-        && (previous->property("builtScale").toDouble() != k
-            || previous->property("builtFolder").toString() != m_projectFolder))
+    if (previous && previous->property("builtFolder").toString() != m_projectFolder)
         previous = nullptr;
-    // The header and its player stay while the same track is shown at the same scale; a
-    // different track is another exhibit's narration and gets a player of its own.
+    const bool sameScale = previous && previous->property("builtScale").toDouble() == k;
+    // The header and its player stay while the same track is shown, at any scale: a new size
+    // of the pane must not stop the sound or move it back. A different track is another
+    // exhibit's narration and gets a player of its own.
     const bool sameTrack = previous && previous->header() && audio
         && previous->header()->player()->fullPath() == fullAssetPath(m_projectFolder, *audio);
     const auto title = [&state, k] {
@@ -124,7 +126,7 @@ QWidget *Renderer::buildExhibit(const RenderExhibit &state, double k)
     };
     // Another language of the shown exhibit, or an edit of its texts, keeps the page and its
     // views with the new texts: building every view again takes longer than a frame.
-    auto *shown = previous ? qobject_cast<Exhibit *>(previous->body()) : nullptr;
+    auto *shown = sameScale ? qobject_cast<Exhibit *>(previous->body()) : nullptr;
     if (shown && (audio ? sameTrack : !previous->header()) && shown->setTexts(*model)) {
         if (audio)
             previous->header()->setTitleBar(title());
@@ -135,7 +137,10 @@ QWidget *Renderer::buildExhibit(const RenderExhibit &state, double k)
     ExhibitAppBar *header = nullptr;
     if (sameTrack) {
         header = previous->takeHeader();
-        header->setTitleBar(title());
+        if (sameScale)
+            header->setTitleBar(title());
+        else
+            header->setScale(k, title());
     } else if (audio) {
         header = new ExhibitAppBar(*audio, title(), m_projectFolder, m_messenger, k);
     }
@@ -143,6 +148,17 @@ QWidget *Renderer::buildExhibit(const RenderExhibit &state, double k)
     page->setProperty("builtScale", k);
     page->setProperty("builtFolder", m_projectFolder);
     return page;
+}
+
+void Renderer::changeEvent(QEvent *event)
+{
+    // The cards carry interface texts (distance, duration, ages): they follow a new interface
+    // language at once. The other views show the document's texts alone.
+    if (event->type() == QEvent::LanguageChange && S::currentLocale() != m_builtLocale
+        && (std::holds_alternative<RenderMuseum>(m_state)
+            || std::holds_alternative<RenderExcursion>(m_state)))
+        rebuild();
+    QWidget::changeEvent(event);
 }
 
 void Renderer::paintEvent(QPaintEvent *)

@@ -34,6 +34,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void rebuild();
@@ -47,6 +48,8 @@ private:
     RendererState m_state = RendererInitial{};
     QString m_projectFolder;
     double m_builtScale = 0;
+    // The interface language the screen's texts were built in.
+    QString m_builtLocale;
 };
 
 } // namespace velko

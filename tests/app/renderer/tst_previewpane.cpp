@@ -1,8 +1,10 @@
 #include "appfixture.h"
+#include "guidesamples.h"
 #include "suiteregistry.h"
 
 #include "frame/velkoconstructorframe.h"
 #include "guide/guidelabel.h"
+#include "guide/icontextrow.h"
 #include "guide/museumcard.h"
 #include "guide/route.h"
 #include "guide/velkofileimage.h"
@@ -11,6 +13,8 @@
 #include "renderer/rendererinitialview.h"
 #include "root/appcontext.h"
 #include "root/velkoconstructor.h"
+#include "settings/settingsbloc.h"
+#include "utils/contentlanguages.h"
 
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,6 +45,8 @@ class PreviewPaneTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { S::load(QStringLiteral("en")); }
+
     void followsTheLatestRequestWhateverTabIsShown()
     {
         QTemporaryDir project;
@@ -81,6 +87,59 @@ private slots:
             QStringLiteral("Kāpiet pa kāpnēm"));
         QCOMPARE(routeView->findChild<VelkoFileImage *>()->fullPath(),
             project.path() + QStringLiteral("/plan.png"));
+    }
+
+    // The cards' own texts follow a new interface language at once, without another Design.
+    void cardsFollowTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<bool>("museumCard");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("english");
+        QTest::addColumn<QStringList>("russian");
+        QTest::newRow("museum") << true << QStringList{QStringLiteral("distanceRow")}
+                                << QStringList{QStringLiteral("0.0 m")}
+                                << QStringList{QStringLiteral("0.0 м")};
+        QTest::newRow("excursion")
+            << false << QStringList{QStringLiteral("durationRow"), QStringLiteral("ageRow")}
+            << QStringList{QStringLiteral("90 min"), QStringLiteral("6-12 years")}
+            << QStringList{QStringLiteral("90 мин"), QStringLiteral("6-12 лет")};
+    }
+
+    void cardsFollowTheInterfaceLanguage()
+    {
+        QFETCH(bool, museumCard);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, english);
+        QFETCH(QStringList, russian);
+        QTemporaryDir project;
+        AppFixture app({{QStringLiteral("ASSET_DIRECTORY"), project.path()}});
+        Renderer *renderer = app.root().frame()->renderer();
+        AppContext &context = AppContext::of(&app.root());
+        const auto shown = [renderer, &rows] {
+            QStringList texts;
+            for (const QString &row : rows) {
+                const auto *view = renderer->screenContent()->findChild<IconTextRow *>(row);
+                texts << (view ? view->text() : QString());
+            }
+            return texts;
+        };
+        if (museumCard)
+            context.rendererBloc().add(MuseumRenderRequested{
+                {velko::test::sampleMuseum({QStringLiteral("en")}, QStringLiteral("/none.jpg")),
+                    QStringLiteral("en")}});
+        else
+            context.rendererBloc().add(ExcursionRenderRequested{
+                {velko::test::sampleExcursion(std::chrono::minutes(90), 6, 12),
+                    QStringLiteral("en")}});
+        QTRY_COMPARE(shown(), english);
+
+        context.settingsBloc().add(
+            ConstructorLanguageChangeRequsted{parseLocaleFromTag(QStringLiteral("ru"))});
+        QTRY_COMPARE(S::currentLocale(), QStringLiteral("ru"));
+        QTRY_COMPARE(shown(), russian);
+        context.settingsBloc().add(
+            ConstructorLanguageChangeRequsted{parseLocaleFromTag(QStringLiteral("en"))});
+        QTRY_COMPARE(shown(), english);
     }
 };
 
