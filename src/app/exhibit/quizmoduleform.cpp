@@ -4,6 +4,7 @@
 #include "common/localizedsection.h"
 #include "exhibit/quizmodulevalidation.h"
 #include "form/formdropdownfield.h"
+#include "form/formmodel.h"
 #include "form/formtextfield.h"
 #include "models/fieldnames.h"
 #include "models/localizednames.h"
@@ -11,9 +12,35 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velko {
 
 using namespace fieldnames;
+
+namespace {
+
+// One choice per answer filled in the language, named by the answer's number.
+QList<FormDropdownField::Item> answerChoices(const FormModel *form, const QString &language)
+{
+    QList<FormDropdownField::Item> choices;
+    for (int answer = 0; answer < kQuizAnswerCount; ++answer) {
+        const QString text = form->value(getQuizAnswersLocalized().at(answer)(language)).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        const QString shown = QString::number(answer + 1);
+        choices.append({[shown](const S &) { return shown; }, answer});
+    }
+    return choices;
+}
+
+bool sameValues(const QList<FormDropdownField::Item> &a, const QList<FormDropdownField::Item> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+        [](const auto &x, const auto &y) { return x.value == y.value; });
+}
+
+} // namespace
 
 QuizModuleForm::QuizModuleForm(
     FormModel *form, const QString &language, OnDelete onDelete, QWidget *parent)
@@ -39,15 +66,28 @@ QuizModuleForm::QuizModuleForm(
         }
         addChild(new LocalizedSection(&S::quizAnswers, answers));
 
-        QList<FormDropdownField::Item> choices;
-        for (int answer = 0; answer < kQuizAnswerCount; ++answer) {
-            const QString shown = QString::number(answer + 1);
-            choices.append({[shown](const S &) { return shown; }, answer});
-        }
         const QString correct = getQuizCorrectAnswerLocalized(language);
-        addChild(new LocalizedSection(&S::correctAnswer,
-            new FormDropdownField(
-                form, correct, choices, toVariantValidator(validators.value(correct)))));
+        auto *choice = new FormDropdownField(form, correct, answerChoices(form, language),
+            toVariantValidator(validators.value(correct)));
+        choice->setUnmatchedMessage([](const S &s, const QVariant &value) {
+            bool isNumber = false;
+            const int index = value.toString().toInt(&isNumber);
+            return s.correctAnswerIsNoAnswer(
+                isNumber ? QString::number(index + 1) : value.toString());
+        });
+        // The choice offers the answers there are: it follows the answers as they are typed
+        // or cleared.
+        for (int answer = 0; answer < kQuizAnswerCount; ++answer) {
+            form->watchField(
+                choice, getQuizAnswersLocalized().at(answer)(language),
+                [form, language, choice] {
+                    QList<FormDropdownField::Item> items = answerChoices(form, language);
+                    if (!sameValues(items, choice->items()))
+                        choice->setItems(std::move(items));
+                },
+                [] {});
+        }
+        addChild(new LocalizedSection(&S::correctAnswer, choice));
     });
 }
 

@@ -86,10 +86,11 @@ QStringList isValidQuizModule(const FormFields &values, const QStringList &langu
     for (const QString &language : languages) {
         if (!isChosen(values, validators, language))
             continue;
-        const int chosen = *correctAnswerOf(values.value(getQuizCorrectAnswerLocalized(language)));
+        const QString field = getQuizCorrectAnswerLocalized(language);
+        const int chosen = *correctAnswerOf(values.value(field));
         if (chosen < 0 || chosen >= kQuizAnswerCount
             || !answerFilled(values, validators, language, chosen)) {
-            lines << messages.chosenAnswerIsMissing();
+            lines << field + QLatin1Char(' ') + messages.chosenAnswerIsMissing();
             break;
         }
     }

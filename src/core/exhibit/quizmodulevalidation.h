@@ -13,7 +13,8 @@ namespace velko {
 FieldValidators getQuizValidators(const S &messages, const QStringList &languages);
 
 // The error lines of a quiz, in three steps: no language complete; answers filled after a gap
-// (one line each); the first language whose correct answer points at an empty answer.
+// (one line each); the first language whose correct answer points at an empty or missing answer,
+// as the field and the message.
 QStringList isValidQuizModule(const FormFields &values, const QStringList &languages,
     const S &messages, const FieldValidators &validators);
 

@@ -58,6 +58,7 @@ public:
     QString chosenAnswerIsMissing() const;
     QString confirmDelete() const;
     QString correctAnswer() const;
+    QString correctAnswerIsNoAnswer(const QString &answer) const;
     QString couldNotOpenPicture() const;
     QString couldNotSaveFile() const;
     QString delete_() const; // "delete" is a C++ keyword
@@ -126,6 +127,8 @@ public:
     QString makeRouteBigger() const;
     QString makeRouteSmaller() const;
     QString minimalAgeShouldBeLessThanMaximal() const;
+    QString minimumAgeBelowZero() const;
+    QString maximumAgeBelowZero() const;
     QString minimumSmallerThanMaximum() const;
     QString missingLanguagesExplanation() const;
     QString museum() const;

@@ -157,6 +157,11 @@ QString S::correctAnswer() const
     return lookup(u"correctAnswer", QStringLiteral("Correct answer"));
 }
 
+QString S::correctAnswerIsNoAnswer(const QString &answer) const
+{
+    return format(lookup(u"correctAnswerIsNoAnswer", QStringLiteral("Correct answer: there is no answer {0}")), {answer});
+}
+
 QString S::couldNotOpenPicture() const
 {
     return lookup(u"couldNotOpenPicture", QStringLiteral("Could not open the picture"));
@@ -495,6 +500,16 @@ QString S::makeRouteSmaller() const
 QString S::minimalAgeShouldBeLessThanMaximal() const
 {
     return lookup(u"minimalAgeShouldBeLessThanMaximal", QStringLiteral("The minimum recommended age should be less than the maximum"));
+}
+
+QString S::minimumAgeBelowZero() const
+{
+    return lookup(u"minimumAgeBelowZero", QStringLiteral("The minimum recommended age cannot be below 0"));
+}
+
+QString S::maximumAgeBelowZero() const
+{
+    return lookup(u"maximumAgeBelowZero", QStringLiteral("The maximum recommended age cannot be below 0"));
 }
 
 QString S::minimumSmallerThanMaximum() const

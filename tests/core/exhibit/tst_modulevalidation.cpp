@@ -25,7 +25,11 @@ const QString kRequired = u"This field cannot be empty"_s;
 const QString kQuizIncomplete = u"A quiz must have a question, 2. correct answers and the number "
                                 u"of the correct answer in at least one language"_s;
 const QString kAnswerMissing = u"One of the values in the quiz is missing"_s;
-const QString kChosenEmpty = u"Selected correct answer empty"_s;
+// The line of a correct answer that names no filled answer, for the language's field.
+QString chosenEmpty(const QString &language)
+{
+    return u"QuizCorrectAnswer "_s + language + u" Selected correct answer empty"_s;
+}
 
 // An English quiz with a question, answers 1 and 2 and the second one correct.
 FormFields englishQuiz()
@@ -65,7 +69,7 @@ private slots:
         // The chosen second answer is now empty too.
         QTest::newRow("second answer missing")
             << FormFields{{u"QuizAnswer 1 en"_s, FormValue()}}
-            << QStringList{kQuizIncomplete, kChosenEmpty};
+            << QStringList{kQuizIncomplete, chosenEmpty(u"en"_s)};
         QTest::newRow("no correct answer")
             << FormFields{{u"QuizCorrectAnswer en"_s, FormValue()}} << QStringList{kQuizIncomplete};
         QTest::newRow("answers 0, 1 and 3 filled")
@@ -74,7 +78,12 @@ private slots:
             << FormFields{{u"QuizAnswer 3 en"_s, u"a"_s}, {u"QuizAnswer 5 en"_s, u"b"_s}}
             << QStringList{kAnswerMissing, kAnswerMissing};
         QTest::newRow("correct answer shown as 5 points at an empty answer")
-            << FormFields{{u"QuizCorrectAnswer en"_s, 4}} << QStringList{kChosenEmpty};
+            << FormFields{{u"QuizCorrectAnswer en"_s, 4}} << QStringList{chosenEmpty(u"en"_s)};
+        // A hand-edited file may name an answer the quiz cannot have.
+        QTest::newRow("stored correct answer beyond the answers")
+            << FormFields{{u"QuizCorrectAnswer en"_s, 9}} << QStringList{chosenEmpty(u"en"_s)};
+        QTest::newRow("stored correct answer below the first")
+            << FormFields{{u"QuizCorrectAnswer en"_s, -1}} << QStringList{chosenEmpty(u"en"_s)};
         QTest::newRow("first answer correct")
             << FormFields{{u"QuizCorrectAnswer en"_s, 0}} << QStringList{};
         QTest::newRow("six answers, the last correct") << FormFields{{u"QuizAnswer 2 en"_s, u"c"_s},
@@ -85,15 +94,15 @@ private slots:
         // a gap line for lv; its chosen answer points at the empty first answer.
         QTest::newRow("second language half done") << FormFields{
             {u"QuizQuestion lv"_s, u"Cik vecs?"_s}, {u"QuizAnswer 1 lv"_s, u"200"_s},
-            {u"QuizCorrectAnswer lv"_s, 0}} << QStringList{kAnswerMissing, kChosenEmpty};
+            {u"QuizCorrectAnswer lv"_s, 0}} << QStringList{kAnswerMissing, chosenEmpty(u"lv"_s)};
         // Only the first language with an empty chosen answer is reported.
         QTest::newRow("chosen answer empty in two languages")
             << FormFields{{u"QuizCorrectAnswer en"_s, 3}, {u"QuizCorrectAnswer lv"_s, 2}}
-            << QStringList{kChosenEmpty};
+            << QStringList{chosenEmpty(u"en"_s)};
         QTest::newRow("all three steps at once")
             << FormFields{{u"QuizQuestion en"_s, FormValue()}, {u"QuizAnswer 4 en"_s, u"e"_s},
                    {u"QuizCorrectAnswer en"_s, 2}}
-            << QStringList{kQuizIncomplete, kAnswerMissing, kChosenEmpty};
+            << QStringList{kQuizIncomplete, kAnswerMissing, chosenEmpty(u"en"_s)};
     }
 
     void quizLines()
