@@ -121,11 +121,18 @@ private slots:
         putFile(m_project->path() + u"/audio/en.mp3"_s, "ID3");
     }
 
+    void cleanup()
+    {
+        m_page = nullptr;
+        m_app.reset();
+    }
+
     // Over every field of the exhibit and of its modules (drop-downs among them), the wheel
     // scrolls the page and leaves the values as they were; a focused drop-down takes it.
     void wheelOverAFieldScrollsThePage()
     {
-        auto app = openExhibit(filledExhibit(1));
+        openExhibit(filledExhibit(1));
+        QVERIFY(!QTest::currentTestFailed() && m_page->exhibitForm());
         ConstructorExhibitPage *page = m_page;
         ExhibitForm *form = page->exhibitForm();
         QScrollBar *bar = form->verticalScrollBar();
@@ -183,7 +190,8 @@ private slots:
     // cleared and typed again; the choice stays the author's.
     void correctAnswerOffersTheAnswersThereAre()
     {
-        auto app = openExhibit(filledExhibit(1));
+        openExhibit(filledExhibit(1));
+        QVERIFY(!QTest::currentTestFailed() && m_page->exhibitForm());
         ExhibitForm *form = m_page->exhibitForm();
         ModuleForm *quiz = m_page->modulesList()->moduleForm(3);
         auto *correct
@@ -219,7 +227,8 @@ private slots:
     // the field's message, and the quiz's check refuses it.
     void storedCorrectAnswerBeyondTheAnswersIsFlagged()
     {
-        auto app = openExhibit(filledExhibit(5));
+        openExhibit(filledExhibit(5));
+        QVERIFY(!QTest::currentTestFailed() && m_page->exhibitForm());
         auto *correct = m_page->exhibitForm()->findChild<FormDropdownField *>(
             u"dropdownField_QuizCorrectAnswer en"_s);
         QVERIFY(correct);
@@ -231,15 +240,14 @@ private slots:
 
 private:
     // Opens the exhibit in a new window, every module row expanded.
-    std::unique_ptr<AppFixture> openExhibit(const ConstructorPartialExhibitModel &exhibit)
+    void openExhibit(const ConstructorPartialExhibitModel &exhibit)
     {
         putFile(m_project->path() + u"/texts/exhibits.json"_s,
             ConstructorPartialExhibitModel::listToJson({exhibit}));
-        auto app = std::make_unique<AppFixture>(
+        m_app = std::make_unique<AppFixture>(
             m_data->path(), QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, m_project->path()}});
-        m_page = qobject_cast<ConstructorExhibitPage *>(openEditorTab(*app, ExhibitsTab));
-        if (!m_page)
-            return app;
+        m_page = qobject_cast<ConstructorExhibitPage *>(openEditorTab(*m_app, ExhibitsTab));
+        QVERIFY(m_page);
         QTRY_COMPARE_WITH_TIMEOUT(m_page->list()->cardCount(), 1, 5000);
         QTest::mouseClick(m_page->list()->card(0), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_page->exhibitForm(), 5000);
@@ -250,11 +258,11 @@ private:
                 QTest::mouseClick(modules->moduleForm(i)->expandButton(), Qt::LeftButton);
         }
         settle();
-        return app;
     }
 
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<QTemporaryDir> m_project;
+    std::unique_ptr<AppFixture> m_app;
     ConstructorExhibitPage *m_page = nullptr;
 };
 
