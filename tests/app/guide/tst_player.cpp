@@ -198,7 +198,8 @@ private slots:
             = [renderer] { return qobject_cast<GuideScrollPage *>(renderer->screenContent()); };
         QVERIFY(page() && page()->header());
         ExhibitPlayer *shown = page()->header()->player();
-        AudioBloc *bloc = &shown->bloc();
+        // Watched, not owned: a new player would take the old state holder away.
+        const QPointer<AudioBloc> bloc = &shown->bloc();
         shown->player()->playButton()->click();
         shown->player()->speedButton()->click();
         QTRY_COMPARE(bloc->state().state, PlayerState::playing);
@@ -214,7 +215,8 @@ private slots:
         QVERIFY(page()->body() != body);
         QVERIFY(page()->header()->maxExtent() > headerHeight);
         // ...with the same state holder, still playing where it was, at its speed.
-        QCOMPARE(&page()->header()->player()->bloc(), bloc);
+        QVERIFY(bloc);
+        QCOMPARE(&page()->header()->player()->bloc(), bloc.data());
         QCOMPARE(bloc->state().state, PlayerState::playing);
         QCOMPARE(bloc->state().speed, Speed::speed1_25);
         Player *player = page()->header()->player()->player();
