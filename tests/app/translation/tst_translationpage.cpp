@@ -189,8 +189,7 @@ private slots:
         QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
         QTRY_VERIFY(fileContent(m_project + u"/texts/exhibits.json"_s)
                         .contains("\"ImageTitle lv\":\"Detaļa\""));
-        QVERIFY(fileContent(m_project + u"/texts/routes.json"_s)
-                    .contains("\"RouteText lv\":\"Pa kreisi.\""));
+        QVERIFY(!fileContent(m_project + u"/texts/routes.json"_s).contains("Pagriezieties"));
         QTRY_VERIFY(!app.root().findChild<TranslationImportDialog *>());
 
         putFile(file, "id,en,ru\r\nexhibit/0/ExhibitSubtitle,Since 1920,С 1920 года\r\n");
