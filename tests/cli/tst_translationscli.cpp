@@ -163,6 +163,20 @@ private slots:
         QCOMPARE(routes() + fileContent(m_project + u"/texts/exhibits.json"_s), before);
     }
 
+    // A text stored for a language the exhibit no longer lists is named before it appears.
+    void storedTextsListed()
+    {
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"exhibits.json"_s, 0, u"ExhibitTitle ru"_s, u"Серебряная монета"_s));
+        const QString file = m_dir.filePath(u"ru.csv"_s);
+        putFile(file, "id,en,ru\r\nexhibit/0/ExhibitSubtitle,Since 1920,С 1920 года\r\n");
+        const CliRun run = cli({u"translations"_s, u"import"_s, m_project, file, u"--dry-run"_s});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("stored, will appear        exhibit/0/ExhibitTitle\n"
+                                  "    ru: Серебряная монета\n"),
+            run.out.constData());
+    }
+
     void refused_data()
     {
         QTest::addColumn<QByteArray>("content");
