@@ -42,11 +42,13 @@ const QList<CommandInfo> &commands()
         {QStringLiteral("translations export"),
             QStringLiteral("Write the texts for translation into one language as XLIFF 1.2 "
                            "or CSV."),
-            {QStringLiteral("to"), QStringLiteral("format"), QStringLiteral("output")}},
+            {QStringLiteral("to"), QStringLiteral("format"), QStringLiteral("output"),
+                QStringLiteral("fill-with-source")}},
         {QStringLiteral("translations import"),
             QStringLiteral("Take a translated XLIFF or CSV file back into the project (the one "
                            "command that changes its documents)."),
-            {QStringLiteral("import-dry-run"), QStringLiteral("accept-changed-source")}},
+            {QStringLiteral("import-dry-run"), QStringLiteral("accept-changed-source"),
+                QStringLiteral("accept-conflicts")}},
     };
     return list;
 }
@@ -123,6 +125,17 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
             options.append({name,
                 QStringLiteral("Also take translations whose English text changed since the "
                                "file was made (held back otherwise).")});
+        else if (name == u"accept-conflicts")
+            options.append({name,
+                QStringLiteral("Also take translations of texts the project changed since the "
+                               "file was made, and those of a file without the exported texts "
+                               "that differ from the project's (held back otherwise).")});
+        else if (name == u"fill-with-source")
+            options.append({name,
+                QStringLiteral("Give each untranslated text its English text as the target, "
+                               "marked as still to be translated (XLIFF state "
+                               "\"needs-translation\"), for tools that translate only filled "
+                               "targets; a target left as the English text is not taken back.")});
         else if (name == u"dry-run")
             options.append({name,
                 QStringLiteral("List what would be uploaded and stop before "
@@ -211,6 +224,8 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
         || (found->options.contains(QStringLiteral("import-dry-run"))
             && parser.isSet(QStringLiteral("dry-run")));
     line.acceptChangedSource = flag(QStringLiteral("accept-changed-source"));
+    line.acceptConflicts = flag(QStringLiteral("accept-conflicts"));
+    line.fillWithSource = flag(QStringLiteral("fill-with-source"));
     line.to = value(QStringLiteral("to"), {});
     line.format = value(QStringLiteral("format"), line.format);
     if (takesFile)

@@ -32,6 +32,9 @@ struct CommandLine
     QString to;
     QString format = QStringLiteral("xliff");
     bool acceptChangedSource = false;
+    bool acceptConflicts = false;
+    // translations export: untranslated texts get their English text as the target.
+    bool fillWithSource = false;
 };
 
 // The command line read from the program's arguments (the program name first), or the exit

@@ -183,7 +183,7 @@ int runExport(const CommandLine &line)
         = line.format == u"csv" ? TranslationFileFormat::csv : TranslationFileFormat::xliff;
     const QList<TranslationUnit> units
         = TranslationInventory::fromDocuments(*documents).units(line.to);
-    const QByteArray bytes = writeTranslationFile(units, line.to, format);
+    const QByteArray bytes = writeTranslationFile(units, line.to, format, line.fillWithSource);
     if (line.output.isEmpty()) {
         writeOut(bytes);
     } else {
@@ -256,31 +256,47 @@ int runImport(const CommandLine &line)
             label = QStringLiteral("changed");
             break;
         case TranslationChangeKind::sourceChanged:
-            if (line.acceptChangedSource)
+        case TranslationChangeKind::conflict: {
+            const bool source = change.kind == TranslationChangeKind::sourceChanged;
+            const bool take = source ? line.acceptChangedSource : line.acceptConflicts;
+            if (take)
                 accepted.insert(change.unit.id);
             else
                 ++held;
-            label = line.acceptChangedSource ? QStringLiteral("source changed, accepted")
-                                             : QStringLiteral("source changed, held back");
+            label = (source ? QStringLiteral("source changed") : QStringLiteral("both changed"))
+                + (take ? QStringLiteral(", accepted") : QStringLiteral(", held back"));
             break;
+        }
         }
         printOut(QStringLiteral("%1  %2").arg(label.leftJustified(25), change.unit.id));
         if (change.kind == TranslationChangeKind::changed)
             printOut(QStringLiteral("    was: ") + shortened(change.unit.target));
+        if (change.kind == TranslationChangeKind::conflict) {
+            printOut(QStringLiteral("    exported: ")
+                + (change.base.isEmpty() ? QStringLiteral("(not in the file)")
+                                         : shortened(change.base)));
+            printOut(QStringLiteral("    project now: ") + shortened(change.unit.target));
+        }
         if (change.kind == TranslationChangeKind::sourceChanged) {
             printOut(QStringLiteral("    English then: ") + shortened(change.exportedSource));
             printOut(QStringLiteral("    English now:  ") + shortened(change.unit.source));
         }
         printOut(QStringLiteral("    %1: %2").arg(plan.language, shortened(change.newTarget)));
     }
+    for (const TranslationStoredText &stored : plan.revealed)
+        printOut(QStringLiteral("%1  %2\n    %3: %4")
+                     .arg(QStringLiteral("stored, will appear").leftJustified(25),
+                         TranslationInventory::unitId(stored.itemId, stored.field), plan.language,
+                         shortened(stored.text)));
     for (const QString &id : plan.unknownIds)
         printOut(
             QStringLiteral("%1  %2").arg(QStringLiteral("unknown, ignored").leftJustified(25), id));
-    printOut(QStringLiteral("%1 added, %2 changed, %3 with a changed English text (%4 held back), "
-                            "%5 unknown, %6 already up to date")
+    printOut(QStringLiteral("%1 added, %2 changed, %3 with a changed English text, %4 changed on "
+                            "both sides (%5 held back), %6 unknown, %7 already up to date")
                  .arg(plan.count(TranslationChangeKind::added))
                  .arg(plan.count(TranslationChangeKind::changed))
                  .arg(plan.count(TranslationChangeKind::sourceChanged))
+                 .arg(plan.count(TranslationChangeKind::conflict))
                  .arg(held)
                  .arg(plan.unknownIds.size())
                  .arg(plan.unchanged));

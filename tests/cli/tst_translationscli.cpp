@@ -33,6 +33,16 @@ class TestTranslationsCli : public QObject
 
     QByteArray routes() const { return fileContent(m_project + u"/texts/routes.json"_s); }
 
+    // The translator's edit of the route's Latvian text: its first place in the file is the
+    // target (the exported text follows it).
+    static void editRouteTarget(const QString &file, const QByteArray &to)
+    {
+        QByteArray bytes = fileContent(file);
+        const QByteArray from = "Pa kreisi.";
+        QVERIFY(bytes.contains(from));
+        putFile(file, bytes.replace(bytes.indexOf(from), from.size(), to));
+    }
+
 private slots:
     void init()
     {
@@ -73,9 +83,7 @@ private slots:
             u"--format"_s, format, u"-o"_s, file});
         QCOMPARE(exported.code, 0);
         QVERIFY(exported.err.contains("14 texts written to"));
-        QByteArray bytes = fileContent(file);
-        QVERIFY(bytes.contains("Pa kreisi."));
-        putFile(file, bytes.replace("Pa kreisi.", "Pagriezieties pa kreisi."));
+        editRouteTarget(file, "Pagriezieties pa kreisi.");
         const QByteArray before = routes();
 
         const CliRun dry = cli({u"translations"_s, u"import"_s, m_project, file, u"--dry-run"_s});
@@ -93,26 +101,80 @@ private slots:
             true);
     }
 
-    // A changed English text holds the unit back (exit 1) unless accepted.
-    void changedSource()
+    // A changed English text, or a text the author changed too since the export, holds the
+    // unit back (exit 1), both sides shown, unless accepted.
+    void heldBackUnlessAccepted_data()
     {
-        const QString file = m_dir.filePath(u"lv-source.xlf"_s);
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("authorsText");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("English text changed")
+            << u"RouteText en"_s << u"Turn right."_s << u"--accept-changed-source"_s
+            << QByteArray("source changed, held back  route/0/RouteText\n"
+                          "    English then: Turn left.\n"
+                          "    English now:  Turn right.\n"
+                          "    lv: Pagriezieties pa kreisi.\n");
+        QTest::newRow("changed on both sides")
+            << u"RouteText lv"_s << u"Pa kreisi, tad taisni."_s << u"--accept-conflicts"_s
+            << QByteArray("both changed, held back    route/0/RouteText\n"
+                          "    exported: Pa kreisi.\n"
+                          "    project now: Pa kreisi, tad taisni.\n"
+                          "    lv: Pagriezieties pa kreisi.\n");
+    }
+
+    void heldBackUnlessAccepted()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, authorsText);
+        QFETCH(QString, flag);
+        QFETCH(QByteArray, shown);
+        const QString file = m_dir.filePath(u"lv-held.xlf"_s);
         QCOMPARE(cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"lv"_s, u"-o"_s, file})
                      .code,
             0);
-        QByteArray bytes = fileContent(file);
-        putFile(file, bytes.replace("Pa kreisi.", "Pa labi."));
-        QVERIFY(goldenproject::setFormValue(
-            m_project, u"routes.json"_s, 0, u"RouteText en"_s, u"Turn right."_s));
+        editRouteTarget(file, "Pagriezieties pa kreisi.");
+        QVERIFY(goldenproject::setFormValue(m_project, u"routes.json"_s, 0, field, authorsText));
         const QByteArray before = routes();
         const CliRun held = cli({u"translations"_s, u"import"_s, m_project, file});
         QCOMPARE(held.code, 1);
-        QVERIFY(held.out.contains("source changed, held back  route/0/RouteText"));
+        QVERIFY2(held.out.contains(shown), held.out.constData());
+        QVERIFY(held.out.contains("(1 held back)"));
         QCOMPARE(routes(), before);
-        const CliRun accepted
-            = cli({u"translations"_s, u"import"_s, m_project, file, u"--accept-changed-source"_s});
+        const CliRun accepted = cli({u"translations"_s, u"import"_s, m_project, file, flag});
         QCOMPARE(accepted.code, 0);
-        QVERIFY(routes().contains("\"RouteText lv\":\"Pa labi.\""));
+        QVERIFY(routes().contains("\"RouteText lv\":\"Pagriezieties pa kreisi.\""));
+    }
+
+    // Placeholders for tools that translate only filled targets: an untouched file changes
+    // nothing.
+    void fillWithSource()
+    {
+        const QString file = m_dir.filePath(u"lv-filled.xlf"_s);
+        QCOMPARE(cli({u"translations"_s, u"export"_s, m_project, u"--to"_s, u"lv"_s,
+                         u"--fill-with-source"_s, u"-o"_s, file})
+                     .code,
+            0);
+        QVERIFY(fileContent(file).contains("<target state=\"needs-translation\">Detail</target>"));
+        const QByteArray before = routes() + fileContent(m_project + u"/texts/exhibits.json"_s);
+        const CliRun run = cli({u"translations"_s, u"import"_s, m_project, file});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.startsWith("0 added, 0 changed"), run.out.constData());
+        QCOMPARE(routes() + fileContent(m_project + u"/texts/exhibits.json"_s), before);
+    }
+
+    // A text stored for a language the exhibit no longer lists is named before it appears.
+    void storedTextsListed()
+    {
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"exhibits.json"_s, 0, u"ExhibitTitle ru"_s, u"Серебряная монета"_s));
+        const QString file = m_dir.filePath(u"ru.csv"_s);
+        putFile(file, "id,en,ru\r\nexhibit/0/ExhibitSubtitle,Since 1920,С 1920 года\r\n");
+        const CliRun run = cli({u"translations"_s, u"import"_s, m_project, file, u"--dry-run"_s});
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains("stored, will appear        exhibit/0/ExhibitTitle\n"
+                                  "    ru: Серебряная монета\n"),
+            run.out.constData());
     }
 
     void refused_data()
@@ -153,6 +215,9 @@ private slots:
         const CliRun help = cli({u"translations"_s, u"import"_s, u"--help"_s});
         QCOMPARE(help.code, 0);
         QVERIFY(help.out.contains("--accept-changed-source"));
+        QVERIFY(help.out.contains("--accept-conflicts"));
+        QVERIFY(
+            cli({u"translations"_s, u"export"_s, u"--help"_s}).out.contains("--fill-with-source"));
     }
 };
 

@@ -28,6 +28,7 @@ TranslationExportDialog::TranslationExportDialog(
     , m_formatLabel(new QLabel)
     , m_xliff(new QRadioButton)
     , m_csv(new QRadioButton)
+    , m_fillWithSource(new QCheckBox)
     , m_export(new QPushButton)
     , m_cancel(new QPushButton)
     , m_itemList(inventory.items())
@@ -70,6 +71,7 @@ TranslationExportDialog::TranslationExportDialog(
         m_export->setEnabled(any && m_language->count() > 0);
     });
     m_xliff->setChecked(true);
+    m_fillWithSource->setObjectName(QStringLiteral("translationFillWithSource"));
     m_export->setObjectName(QStringLiteral("translationExportButton"));
     m_export->setDefault(true);
     connect(m_export, &QPushButton::clicked, this, &QDialog::accept);
@@ -91,6 +93,8 @@ TranslationExportDialog::TranslationExportDialog(
     column->addWidget(m_formatLabel);
     column->addWidget(m_xliff);
     column->addWidget(m_csv);
+    column->addSpacing(8);
+    column->addWidget(m_fillWithSource);
     column->addSpacing(12);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -118,6 +122,7 @@ TranslationExportChoice TranslationExportDialog::choice() const
     TranslationExportChoice choice;
     choice.language = m_language->currentData().toString();
     choice.format = m_csv->isChecked() ? TranslationFileFormat::csv : TranslationFileFormat::xliff;
+    choice.fillWithSource = m_fillWithSource->isChecked();
     bool all = true;
     for (int i = 0; i < m_items->count(); ++i) {
         if (m_items->item(i)->checkState() == Qt::Checked)
@@ -147,6 +152,7 @@ void TranslationExportDialog::retranslate()
     m_formatLabel->setText(s.translationFormat());
     m_xliff->setText(s.translationFormatXliff());
     m_csv->setText(s.translationFormatCsv());
+    m_fillWithSource->setText(s.translationFillWithSource());
     m_export->setText(s.translationExportButton());
     m_cancel->setText(s.cancel());
     for (int i = 0; i < m_items->count() && i < m_itemList.size(); ++i)

@@ -25,9 +25,12 @@ struct TranslationExportChoice
     // None means every item.
     QSet<QString> itemIds;
     TranslationFileFormat format = TranslationFileFormat::xliff;
+    // Untranslated texts carry their English text as a placeholder target.
+    bool fillWithSource = false;
 };
 
-// Asks for the target language, the items (all by default) and the file format.
+// Asks for the target language, the items (all by default), the file format and whether
+// untranslated texts carry their English text as the target.
 class TranslationExportDialog : public DialogFrame
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ public:
     QComboBox *languageBox() const { return m_language; }
     QListWidget *itemList() const { return m_items; }
     QRadioButton *csvButton() const { return m_csv; }
+    QCheckBox *fillWithSourceBox() const { return m_fillWithSource; }
     QPushButton *exportButton() const { return m_export; }
 
 protected:
@@ -59,6 +63,7 @@ private:
     QLabel *m_formatLabel;
     QRadioButton *m_xliff;
     QRadioButton *m_csv;
+    QCheckBox *m_fillWithSource;
     QPushButton *m_export;
     QPushButton *m_cancel;
     QList<TranslatableItem> m_itemList;

@@ -35,7 +35,7 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
     , m_fileName(std::move(fileName))
     , m_title(new QLabel)
     , m_summary(new QLabel)
-    , m_table(new QTableWidget(int(m_plan.changes.size()), kColumnCount))
+    , m_table(new QTableWidget(int(m_plan.changes.size() + m_plan.revealed.size()), kColumnCount))
     , m_unknown(new QLabel)
     , m_apply(new QPushButton)
     , m_cancel(new QPushButton)
@@ -63,7 +63,7 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
     for (int row = 0; row < m_plan.changes.size(); ++row) {
         const TranslationChange &change = m_plan.changes.at(row);
         auto *status = new QTableWidgetItem;
-        if (change.kind == TranslationChangeKind::sourceChanged) {
+        if (change.heldBack()) {
             // Applied only when the author ticks it.
             status->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             status->setCheckState(Qt::Unchecked);
@@ -79,6 +79,21 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
                     : change.unit.source));
         m_table->setItem(row, kCurrent, textCell(change.unit.target));
         m_table->setItem(row, kNew, textCell(change.newTarget));
+    }
+    // The texts that appear with the language: shown as they will be, nothing to tick.
+    for (int i = 0; i < m_plan.revealed.size(); ++i) {
+        const TranslationStoredText &stored = m_plan.revealed.at(i);
+        const int row = int(m_plan.changes.size()) + i;
+        auto *status = new QTableWidgetItem;
+        status->setFlags(Qt::ItemIsEnabled);
+        m_table->setItem(row, kStatus, status);
+        m_table->setItem(row, kItem, textCell(QString()));
+        const TranslatableItem *item = m_inventory.item(stored.itemId);
+        const TranslatableField *field = item ? item->field(stored.field) : nullptr;
+        m_table->setItem(
+            row, kEnglish, textCell(field ? field->text(QStringLiteral("en")) : QString()));
+        m_table->setItem(row, kCurrent, textCell(QString()));
+        m_table->setItem(row, kNew, textCell(stored.text));
     }
     m_apply->setObjectName(QStringLiteral("translationApplyButton"));
     m_apply->setDefault(true);
@@ -110,13 +125,13 @@ QCoro::Task<std::optional<QSet<QString>>> TranslationImportDialog::ask(QWidget *
     auto *dialog = new TranslationImportDialog(plan, inventory, fileName, anyWidgetInWindow);
     std::optional<QSet<QString>> accepted;
     connect(dialog, &QDialog::accepted, dialog,
-        [dialog, &accepted] { accepted = dialog->acceptedSourceChanged(); });
+        [dialog, &accepted] { accepted = dialog->acceptedIds(); });
     QCoro::Task<int> shown = dialog->run();
     const int result = co_await shown;
     co_return result == QDialog::Accepted ? accepted : std::nullopt;
 }
 
-QSet<QString> TranslationImportDialog::acceptedSourceChanged() const
+QSet<QString> TranslationImportDialog::acceptedIds() const
 {
     QSet<QString> ids;
     for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -134,21 +149,39 @@ void TranslationImportDialog::changeEvent(QEvent *event)
     DialogFrame::changeEvent(event);
 }
 
+void TranslationImportDialog::setItemText(int row, const QString &itemId, const QString &field)
+{
+    const TranslatableItem *item = m_inventory.item(itemId);
+    // A module is named with its exhibit here, where it does not stand under it.
+    QString itemLabel = item ? translationItemLabel(*item).trimmed() : QString();
+    if (item && item->kind == TranslatableItemKind::module && !item->name.isEmpty())
+        itemLabel = item->name + QStringLiteral(" \u00B7 ") + itemLabel;
+    const QString itemText = itemLabel + QStringLiteral("\n") + translationFieldLabel(field);
+    m_table->item(row, kItem)->setText(itemText);
+    m_table->item(row, kItem)->setToolTip(itemText);
+}
+
 void TranslationImportDialog::retranslate()
 {
     const S s;
     m_title->setText(s.translationPreviewTitle(m_fileName));
-    m_summary->setText(m_plan.changes.isEmpty()
+    QStringList summary{m_plan.changes.isEmpty()
             ? s.translationNoChanges()
             : s.translationSummary(m_plan.count(TranslationChangeKind::added),
                 m_plan.count(TranslationChangeKind::changed),
-                m_plan.count(TranslationChangeKind::sourceChanged)));
+                m_plan.count(TranslationChangeKind::sourceChanged))};
+    if (const int conflicts = m_plan.count(TranslationChangeKind::conflict))
+        summary.append(s.translationSummaryConflicts(conflicts));
+    if (!m_plan.changes.isEmpty() && !m_plan.revealed.isEmpty())
+        summary.append(s.translationSummaryRevealed(int(m_plan.revealed.size())));
+    m_summary->setText(summary.join(QStringLiteral(". ")));
     m_table->setHorizontalHeaderLabels(
         {QString(), s.translationItem(), s.translationEnglish(), s.translationCurrent(),
             s.translationFromFile() + QStringLiteral(" (") + m_plan.language + QLatin1Char(')')});
     for (int row = 0; row < m_plan.changes.size(); ++row) {
         QString status;
-        switch (m_plan.changes.at(row).kind) {
+        const TranslationChange &change = m_plan.changes.at(row);
+        switch (change.kind) {
         case TranslationChangeKind::added:
             status = s.translationAdded();
             break;
@@ -159,18 +192,27 @@ void TranslationImportDialog::retranslate()
             status = s.translationAccept() + QStringLiteral("\n(") + s.translationSourceChanged()
                 + QLatin1Char(')');
             break;
+        case TranslationChangeKind::conflict:
+            status = s.translationAccept() + QStringLiteral("\n(") + s.translationConflict()
+                + QLatin1Char(')');
+            break;
         }
         m_table->item(row, kStatus)->setText(status);
-        const TranslationChange &change = m_plan.changes.at(row);
-        const TranslatableItem *item = m_inventory.item(change.unit.itemId);
-        // A module is named with its exhibit here, where it does not stand under it.
-        QString itemLabel = item ? translationItemLabel(*item).trimmed() : QString();
-        if (item && item->kind == TranslatableItemKind::module && !item->name.isEmpty())
-            itemLabel = item->name + QStringLiteral(" \u00B7 ") + itemLabel;
-        const QString itemText
-            = itemLabel + QStringLiteral("\n") + translationFieldLabel(change.unit.field);
-        m_table->item(row, kItem)->setText(itemText);
-        m_table->item(row, kItem)->setToolTip(itemText);
+        setItemText(row, change.unit.itemId, change.unit.field);
+        if (change.kind == TranslationChangeKind::conflict) {
+            // Both sides of the change, with what the file was made from between them.
+            const QString current = change.unit.target + QStringLiteral("\n\n(")
+                + (change.base.isEmpty() ? s.translationNotExported()
+                                         : s.translationExportedText(change.base))
+                + QLatin1Char(')');
+            m_table->item(row, kCurrent)->setText(current);
+            m_table->item(row, kCurrent)->setToolTip(current);
+        }
+    }
+    for (int i = 0; i < m_plan.revealed.size(); ++i) {
+        const int row = int(m_plan.changes.size()) + i;
+        m_table->item(row, kStatus)->setText(s.translationStoredAppears());
+        setItemText(row, m_plan.revealed.at(i).itemId, m_plan.revealed.at(i).field);
     }
     m_unknown->setVisible(!m_plan.unknownIds.isEmpty());
     QStringList shown = m_plan.unknownIds.mid(0, 5);

@@ -14,9 +14,11 @@ class QTableWidget;
 
 namespace velko {
 
-// Shows what a translated file will change before anything changes: added and changed texts,
-// and texts whose English source changed since the export side by side (then and now) with an
-// "Accept" box each, unticked; units that name nothing are listed as ignored.
+// Shows what a translated file will change before anything changes: added and changed texts;
+// texts whose English source changed since the export (then and now) and texts changed both in
+// the project and in the file (side by side, with the exported text) with an "Accept" box each,
+// unticked; texts stored earlier that appear with the language; units that name nothing are
+// listed as ignored.
 class TranslationImportDialog : public DialogFrame
 {
     Q_OBJECT
@@ -25,12 +27,12 @@ public:
     TranslationImportDialog(TranslationImportPlan plan, TranslationInventory inventory,
         QString fileName, QWidget *anyWidgetInWindow);
 
-    // The ids of the source-changed units the author accepted, or none when cancelled.
+    // The ids of the held-back units the author accepted, or none when cancelled.
     static QCoro::Task<std::optional<QSet<QString>>> ask(QWidget *anyWidgetInWindow,
         const TranslationImportPlan &plan, const TranslationInventory &inventory,
         const QString &fileName);
 
-    QSet<QString> acceptedSourceChanged() const;
+    QSet<QString> acceptedIds() const;
     QTableWidget *table() const { return m_table; }
     QPushButton *applyButton() const { return m_apply; }
 
@@ -39,6 +41,7 @@ protected:
 
 private:
     void retranslate();
+    void setItemText(int row, const QString &itemId, const QString &field);
 
     TranslationImportPlan m_plan;
     TranslationInventory m_inventory;

@@ -176,8 +176,8 @@ QCoro::Task<> TranslationPage::exportFile()
     const std::optional<QString> path = co_await saving;
     if (!self || !path)
         co_return;
-    m_bloc.add(
-        TranslationExportRequested{choice->language, choice->itemIds, choice->format, *path});
+    m_bloc.add(TranslationExportRequested{
+        choice->language, choice->itemIds, choice->format, *path, choice->fillWithSource});
 }
 
 QCoro::Task<> TranslationPage::importFile()

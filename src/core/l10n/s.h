@@ -186,10 +186,12 @@ public:
     QString translationChanged() const;
     QString translationChooseFile() const;
     QString translationComplete() const;
+    QString translationConflict() const;
     QString translationCurrent() const;
     QString translationEnglish() const;
     QString translationExport() const;
     QString translationExportButton() const;
+    QString translationFillWithSource() const;
     QString translationFormat() const;
     QString translationFormatCsv() const;
     QString translationFormatXliff() const;
@@ -199,11 +201,13 @@ public:
     QString translationItems() const;
     QString translationMissing() const;
     QString translationNoChanges() const;
+    QString translationNotExported() const;
     QString translationOpenInEditor() const;
     QString translationPartly() const;
     QString translations() const;
     QString translationSaveEditorsFirst() const;
     QString translationSourceChanged() const;
+    QString translationStoredAppears() const;
     QString translationTargetLanguage() const;
     QString unsavedChanges() const;
     QString unsavedChangesQuestion() const;
@@ -241,10 +245,13 @@ public:
     QString missingLanguageRouteStep(int index) const;
     QString uploadProgress(const QString &filesSent, const QString &filesTotal, const QString &bytesSent, const QString &bytesTotal) const;
     QString translationExported(int count, const QString &path) const;
+    QString translationExportedText(const QString &text) const;
     QString translationFileRefused(const QString &reason) const;
     QString translationImported(int count, const QString &language) const;
     QString translationPreviewTitle(const QString &fileName) const;
     QString translationSummary(int added, int changed, int sourceChanged) const;
+    QString translationSummaryConflicts(int count) const;
+    QString translationSummaryRevealed(int count) const;
     QString translationUnknownUnits(int count, const QString &ids) const;
 
 private:

@@ -967,6 +967,11 @@ QString S::translationComplete() const
     return lookup(u"translationComplete", QStringLiteral("Complete"));
 }
 
+QString S::translationConflict() const
+{
+    return lookup(u"translationConflict", QStringLiteral("Changed here and in the file"));
+}
+
 QString S::translationCurrent() const
 {
     return lookup(u"translationCurrent", QStringLiteral("Now in the project"));
@@ -985,6 +990,11 @@ QString S::translationExport() const
 QString S::translationExportButton() const
 {
     return lookup(u"translationExportButton", QStringLiteral("Export"));
+}
+
+QString S::translationFillWithSource() const
+{
+    return lookup(u"translationFillWithSource", QStringLiteral("Fill empty translations with the English text"));
 }
 
 QString S::translationFormat() const
@@ -1032,6 +1042,11 @@ QString S::translationNoChanges() const
     return lookup(u"translationNoChanges", QStringLiteral("The file brings no new translations."));
 }
 
+QString S::translationNotExported() const
+{
+    return lookup(u"translationNotExported", QStringLiteral("The file does not say what was exported"));
+}
+
 QString S::translationOpenInEditor() const
 {
     return lookup(u"translationOpenInEditor", QStringLiteral("Click to open it in the editor in this language"));
@@ -1057,6 +1072,11 @@ QString S::translationSourceChanged() const
     return lookup(u"translationSourceChanged", QStringLiteral("English text changed since the export"));
 }
 
+QString S::translationStoredAppears() const
+{
+    return lookup(u"translationStoredAppears", QStringLiteral("Stored earlier, will appear"));
+}
+
 QString S::translationTargetLanguage() const
 {
     return lookup(u"translationTargetLanguage", QStringLiteral("Translate into"));
@@ -1065,6 +1085,11 @@ QString S::translationTargetLanguage() const
 QString S::translationExported(int count, const QString &path) const
 {
     return format(lookup(u"translationExported", QStringLiteral("Texts written to {1}: {0}")), {QString::number(count), path});
+}
+
+QString S::translationExportedText(const QString &text) const
+{
+    return format(lookup(u"translationExportedText", QStringLiteral("Exported: {0}")), {text});
 }
 
 QString S::translationFileRefused(const QString &reason) const
@@ -1085,6 +1110,16 @@ QString S::translationPreviewTitle(const QString &fileName) const
 QString S::translationSummary(int added, int changed, int sourceChanged) const
 {
     return format(lookup(u"translationSummary", QStringLiteral("{0} added, {1} changed, {2} with a changed English text")), {QString::number(added), QString::number(changed), QString::number(sourceChanged)});
+}
+
+QString S::translationSummaryConflicts(int count) const
+{
+    return format(lookup(u"translationSummaryConflicts", QStringLiteral("{0} changed both here and in the file, applied only when ticked")), {QString::number(count)});
+}
+
+QString S::translationSummaryRevealed(int count) const
+{
+    return format(lookup(u"translationSummaryRevealed", QStringLiteral("{0} texts stored earlier in this language will appear with it")), {QString::number(count)});
 }
 
 QString S::translationUnknownUnits(int count, const QString &ids) const

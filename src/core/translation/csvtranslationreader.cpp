@@ -1,5 +1,7 @@
 #include "csvtranslationreader.h"
 
+#include "csvtranslationwriter.h"
+
 #include "utils/contentlanguages.h"
 
 #include <QSet>
@@ -131,6 +133,7 @@ std::variant<TranslationFile, TranslationFileError> CsvTranslationReader::read(
     const QStringList header = records.constFirst().fields;
     const qsizetype idColumn = header.indexOf(QStringLiteral("id"));
     const qsizetype sourceColumn = header.indexOf(QStringLiteral("en"));
+    const qsizetype baseColumn = header.indexOf(CsvTranslationWriter::kBaseColumn);
     qsizetype targetColumn = -1;
     for (qsizetype c = 0; c < header.size(); ++c) {
         if (c != sourceColumn && contentLanguageTags().contains(header.at(c))) {
@@ -166,7 +169,8 @@ std::variant<TranslationFile, TranslationFileError> CsvTranslationReader::read(
             return TranslationFileError{
                 QStringLiteral("the unit \"%1\" appears twice").arg(id), record.line, 1};
         ids.insert(id);
-        file.units.append({id, record.fields.at(sourceColumn), record.fields.at(targetColumn)});
+        file.units.append({id, record.fields.at(sourceColumn), record.fields.at(targetColumn),
+            baseColumn < 0 ? QString() : record.fields.at(baseColumn)});
     }
     return file;
 }

@@ -21,12 +21,14 @@ QString row(const QStringList &fields)
 } // namespace
 
 QByteArray CsvTranslationWriter::write(
-    const QList<TranslationUnit> &units, const QString &targetLanguage)
+    const QList<TranslationUnit> &units, const QString &targetLanguage, bool fillWithSource)
 {
     QString text = row({QStringLiteral("id"), QStringLiteral("field"), QStringLiteral("en"),
-        targetLanguage, QStringLiteral("note")});
-    for (const TranslationUnit &unit : units)
-        text += row({unit.id, unit.field, unit.source, unit.target, unit.note});
+        targetLanguage, QStringLiteral("note"), kBaseColumn});
+    for (const TranslationUnit &unit : units) {
+        const QString target = unit.target.isEmpty() && fillWithSource ? unit.source : unit.target;
+        text += row({unit.id, unit.field, unit.source, target, unit.note, unit.target});
+    }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 

@@ -20,6 +20,9 @@ struct TranslatableField
     // Language tag → non-empty text; languages outside the item's list are left out, as every
     // reader of the documents ignores them.
     QHash<QString, QString> texts;
+    // Language tag → non-empty text stored for a language outside the item's list (left from
+    // an earlier removal): unseen now, shown again once the language is added.
+    QHash<QString, QString> unlisted;
 
     QString text(const QString &language) const { return texts.value(language); }
     bool operator==(const TranslatableField &) const = default;

@@ -66,7 +66,8 @@ void TranslationBloc::handle(const TranslationEvent &event)
                 = next.inventory.units(exporting->language, exporting->itemIds);
             QSaveFile file(exporting->path);
             const bool written = file.open(QIODevice::WriteOnly)
-                && file.write(writeTranslationFile(units, exporting->language, exporting->format))
+                && file.write(writeTranslationFile(
+                       units, exporting->language, exporting->format, exporting->fillWithSource))
                     >= 0
                 && file.commit();
             next.notice = written
@@ -93,14 +94,9 @@ void TranslationBloc::handle(const TranslationEvent &event)
             return;
         const TranslationImportPlan plan = *m_state.importPlan;
         const TranslationDocuments applied
-            = plan.applyTo(m_documents, m_state.inventory, confirmed->acceptedSourceChanged);
+            = plan.applyTo(m_documents, m_state.inventory, confirmed->accepted);
         const TranslationDocuments::Changed changed = applied.changedFrom(m_documents);
-        int count = 0;
-        for (const TranslationChange &change : plan.changes) {
-            if (change.kind != TranslationChangeKind::sourceChanged
-                || confirmed->acceptedSourceChanged.contains(change.unit.id))
-                ++count;
-        }
+        const int count = plan.appliedCount(confirmed->accepted);
         applied.save(m_stores, *folder, changed);
         next.importPlan.reset();
         load(next);

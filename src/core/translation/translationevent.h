@@ -23,6 +23,8 @@ struct TranslationExportRequested
     QSet<QString> itemIds;
     TranslationFileFormat format = TranslationFileFormat::xliff;
     QString path;
+    // Untranslated texts carry their English text as a placeholder target.
+    bool fillWithSource = false;
     bool operator==(const TranslationExportRequested &) const = default;
 };
 
@@ -33,10 +35,11 @@ struct TranslationImportFileChosen
     bool operator==(const TranslationImportFileChosen &) const = default;
 };
 
-// The author applies the shown plan, with the source-changed units ticked.
+// The author applies the shown plan, with the held-back units ticked (source changed or
+// changed on both sides).
 struct TranslationImportConfirmed
 {
-    QSet<QString> acceptedSourceChanged;
+    QSet<QString> accepted;
     bool operator==(const TranslationImportConfirmed &) const = default;
 };
 

@@ -13,6 +13,11 @@ struct TranslationFileUnit
     QString source;
     // The translation; empty when the translator left none.
     QString target;
+    // The translation the file was made with (the project's text at the export); empty when
+    // there was none, or when the file was made without it. Both count the same: a target
+    // differing from an empty base meets a project text that differs from it too, so a text the
+    // project holds is never replaced without the author's consent.
+    QString base;
     bool operator==(const TranslationFileUnit &) const = default;
 };
 

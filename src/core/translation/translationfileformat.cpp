@@ -19,11 +19,12 @@ QString translationFileSuffix(TranslationFileFormat format)
     return format == TranslationFileFormat::csv ? QStringLiteral(".csv") : QStringLiteral(".xlf");
 }
 
-QByteArray writeTranslationFile(
-    const QList<TranslationUnit> &units, const QString &language, TranslationFileFormat format)
+QByteArray writeTranslationFile(const QList<TranslationUnit> &units, const QString &language,
+    TranslationFileFormat format, bool fillWithSource)
 {
-    return format == TranslationFileFormat::csv ? CsvTranslationWriter::write(units, language)
-                                                : XliffWriter::write(units, language);
+    return format == TranslationFileFormat::csv
+        ? CsvTranslationWriter::write(units, language, fillWithSource)
+        : XliffWriter::write(units, language, fillWithSource);
 }
 
 std::variant<TranslationFile, TranslationFileError> readTranslationFile(const QString &path)

@@ -18,8 +18,9 @@ QString translationFileFormatName(TranslationFileFormat format);
 // The file name ending: ".xlf" or ".csv".
 QString translationFileSuffix(TranslationFileFormat format);
 
-QByteArray writeTranslationFile(
-    const QList<TranslationUnit> &units, const QString &language, TranslationFileFormat format);
+// With fillWithSource, untranslated units carry their English text as a placeholder target.
+QByteArray writeTranslationFile(const QList<TranslationUnit> &units, const QString &language,
+    TranslationFileFormat format, bool fillWithSource = false);
 
 // Reads a translation file from disk, XLIFF or CSV by its content (XLIFF starts with "<"),
 // refusing files over the size bound before reading them.

@@ -32,6 +32,43 @@ FormFields translated(
     return form;
 }
 
+// The item whose language list a text of the item is shown by: a module's is its exhibit's.
+QString listOwner(const TranslatableItem &item)
+{
+    return item.kind == TranslatableItemKind::module
+        ? QStringLiteral("exhibit/%1").arg(item.position)
+        : item.id;
+}
+
+// The texts stored in the language, outside the language list, of every item whose list the
+// changes may extend, apart from those the changes replace for sure.
+QList<TranslationStoredText> revealedTexts(const TranslationInventory &inventory,
+    const QList<TranslationChange> &changes, const QString &language)
+{
+    QSet<QString> owners;
+    QSet<QString> replaced;
+    for (const TranslationChange &change : changes) {
+        const TranslatableItem *item = inventory.item(change.unit.itemId);
+        if (!item || item->languages.contains(language))
+            continue;
+        owners.insert(listOwner(*item));
+        if (!change.heldBack())
+            replaced.insert(change.unit.id);
+    }
+    QList<TranslationStoredText> revealed;
+    for (const TranslatableItem &item : inventory.items()) {
+        if (!owners.contains(listOwner(item)))
+            continue;
+        for (const TranslatableField &field : item.fields) {
+            const QString text = field.unlisted.value(language);
+            if (!text.isEmpty()
+                && !replaced.contains(TranslationInventory::unitId(item.id, field.key)))
+                revealed.append({item.id, field.key, text});
+        }
+    }
+    return revealed;
+}
+
 } // namespace
 
 TranslationImportPlan TranslationImportPlan::make(
@@ -46,8 +83,13 @@ TranslationImportPlan TranslationImportPlan::make(
             plan.unknownIds.append(fileUnit.id);
             continue;
         }
-        // An empty target is a text not translated yet, never an order to erase one.
-        if (fileUnit.target.isEmpty() || fileUnit.target == unit->target) {
+        // An empty target is a text not translated yet, never an order to erase one; a copy of
+        // the English text where there was no translation is a tool's placeholder; a target
+        // as it was exported is one the translator left alone, though the author may have
+        // changed the text since.
+        if (fileUnit.target.isEmpty()
+            || (fileUnit.base.isEmpty() && fileUnit.target == fileUnit.source)
+            || fileUnit.target == unit->target || fileUnit.target == fileUnit.base) {
             ++plan.unchanged;
             continue;
         }
@@ -55,15 +97,25 @@ TranslationImportPlan TranslationImportPlan::make(
         change.unit = *unit;
         change.exportedSource = fileUnit.source;
         change.newTarget = fileUnit.target;
+        change.base = fileUnit.base;
         if (fileUnit.source != unit->source)
             change.kind = TranslationChangeKind::sourceChanged;
+        else if (unit->target != fileUnit.base)
+            change.kind = TranslationChangeKind::conflict;
         else if (unit->target.isEmpty())
             change.kind = TranslationChangeKind::added;
         else
             change.kind = TranslationChangeKind::changed;
         plan.changes.append(change);
     }
+    plan.revealed = revealedTexts(inventory, plan.changes, plan.language);
     return plan;
+}
+
+int TranslationImportPlan::appliedCount(const QSet<QString> &accepted) const
+{
+    return int(std::count_if(changes.cbegin(), changes.cend(),
+        [&](const TranslationChange &c) { return !c.heldBack() || accepted.contains(c.unit.id); }));
 }
 
 int TranslationImportPlan::count(TranslationChangeKind kind) const
@@ -73,14 +125,13 @@ int TranslationImportPlan::count(TranslationChangeKind kind) const
 }
 
 TranslationDocuments TranslationImportPlan::applyTo(const TranslationDocuments &documents,
-    const TranslationInventory &inventory, const QSet<QString> &acceptedSourceChanged) const
+    const TranslationInventory &inventory, const QSet<QString> &accepted) const
 {
     // The changes to apply, item by item, in the order first met.
     QStringList itemOrder;
     QHash<QString, QList<const TranslationChange *>> byItem;
     for (const TranslationChange &change : changes) {
-        if (change.kind == TranslationChangeKind::sourceChanged
-            && !acceptedSourceChanged.contains(change.unit.id))
+        if (change.heldBack() && !accepted.contains(change.unit.id))
             continue;
         if (!byItem.contains(change.unit.itemId))
             itemOrder.append(change.unit.itemId);

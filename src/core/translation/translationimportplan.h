@@ -22,6 +22,10 @@ enum class TranslationChangeKind {
     // The English text changed since the file was made: the translator worked on an older
     // text, so the change waits for the author's consent.
     sourceChanged,
+    // The translator changed the text and so did the author since the export (or the file,
+    // made without the exported texts, differs from a text the project holds): the change
+    // waits for the author's consent.
+    conflict,
 };
 
 struct TranslationChange
@@ -33,7 +37,27 @@ struct TranslationChange
     QString exportedSource;
     // The translation the file brings.
     QString newTarget;
+    // The translation the file was made with; empty when there was none or the file does not
+    // say.
+    QString base;
+
+    // Applied only when the author accepts it.
+    bool heldBack() const
+    {
+        return kind == TranslationChangeKind::sourceChanged
+            || kind == TranslationChangeKind::conflict;
+    }
     bool operator==(const TranslationChange &) const = default;
+};
+
+// A text stored in an item for a language outside its list (left from an earlier removal),
+// which appears when the import adds the language to the item.
+struct TranslationStoredText
+{
+    QString itemId;
+    QString field;
+    QString text;
+    bool operator==(const TranslationStoredText &) const = default;
 };
 
 class TranslationImportPlan
@@ -46,6 +70,9 @@ public:
     QStringList unknownIds;
     // Units whose translation the project already holds, or that bring none.
     int unchanged = 0;
+    // Texts the project stores in the language but does not show, which appear with the
+    // language once a change to their item is applied; the author sees them first.
+    QList<TranslationStoredText> revealed;
 
     static TranslationImportPlan make(
         const TranslationInventory &inventory, const TranslationFile &file);
@@ -57,11 +84,13 @@ public:
         return !unknownIds.isEmpty() && changes.isEmpty() && unchanged == 0;
     }
 
-    // The documents with every added and changed text and the source-changed texts whose unit
-    // ids are accepted; the language is added to each item that gets a text in it (a quiz also
+    // The documents with every added and changed text and the held-back texts whose unit ids
+    // are accepted; the language is added to each item that gets a text in it (a quiz also
     // gets the English number of its correct answer when it has none in the language).
     TranslationDocuments applyTo(const TranslationDocuments &documents,
-        const TranslationInventory &inventory, const QSet<QString> &acceptedSourceChanged) const;
+        const TranslationInventory &inventory, const QSet<QString> &accepted) const;
+    // How many changes applyTo applies with these accepted ids.
+    int appliedCount(const QSet<QString> &accepted) const;
 
     bool operator==(const TranslationImportPlan &) const = default;
 };

@@ -15,17 +15,27 @@ QString quizAnswerKey(int index)
     return fn::kQuizAnswerBase + QLatin1Char(' ') + QString::number(index);
 }
 
-// The texts of the fields in the item's languages; other values (numbers, null, "") are no text.
+// The texts of the fields in the item's languages, and apart those stored in other languages;
+// other values (numbers, null, "") are no text.
 QList<TranslatableField> readFields(
     const FormFields &form, const QStringList &languages, const QStringList &keys)
 {
     QList<TranslatableField> fields;
+    const QStringList stored = form.keys();
     for (const QString &key : keys) {
-        TranslatableField field{key, {}};
-        for (const QString &language : languages) {
-            const FormValue value = form.value(key + QLatin1Char(' ') + language);
-            if (value.isText() && !value.text().isEmpty())
+        TranslatableField field{key, {}, {}};
+        const QString prefix = key + QLatin1Char(' ');
+        for (const QString &name : stored) {
+            const QString language = name.mid(prefix.size());
+            if (!name.startsWith(prefix) || language.isEmpty() || language.contains(u' '))
+                continue;
+            const FormValue value = form.value(name);
+            if (!value.isText() || value.text().isEmpty())
+                continue;
+            if (languages.contains(language))
                 field.texts.insert(language, value.text());
+            else
+                field.unlisted.insert(language, value.text());
         }
         fields.append(field);
     }

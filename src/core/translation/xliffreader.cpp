@@ -1,6 +1,7 @@
 #include "xliffreader.h"
 
 #include "translationlanguagecodes.h"
+#include "xliffwriter.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
@@ -160,24 +161,31 @@ private:
         if (m_file.units.size() >= limits::kMaxUnits)
             fail(QStringLiteral("the file holds more than %1 units").arg(limits::kMaxUnits));
         m_ids.insert(id);
-        TranslationFileUnit unit{id, {}, {}};
+        TranslationFileUnit unit{id, {}, {}, {}};
         bool hasSource = false;
+        bool placeholder = false;
         while (nextChildOf(u"trans-unit")) {
             if (m_xml.name() == u"source") {
                 unit.source = readText(id);
                 hasSource = true;
             } else if (m_xml.name() == u"target") {
-                const auto state = m_xml.attributes().value(QStringLiteral("state"));
-                const QString text = readText(id);
-                // A tool's placeholder is no translation.
-                if (state != u"new" && state != u"needs-translation")
-                    unit.target = text;
+                const QString state = m_xml.attributes().value(QStringLiteral("state")).toString();
+                unit.target = readText(id);
+                placeholder = state == u"new" || state == u"needs-translation";
+            } else if (m_xml.name() == u"note"
+                && m_xml.attributes().value(QStringLiteral("from")) == XliffWriter::kBaseNoteFrom) {
+                unit.base = readText(id);
             } else {
                 skipElement();
             }
         }
         if (!hasSource)
             fail(QStringLiteral("the unit \"%1\" has no <source>").arg(id));
+        // A tool's placeholder, the English text under a state saying it is still to be
+        // translated, is no translation. Some tools (OmegaT's XLIFF filter) replace the text
+        // and leave the state as it was: a text that differs is the translator's.
+        if (placeholder && unit.target == unit.source)
+            unit.target.clear();
         m_file.units.append(unit);
     }
 

@@ -4,17 +4,18 @@
 
 #include <QXmlStreamWriter>
 
+using namespace Qt::StringLiterals;
+
 namespace velko {
 
 namespace {
 
 // XML readers turn a carriage return into a line feed; as a character reference it survives.
-void writeText(
-    QXmlStreamWriter &xml, const QString &name, const QString &text, const QString &state = {})
+void writeText(QXmlStreamWriter &xml, const QString &name, const QString &text,
+    const QXmlStreamAttributes &attributes = {})
 {
     xml.writeStartElement(XliffWriter::kNamespace, name);
-    if (!state.isEmpty())
-        xml.writeAttribute(QStringLiteral("state"), state);
+    xml.writeAttributes(attributes);
     const QStringList pieces = text.split(QLatin1Char('\r'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i > 0)
@@ -27,7 +28,8 @@ void writeText(
 
 } // namespace
 
-QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString &targetLanguage)
+QByteArray XliffWriter::write(
+    const QList<TranslationUnit> &units, const QString &targetLanguage, bool fillWithSource)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -63,9 +65,23 @@ QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString
         if (!unit.target.isEmpty())
             xml.writeAttribute(QStringLiteral("approved"), QStringLiteral("yes"));
         writeText(xml, QStringLiteral("source"), unit.source);
+        const auto state = [](const QString &value) {
+            QXmlStreamAttributes attributes;
+            attributes.append(QStringLiteral("state"), value);
+            return attributes;
+        };
         if (!unit.target.isEmpty())
-            writeText(xml, QStringLiteral("target"), unit.target, QStringLiteral("translated"));
+            writeText(xml, QStringLiteral("target"), unit.target, state(u"translated"_s));
+        else if (fillWithSource)
+            writeText(xml, QStringLiteral("target"), unit.source, state(u"needs-translation"_s));
         xml.writeTextElement(kNamespace, QStringLiteral("note"), unit.note);
+        if (!unit.target.isEmpty()) {
+            QXmlStreamAttributes from;
+            from.append(QStringLiteral("from"), kBaseNoteFrom);
+            from.append(QStringLiteral("annotates"), QStringLiteral("target"));
+            from.append(QStringLiteral("priority"), QStringLiteral("10"));
+            writeText(xml, QStringLiteral("note"), unit.target, from);
+        }
         xml.writeEndElement();
     }
     if (!openGroup.isEmpty())

@@ -150,6 +150,58 @@ private slots:
                     .text()
                 == u"Detaļa"_s);
     }
+
+    // The preview of a file made without the exported texts: the text the project holds and
+    // the file's, side by side, unticked and left alone by Apply; texts stored for a language
+    // the import adds back are shown as texts that will appear.
+    void previewHoldsConflictsAndShowsStoredTexts()
+    {
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"exhibits.json"_s, 0, u"ExhibitTitle ru"_s, u"Серебряная монета"_s));
+        AppFixture app({{u"ASSET_DIRECTORY"_s, m_project}, {u"LANGUAGE"_s, u"en"_s}});
+        TranslationPage *page = openPage(app);
+        QTRY_COMPARE(page->matrix()->rowCount(), 9);
+        const QString file = m_dir.filePath(u"old.csv"_s);
+        NativeDialogs::setOverride(
+            [file](const NativeDialogs::Request &) { return std::optional<QString>(file); });
+        const auto preview = [&]() -> TranslationImportDialog * {
+            QTest::mouseClick(page->importButton(), Qt::LeftButton);
+            TranslationImportDialog *dialog = nullptr;
+            const bool shown = QTest::qWaitFor(
+                [&] { return (dialog = app.root().findChild<TranslationImportDialog *>()); });
+            return shown ? dialog : nullptr;
+        };
+
+        putFile(file,
+            "id,en,lv\r\nroute/0/RouteText,Turn left.,Pagriezieties pa kreisi.\r\n"
+            "exhibit/0/module/0/ImageTitle,Detail,Detaļa\r\n");
+        TranslationImportDialog *dialog = preview();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->table()->rowCount(), 2);
+        const QTableWidgetItem *status = dialog->table()->item(0, 0);
+        QVERIFY(status->flags() & Qt::ItemIsUserCheckable);
+        QCOMPARE(status->checkState(), Qt::Unchecked);
+        QVERIFY(status->text().contains(S().translationConflict()));
+        QCOMPARE(dialog->table()->item(0, 3)->text(),
+            u"Pa kreisi.\n\n("_s + S().translationNotExported() + u")"_s);
+        QCOMPARE(dialog->table()->item(0, 4)->text(), u"Pagriezieties pa kreisi."_s);
+        QVERIFY(!(dialog->table()->item(1, 0)->flags() & Qt::ItemIsUserCheckable));
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+        QTRY_VERIFY(fileContent(m_project + u"/texts/exhibits.json"_s)
+                        .contains("\"ImageTitle lv\":\"Detaļa\""));
+        QVERIFY(!fileContent(m_project + u"/texts/routes.json"_s).contains("Pagriezieties"));
+        QTRY_VERIFY(!app.root().findChild<TranslationImportDialog *>());
+
+        putFile(file, "id,en,ru\r\nexhibit/0/ExhibitSubtitle,Since 1920,С 1920 года\r\n");
+        dialog = preview();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->table()->rowCount(), 2);
+        QCOMPARE(dialog->table()->item(1, 0)->text(), S().translationStoredAppears());
+        QCOMPARE(dialog->table()->item(1, 2)->text(), u"Great hall"_s);
+        QCOMPARE(dialog->table()->item(1, 4)->text(), u"Серебряная монета"_s);
+        QVERIFY(
+            dialog->table()->item(1, 1)->text().endsWith(translationFieldLabel(u"ExhibitTitle"_s)));
+    }
 };
 
 VELKO_TEST_MAIN(TestTranslationPage)

@@ -46,7 +46,7 @@ TranslationFile expectedFile(const QString &language)
     TranslationFile file;
     file.targetLanguage = language;
     for (const TranslationUnit &unit : trickyUnits())
-        file.units.append({unit.id, unit.source, unit.target});
+        file.units.append({unit.id, unit.source, unit.target, unit.target});
     return file;
 }
 
@@ -216,13 +216,71 @@ private slots:
         QVERIFY(std::holds_alternative<TranslationFile>(read));
         const TranslationFile file = std::get<TranslationFile>(read);
         QCOMPARE(file.units,
-            (QList<TranslationFileUnit>{{u"a"_s, u"A"_s, u"B"_s}, {u"b"_s, u"X"_s, u""_s}}));
+            (QList<TranslationFileUnit>{
+                {u"a"_s, u"A"_s, u"B"_s, {}}, {u"b"_s, u"X"_s, u""_s, {}}}));
+    }
+
+    // With placeholders, an untranslated unit's target is its English text: in XLIFF under the
+    // state "needs-translation", in CSV with nothing exported; the translations stay as they are.
+    void placeholdersWritten()
+    {
+        const QByteArray xliffBytes = XliffWriter::write(trickyUnits(), u"lv"_s, true);
+        QVERIFY(xliffBytes.contains("<target state=\"needs-translation\">1000</target>"));
+        QCOMPARE(xliffBytes.count("<target"), 3);
+        const auto xliffRead = XliffReader::read(xliffBytes);
+        QVERIFY2(
+            std::holds_alternative<TranslationFile>(xliffRead), qPrintable(refusal(xliffRead)));
+        QCOMPARE(std::get<TranslationFile>(xliffRead), expectedFile(u"lv"_s));
+
+        const auto csvRead
+            = CsvTranslationReader::read(CsvTranslationWriter::write(trickyUnits(), u"lv"_s, true));
+        QVERIFY2(std::holds_alternative<TranslationFile>(csvRead), qPrintable(refusal(csvRead)));
+        TranslationFile expected = expectedFile(u"lv"_s);
+        expected.units[2].target = u"1000"_s;
+        QCOMPARE(std::get<TranslationFile>(csvRead), expected);
+    }
+
+    // A target under a state saying it is still to be translated is a placeholder while it
+    // holds the English text; once the translator changed it, wholly or in part, it is theirs
+    // (some tools replace the text and leave the state). The text of the exported translation
+    // comes from the note "velko-base" alone.
+    void xliffTargetStates_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("needs-translation, the English text")
+            << QByteArray("<target state=\"needs-translation\">Amber museum</target>") << QString();
+        QTest::newRow("new, the English text")
+            << QByteArray("<target state=\"new\">Amber museum</target>") << QString();
+        QTest::newRow("needs-translation, translated in part")
+            << QByteArray("<target state=\"needs-translation\">Dzintara museum</target>")
+            << u"Dzintara museum"_s;
+        QTest::newRow("new, translated")
+            << QByteArray("<target state=\"new\">Dzintara muzejs</target>") << u"Dzintara muzejs"_s;
+        QTest::newRow("translated, the English text")
+            << QByteArray("<target state=\"translated\">Amber museum</target>")
+            << u"Amber museum"_s;
+    }
+
+    void xliffTargetStates()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(QString, expected);
+        const auto read
+            = XliffReader::read(xliff("<trans-unit id=\"m\"><source>Amber museum</source>" + target
+                + "<note>Museum name.</note><note from=\"translator\">x</note>"
+                  "<note from=\"velko-base\" annotates=\"target\">Dzintars</note>"
+                  "</trans-unit>"));
+        QVERIFY2(std::holds_alternative<TranslationFile>(read), qPrintable(refusal(read)));
+        QCOMPARE(std::get<TranslationFile>(read).units,
+            (QList<TranslationFileUnit>{{u"m"_s, u"Amber museum"_s, expected, u"Dzintars"_s}}));
     }
 
     void csvRoundTrip()
     {
         const QByteArray bytes = CsvTranslationWriter::write(trickyUnits(), u"lv"_s);
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"id\",\"field\",\"en\",\"lv\",\"note\"\r\n"));
+        QVERIFY(bytes.startsWith(
+            "\xEF\xBB\xBF\"id\",\"field\",\"en\",\"lv\",\"note\",\"exported\"\r\n"));
         const auto read = CsvTranslationReader::read(bytes);
         QVERIFY2(std::holds_alternative<TranslationFile>(read), qPrintable(refusal(read)));
         QCOMPARE(std::get<TranslationFile>(read), expectedFile(u"lv"_s));
@@ -239,8 +297,8 @@ private slots:
         QCOMPARE(file.targetLanguage, u"de"_s);
         QCOMPARE(file.units,
             (QList<TranslationFileUnit>{
-                {u"museum/MuseumName"_s, u"Amber Museum"_s, u"Bernsteinmuseum"_s},
-                {u"route/0/RouteText"_s, u"Turn\nleft, then \"up\""_s, u"Links"_s}}));
+                {u"museum/MuseumName"_s, u"Amber Museum"_s, u"Bernsteinmuseum"_s, {}},
+                {u"route/0/RouteText"_s, u"Turn\nleft, then \"up\""_s, u"Links"_s, {}}}));
     }
 
     void csvRefused_data()

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,11 +72,29 @@ class TestTranslationImport : public QObject
         return TranslationInventory::fromDocuments(TranslationDocuments::read(stores(), m_project));
     }
 
-    QString exported(const QString &language, TranslationFileFormat format)
+    QString exported(
+        const QString &language, TranslationFileFormat format, bool fillWithSource = false)
     {
         const QString path = m_dir.filePath(u"export"_s + translationFileSuffix(format));
-        putFile(path, writeTranslationFile(inventory().units(language), language, format));
+        putFile(path,
+            writeTranslationFile(inventory().units(language), language, format, fillWithSource));
         return path;
+    }
+
+    // A translator's edit of one target, found by its English text (XLIFF, empty target) or by
+    // its old target (XLIFF) or by both (CSV).
+    void editTarget(const QString &path, TranslationFileFormat format, const QString &source,
+        const QString &from, const QString &to)
+    {
+        if (format == TranslationFileFormat::csv)
+            replaceInFile(path, u"\"%1\",\"%2\""_s.arg(source, from).toUtf8(),
+                u"\"%1\",\"%2\""_s.arg(source, to).toUtf8());
+        else if (from.isEmpty())
+            replaceInFile(path, u"<source>%1</source>"_s.arg(source).toUtf8(),
+                u"<source>%1</source><target>%2</target>"_s.arg(source, to).toUtf8());
+        else
+            replaceInFile(
+                path, u"%1</target>"_s.arg(from).toUtf8(), u"%1</target>"_s.arg(to).toUtf8());
     }
 
     // Reads the file, plans and applies with the accepted source-changed ids, saves, waits.
@@ -93,6 +112,13 @@ class TestTranslationImport : public QObject
         m_writer.waitForPendingWrites();
         m_keys.waitForPendingWrites();
         return plan;
+    }
+
+    static void addFormatRows()
+    {
+        QTest::addColumn<TranslationFileFormat>("format");
+        QTest::newRow("XLIFF") << TranslationFileFormat::xliff;
+        QTest::newRow("CSV") << TranslationFileFormat::csv;
     }
 
     void replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to)
@@ -213,12 +239,162 @@ private slots:
             "Kopš 1920");
     }
 
+    // The author corrected a translation after the export and the translator left it alone:
+    // taking the file back keeps the author's newer text.
+    void untouchedUnitKeepsTheAuthorsNewerText_data() { addFormatRows(); }
+
+    void untouchedUnitKeepsTheAuthorsNewerText()
+    {
+        QFETCH(TranslationFileFormat, format);
+        const QString path = exported(u"lv"_s, format);
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"routes.json"_s, 0, u"RouteText lv"_s, u"Pa kreisi, tad taisni."_s));
+        const QMap<QString, QByteArray> before = texts();
+        const TranslationImportPlan plan = import(path);
+        QVERIFY(plan.changes.isEmpty());
+        QCOMPARE(texts(), before);
+    }
+
+    // The translator changed a text the author changed too since the export: a conflict, shown
+    // with both sides and the exported text, applied only when accepted. A file made without
+    // the exported texts treats every differing text the project holds so; a text the project
+    // lacks is added either way.
+    void bothChangedIsAConflict_data()
+    {
+        QTest::addColumn<TranslationFileFormat>("format");
+        QTest::addColumn<bool>("withoutBase");
+        QTest::addColumn<QString>("authorsText");
+        QTest::newRow("XLIFF") << TranslationFileFormat::xliff << false
+                               << u"Pa kreisi, tad taisni."_s;
+        QTest::newRow("CSV") << TranslationFileFormat::csv << false << u"Pa kreisi, tad taisni."_s;
+        QTest::newRow("XLIFF without the exported texts")
+            << TranslationFileFormat::xliff << true << u"Pa kreisi."_s;
+        QTest::newRow("CSV without the exported column")
+            << TranslationFileFormat::csv << true << u"Pa kreisi."_s;
+    }
+
+    void bothChangedIsAConflict()
+    {
+        QFETCH(TranslationFileFormat, format);
+        QFETCH(bool, withoutBase);
+        QFETCH(QString, authorsText);
+        const QString path = exported(u"lv"_s, format);
+        if (withoutBase) {
+            QByteArray bytes = fileContent(path);
+            if (format == TranslationFileFormat::csv)
+                bytes.replace(",\"exported\"\r\n", ",\"later\"\r\n");
+            else
+                bytes = QString::fromUtf8(bytes)
+                            .remove(QRegularExpression(u"<note from=\"velko-base\"[^<]*</note>"_s))
+                            .toUtf8();
+            QVERIFY(!bytes.contains("exported") && !bytes.contains("velko-base"));
+            putFile(path, bytes);
+        }
+        editTarget(path, format, u"Turn left."_s, u"Pa kreisi."_s, u"Pagriezieties pa kreisi."_s);
+        editTarget(path, format, u"Detail"_s, {}, u"Detaļa"_s);
+        if (authorsText != u"Pa kreisi.")
+            QVERIFY(goldenproject::setFormValue(
+                m_project, u"routes.json"_s, 0, u"RouteText lv"_s, authorsText));
+        const QByteArray routes = fileContent(m_project + u"/texts/routes.json"_s);
+
+        TranslationImportPlan plan = import(path);
+        QCOMPARE(plan.changes.size(), 2);
+        QCOMPARE(plan.count(TranslationChangeKind::added), 1);
+        QCOMPARE(plan.count(TranslationChangeKind::conflict), 1);
+        const auto conflict = std::find_if(plan.changes.cbegin(), plan.changes.cend(),
+            [](const TranslationChange &c) { return c.kind == TranslationChangeKind::conflict; });
+        QCOMPARE(conflict->unit.id, u"route/0/RouteText"_s);
+        QCOMPARE(conflict->unit.target, authorsText);
+        QCOMPARE(conflict->base, withoutBase ? QString() : u"Pa kreisi."_s);
+        QCOMPARE(conflict->newTarget, u"Pagriezieties pa kreisi."_s);
+        QCOMPARE(fileContent(m_project + u"/texts/routes.json"_s), routes);
+        QCOMPARE(document(u"exhibits.json"_s)[0]["modules"][0]["formFields"]["ImageTitle lv"]
+                     .get<std::string>(),
+            "Detaļa");
+
+        import(path, {conflict->unit.id});
+        QCOMPARE(document(u"routes.json"_s)[0]["formFields"]["RouteText lv"].get<std::string>(),
+            "Pagriezieties pa kreisi.");
+    }
+
+    // Untranslated units carry their English text as a placeholder: an untouched placeholder
+    // is no translation, in XLIFF (its state) as in CSV (no translation was exported); a
+    // placeholder the translator changed, wholly or in part, is taken, even where the tool
+    // left its state as it was.
+    void sourceFilledExport_data() { addFormatRows(); }
+
+    void sourceFilledExport()
+    {
+        QFETCH(TranslationFileFormat, format);
+        const QMap<QString, QByteArray> before = texts();
+        const QString path = exported(u"lv"_s, format, true);
+        const QByteArray placeholder = format == TranslationFileFormat::csv
+            ? "\"How old?\",\"How old?\""
+            : "<target state=\"needs-translation\">How old?</target>";
+        QVERIFY(fileContent(path).contains(placeholder));
+        TranslationImportPlan plan = import(path);
+        QVERIFY(plan.changes.isEmpty());
+        QCOMPARE(texts(), before);
+
+        editTarget(path, format, u"Detail"_s, u"Detail"_s, u"Detaļa"_s);
+        editTarget(path, format, u"Built in 1920."_s, u"Built in 1920."_s, u"Uzcelta in 1920."_s);
+        if (format == TranslationFileFormat::xliff)
+            // A tool that copies the English text and calls it translated.
+            replaceInFile(path, "<target state=\"needs-translation\">History</target>",
+                "<target state=\"translated\">History</target>");
+        plan = import(path);
+        QCOMPARE(plan.count(TranslationChangeKind::added), 2);
+        QCOMPARE(plan.changes.size(), 2);
+        const Json exhibit = document(u"exhibits.json"_s)[0];
+        QCOMPARE(exhibit["modules"][0]["formFields"]["ImageTitle lv"].get<std::string>(), "Detaļa");
+        QCOMPARE(exhibit["modules"][1]["formFields"]["ParagrapText lv"].get<std::string>(),
+            "Uzcelta in 1920.");
+        QVERIFY(!exhibit["modules"][1]["formFields"].contains("ParagraphTitle lv"));
+        QVERIFY(!exhibit["modules"][3]["formFields"].contains("QuizQuestion lv"));
+    }
+
+    // Texts an item stores for a language it no longer lists appear when the import adds the
+    // language back: the plan lists them, apart from those the file replaces.
+    void storedTextsOfAnAddedLanguageAreListed_data()
+    {
+        QTest::addColumn<bool>("titleTranslated");
+        QTest::newRow("title kept") << false;
+        QTest::newRow("title translated") << true;
+    }
+
+    void storedTextsOfAnAddedLanguageAreListed()
+    {
+        QFETCH(bool, titleTranslated);
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"exhibits.json"_s, 0, u"ExhibitTitle ru"_s, u"Серебряная монета"_s));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"exhibits.json"_s, 0, u"ExhibitDescription ru"_s, u"Старое описание"_s));
+        QVERIFY(goldenproject::setFormValue(
+            m_project, u"routes.json"_s, 0, u"RouteText ru"_s, u"Налево."_s));
+        const QString path = exported(u"ru"_s, TranslationFileFormat::xliff);
+        QVERIFY(!fileContent(path).contains("Серебряная монета"));
+        // A module's text adds the language to its exhibit.
+        editTarget(path, TranslationFileFormat::xliff, u"History"_s, {}, u"История"_s);
+        if (titleTranslated)
+            editTarget(path, TranslationFileFormat::xliff, u"Great hall"_s, {}, u"Большой зал"_s);
+
+        const TranslationImportPlan plan = import(path);
+        QList<TranslationStoredText> revealed;
+        if (!titleTranslated)
+            revealed.append({u"exhibit/0"_s, u"ExhibitTitle"_s, u"Серебряная монета"_s});
+        revealed.append({u"exhibit/0"_s, u"ExhibitDescription"_s, u"Старое описание"_s});
+        QCOMPARE(plan.revealed, revealed);
+        QVERIFY(document(u"exhibits.json"_s)[0]["localizations"].dump().find("ru")
+            != std::string::npos);
+    }
+
     // Units naming nothing are reported and ignored; a file of another project names nothing.
     void unknownUnits()
     {
         const QString path = exported(u"lv"_s, TranslationFileFormat::csv);
         QByteArray bytes = fileContent(path);
-        bytes.append("\"exhibit/7/ExhibitTitle\",\"ExhibitTitle\",\"Ghost\",\"Spoks\",\"\"\r\n");
+        bytes.append(
+            "\"exhibit/7/ExhibitTitle\",\"ExhibitTitle\",\"Ghost\",\"Spoks\",\"\",\"\"\r\n");
         bytes.replace("\"Since 1920\",\"\"", "\"Since 1920\",\"Kopš 1920\"");
         putFile(path, bytes);
         TranslationImportPlan plan = import(path);
