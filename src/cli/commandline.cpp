@@ -125,8 +125,8 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
                                "file was made (held back otherwise).")});
         else if (name == u"dry-run")
             options.append({name,
-                QStringLiteral("List what would be uploaded and stop before "
-                               "sending anything.")});
+                QStringLiteral("Ask the service which files it holds and list those that "
+                               "would be uploaded; upload and publish nothing.")});
     }
     return options;
 }
