@@ -8,7 +8,9 @@
 #include "suiteregistry.h"
 #include "testsupport.h"
 
+#include "exporter/assetfiles.h"
 #include "exporter/exporterbloc.h"
+#include "exporter/transfertext.h"
 #include "l10n/s.h"
 #include "service/constructorexporterrepository.h"
 #include "settings/constructorsettingsrepository.h"
@@ -22,6 +24,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -190,6 +193,48 @@ private slots:
         // A run still going would outlive the stores of the next test.
         QVERIFY(waitFor([this] { return !m_bloc->isPublishing(); }, 30000));
         m_bloc.reset();
+    }
+
+    // The progress line: sizes that read alike only when every byte has gone, however small
+    // the remainder.
+    void sizesReadAlikeOnlyWhenAllIsSent_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<qint64>("sent");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all sent") << 11 << qint64(2745) << qint64(2745)
+                                  << u"Sent 11 of 11 files (2.68 KiB of 2.68 KiB)"_s;
+        QTest::newRow("half sent")
+            << 5 << qint64(1372) << qint64(2745) << u"Sent 5 of 11 files (1.34 KiB of 2.68 KiB)"_s;
+        QTest::newRow("nothing to send")
+            << 11 << qint64(0) << qint64(0) << u"Sent 11 of 11 files (0 bytes of 0 bytes)"_s;
+        // A small last file still on its way.
+        QTest::newRow("a byte short of kibibytes")
+            << 10 << qint64(2744) << qint64(2745) << QString();
+        QTest::newRow("some bytes short of kibibytes")
+            << 10 << qint64(2740) << qint64(2745) << QString();
+        QTest::newRow("a byte short of mebibytes")
+            << 10 << qint64(5 * 1024 * 1024 - 1) << qint64(5 * 1024 * 1024) << QString();
+        QTest::newRow("a byte short of gibibytes") << 10 << qint64(3) * 1024 * 1024 * 1024 - 1
+                                                   << qint64(3) * 1024 * 1024 * 1024 << QString();
+    }
+
+    void sizesReadAlikeOnlyWhenAllIsSent()
+    {
+        QFETCH(int, files);
+        QFETCH(qint64, sent);
+        QFETCH(qint64, total);
+        QFETCH(QString, expected);
+        const QString text = transferText(
+            TransferProgress{files, 11, sent, total}, S(), QLocale(QLocale::English));
+        if (!expected.isEmpty())
+            QCOMPARE(text, expected);
+        static const QRegularExpression line(u"^Sent (\\d+) of 11 files \\((.+) of (.+)\\)$"_s);
+        const QRegularExpressionMatch match = line.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        QCOMPARE(match.captured(1).toInt(), files);
+        QCOMPARE(match.captured(2) == match.captured(3), sent == total);
     }
 
     void noExcursionsSaved()
@@ -460,7 +505,11 @@ private slots:
         QVERIFY(error);
         QCOMPARE(error->errors.size(), 1);
         QCOMPARE(error->errors.at(0).title, u"The file could not be read"_s);
-        QVERIFY2(error->errors.at(0).text.contains(gone), qPrintable(error->errors.at(0).text));
+        // The file's own path, as the run reads it from the project folder of the settings.
+        const QString path
+            = assetfiles::localPath(*m_settings->getAssetDirectory(), u"/audio/room-lv.mp3"_s);
+        QVERIFY2(error->errors.at(0).text.startsWith(path + u" "_s),
+            qPrintable(error->errors.at(0).text));
         QVERIFY(!m_bloc->isPublishing());
     }
 
