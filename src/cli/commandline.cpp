@@ -138,8 +138,8 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
                                "targets; a target left as the English text is not taken back.")});
         else if (name == u"dry-run")
             options.append({name,
-                QStringLiteral("List what would be uploaded and stop before "
-                               "sending anything.")});
+                QStringLiteral("Ask the service which files it holds and list those that "
+                               "would be uploaded; upload and publish nothing.")});
     }
     return options;
 }

@@ -4,6 +4,7 @@
 
 #include "exporter/assetfiles.h"
 #include "exporter/publicationrun.h"
+#include "exporter/transfertext.h"
 #include "l10n/s.h"
 #include "service/constructorexporterrepository.h"
 
@@ -77,17 +78,17 @@ public:
         }
         if (!progress.transfer || progress.transfer == m_transfer)
             return;
-        const bool finished = progress.transfer->bytesSent == progress.transfer->bytesTotal;
+        const TransferProgress &transfer = *progress.transfer;
+        const bool finished = transfer.filesSent == transfer.filesTotal;
+        // Every byte gone while an empty file is still on its way: the closing line follows
+        // at once, and a line of all bytes but not all files would read as a miscount.
+        if (!finished && transfer.bytesSent == transfer.bytesTotal)
+            return;
         if (!finished && m_sinceTransferLine.elapsed() < kTransferLineIntervalMs)
             return;
         m_transfer = progress.transfer;
         m_sinceTransferLine.restart();
-        const QLocale locale(QLocale::English);
-        printError(QStringLiteral("  ")
-            + m_s.uploadProgress(QString::number(progress.transfer->filesSent),
-                QString::number(progress.transfer->filesTotal),
-                locale.formattedDataSize(progress.transfer->bytesSent),
-                locale.formattedDataSize(progress.transfer->bytesTotal)));
+        printError(QStringLiteral("  ") + transferText(transfer, m_s, QLocale(QLocale::English)));
     }
 
 private:
@@ -158,8 +159,9 @@ int runPublish(const CommandLine &line)
         for (const QString &name : found.value())
             printOut(QStringLiteral("%1\t%2").arg(name).arg(
                 QFileInfo(assetfiles::localPath(project.folder(), name)).size()));
-        printError(QStringLiteral("Dry run: %1 file(s) would be uploaded, then the document; "
-                                  "nothing was sent.")
+        printError(QStringLiteral("Dry run: asked the service which files it holds; %1 file(s) "
+                                  "would be uploaded, then the document; nothing uploaded or "
+                                  "published.")
                        .arg(found.value().size()));
         return kSuccess;
     }

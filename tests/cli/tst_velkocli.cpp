@@ -13,6 +13,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -288,9 +290,89 @@ private slots:
         run = publish({u"--dry-run"_s});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, QByteArray("/audio/hall.mp3\t13\n"));
-        QCOMPARE(m_service->logEntries(u"request"_s, mark).size(), 1);
+        // It says what it did: the one authenticated listing, and nothing else.
+        QVERIFY2(run.err.endsWith("Dry run: asked the service which files it holds; 1 file(s) "
+                                  "would be uploaded, then the document; nothing uploaded or "
+                                  "published.\n"),
+            run.err.constData());
+        const QList<nlohmann::json> requests = m_service->logEntries(u"request"_s, mark);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(QString::fromStdString(requests.at(0)["path"].get<std::string>()),
+            u"/admin/assets_info"_s);
+        QVERIFY(requests.at(0)["authorized"].get<bool>());
         QCOMPARE(publish().code, 0);
         QCOMPARE(uploadedSince(mark), QStringList{u"/audio/hall.mp3"_s});
+    }
+
+    // The progress lines count a file as sent with its bytes: when every byte has gone, so
+    // have all the files, an empty or a small last file included.
+    void progressLinesCountWhatWasSent_data()
+    {
+        QTest::addColumn<QByteArray>("last");
+        QTest::newRow("empty last file") << QByteArray();
+        QTest::newRow("small last file") << QByteArray("x");
+    }
+
+    void progressLinesCountWhatWasSent()
+    {
+        QFETCH(QByteArray, last);
+        const QStringList names = goldenproject::assetNames();
+        qint64 total = 0;
+        for (const QString &name : names) {
+            const QByteArray content = name == names.constLast()
+                ? last
+                : goldenproject::assetContent(name) + m_project.toUtf8();
+            putFile(m_project + name, content);
+            total += content.size();
+        }
+        const CliRun run = publish();
+        QCOMPARE(run.code, 0);
+        static const QRegularExpression line(
+            u"^  Sent (\\d+) of (\\d+) files \\((.+) of (.+)\\)$"_s,
+            QRegularExpression::MultilineOption);
+        QStringList lines;
+        for (auto match = line.globalMatch(QString::fromUtf8(run.err)); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            lines.append(found.captured(0).trimmed());
+            QVERIFY2(
+                found.captured(3) != found.captured(4) || found.captured(1) == found.captured(2),
+                run.err.constData());
+        }
+        QVERIFY2(!lines.isEmpty(), run.err.constData());
+        const QString size = QLocale(QLocale::English).formattedDataSize(total);
+        QCOMPARE(lines.constLast(), u"Sent 7 of 7 files (%1 of %1)"_s.arg(size));
+    }
+
+    // A museum number beyond the 32-bit range: the document written whole, and a publication
+    // to a service that knows the museum by that number.
+    void museumNumberBeyondThirtyTwoBits()
+    {
+        QVERIFY(goldenproject::setMuseumId(m_project, goldenproject::kLargeMuseumId));
+        const QByteArray expected = goldenproject::expectedDocument(goldenproject::kLargeMuseumId);
+        CliRun run = cli({u"build"_s, m_project});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(normalized(run.out), normalized(expected));
+        QVERIFY(run.out.contains("\"museum_id\":3000000000,"));
+
+        GuideServiceProcess large(goldenproject::kLargeMuseumId, goldenproject::kMuseumKey,
+            m_dir.filePath(u"service-large"_s));
+        QVERIFY2(large.start(), qPrintable(large.lastError()));
+        const QString caFile = m_dir.filePath(u"service-large.pem"_s);
+        QVERIFY(large.writeCaFile(caFile));
+        run = cli({u"publish"_s, m_project, u"--service"_s, large.baseUrl(), u"--ca-file"_s, caFile,
+                      u"--key-stdin"_s},
+            goldenproject::kMuseumKey.toUtf8() + "\n");
+        QVERIFY2(run.code == 0, run.err.constData());
+        QVERIFY(run.err.contains("Published."));
+        const QList<nlohmann::json> requests = large.logEntries(u"request"_s);
+        QCOMPARE(requests.size(), 1 + goldenproject::assetNames().size() + 1);
+        for (const auto &request : requests)
+            QVERIFY2(request["authorized"].get<bool>(), request.dump().c_str());
+        const QList<nlohmann::json> documents = large.logEntries(u"document"_s);
+        QCOMPARE(documents.size(), 1);
+        QCOMPARE(normalized(fileContent(
+                     QString::fromStdString(documents.at(0)["file"].get<std::string>()))),
+            normalized(expected));
     }
 
     void serviceRefusals()

@@ -55,6 +55,32 @@ QByteArray expectedDocument()
     return read(kSource + QStringLiteral("/goldenfullmuseum.json"));
 }
 
+QByteArray expectedDocument(qint64 museumId)
+{
+    auto json = nlohmann::ordered_json::parse(expectedDocument().toStdString(), nullptr, false);
+    const auto renumber = [museumId](auto &self, nlohmann::ordered_json &node) -> void {
+        if (node.is_object()) {
+            for (auto member = node.begin(); member != node.end(); ++member) {
+                if (member.key() == "museum_id")
+                    *member = museumId;
+                else
+                    self(self, *member);
+            }
+        } else if (node.is_array()) {
+            for (auto &element : node)
+                self(self, element);
+        }
+    };
+    renumber(renumber, json);
+    return QByteArray::fromStdString(json.dump());
+}
+
+bool setMuseumId(const QString &folder, qint64 museumId)
+{
+    return setFormValue(folder, QStringLiteral("museum.json"), 0, QStringLiteral("MuseumID"),
+        QString::number(museumId));
+}
+
 bool setFormValue(const QString &folder, const QString &file, int entry, const QString &field,
     const QString &value, bool null)
 {

@@ -10,8 +10,10 @@ namespace velko::test {
 // exhibits and a route, every module kind) copied into a folder, with its asset files made.
 namespace goldenproject {
 
-inline constexpr int kMuseumId = 42;
+inline constexpr qint64 kMuseumId = 42;
 inline const QString kMuseumKey = QStringLiteral("AmberKey0123456789abcdefghijkl");
+// A museum number beyond the 32-bit range, as the service hands out to newer museums.
+inline constexpr qint64 kLargeMuseumId = 3'000'000'000;
 
 // Asset names in the order the publication checks and uploads them.
 QStringList assetNames();
@@ -21,6 +23,10 @@ QByteArray assetContent(const QString &name);
 bool create(const QString &folder);
 // The publication document of the project as written by hand (tests/data/goldenfullmuseum.json).
 QByteArray expectedDocument();
+// The same document for the project numbered museumId (every "museum_id" replaced), compact.
+QByteArray expectedDocument(qint64 museumId);
+// Gives the project the museum number (its "MuseumID" form value).
+bool setMuseumId(const QString &folder, qint64 museumId);
 // Replaces one form value of a document: file is "museum.json", "exhibits.json", ...; entry is
 // the position in a list document (ignored for the museum). A null value removes the field.
 bool setFormValue(const QString &folder, const QString &file, int entry, const QString &field,

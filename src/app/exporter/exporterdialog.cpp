@@ -67,7 +67,13 @@ void ExporterDialog::showState(const ExporterState &state)
                 bloc->add(UploadingDataInitializationAsked{chosen, S()});
             }));
     } else if (const auto *errors = std::get_if<ExporterErrorState>(&state)) {
-        setContent(new ExporterExcursionErrorPage(*errors));
+        const std::optional<UploadingAsked> retry = errors->retry;
+        setContent(new ExporterExcursionErrorPage(
+            *errors, [this] { reject(); },
+            [bloc, retry] {
+                if (retry)
+                    bloc->add(*retry);
+            }));
     } else if (const auto *confirmation = std::get_if<ExportConfirmationState>(&state)) {
         const UploadingAsked confirm = confirmation->onConfirmation;
         setContent(

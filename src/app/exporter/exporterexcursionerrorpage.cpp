@@ -4,20 +4,23 @@
 #include "exporterlabel.h"
 
 #include "common/velkoscreenutil.h"
+#include "l10n/s.h"
 #include "theme/theme.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace velko {
 
-ExporterExcursionErrorPage::ExporterExcursionErrorPage(
-    const ExporterErrorState &state, QWidget *parent)
+ExporterExcursionErrorPage::ExporterExcursionErrorPage(const ExporterErrorState &state,
+    std::function<void()> onClose, std::function<void()> onRetry, QWidget *parent)
     : QWidget(parent)
     // The header is the same in every interface language.
     , m_header(new ExporterLabel(QStringLiteral("Мы нашли ошибки (%1)").arg(state.errors.size()),
           25, QStringLiteral("exporterErrorHeader")))
+    , m_close(new QPushButton(S().exportClose()))
 {
     setObjectName(QStringLiteral("exporterExcursionErrorPage"));
     auto *column = new QVBoxLayout(this);
@@ -51,6 +54,25 @@ ExporterExcursionErrorPage::ExporterExcursionErrorPage(
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    if (state.retry && onRetry) {
+        m_retry = new QPushButton(S().exportTryAgain());
+        m_retry->setObjectName(QStringLiteral("exporterErrorRetry"));
+        connect(m_retry, &QPushButton::clicked, this, [onRetry] { onRetry(); });
+        buttons->addWidget(m_retry);
+    }
+    m_close->setObjectName(QStringLiteral("exporterErrorClose"));
+    connect(m_close, &QPushButton::clicked, this, [onClose] {
+        if (onClose)
+            onClose();
+    });
+    buttons->addWidget(m_close);
+    buttons->addStretch();
+    column->addLayout(buttons);
+    // The likely way on is the default: again where the fault may pass, else away.
+    (m_retry ? m_retry : m_close)->setDefault(true);
 
     VelkoScreenUtil::bind(this, [this, column, header, gaps](const ScreenUtilData &data) {
         const int padding = qRound(data.setRadius(10));

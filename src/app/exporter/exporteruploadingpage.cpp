@@ -4,6 +4,7 @@
 #include "exporterspinner.h"
 
 #include "common/velkoscreenutil.h"
+#include "exporter/transfertext.h"
 #include "l10n/s.h"
 #include "theme/theme.h"
 
@@ -65,10 +66,7 @@ void ExporterUploadingPage::setState(const ExporterUploadingInProcess &state)
     const TransferProgress &transfer = *state.transfer;
     m_bar->setRange(0, qMax(1, kib(transfer.bytesTotal)));
     m_bar->setValue(transfer.bytesTotal > 0 ? kib(transfer.bytesSent) : 0);
-    const QLocale locale(S::currentLocale());
-    m_transfer->setText(S().uploadProgress(QString::number(transfer.filesSent),
-        QString::number(transfer.filesTotal), locale.formattedDataSize(transfer.bytesSent),
-        locale.formattedDataSize(transfer.bytesTotal)));
+    m_transfer->setText(velko::transferText(transfer, S(), QLocale(S::currentLocale())));
 }
 
 QString ExporterUploadingPage::detailText() const

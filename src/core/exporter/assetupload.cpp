@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 namespace velko {
 
 namespace {
@@ -58,11 +60,18 @@ QCoro::Task<UploadResult> uploadAssets(AssetSet assets, ConstructorExporterRepos
         std::function<void(qint64, qint64)> progress;
         if (onBytes) {
             // The request body is the file inside a little multipart framing: report the share
-            // of the file that has gone.
+            // of the file that has gone, and the whole file only once the whole body has gone.
             const qint64 size = QFileInfo(path).size();
             progress = [onBytes, name, size](qint64 sent, qint64 total) {
-                if (total > 0)
-                    onBytes(name, qint64(double(sent) / double(total) * double(size)), size);
+                if (total <= 0)
+                    return;
+                if (sent >= total) {
+                    onBytes(name, size, size);
+                    return;
+                }
+                const auto share = qint64(double(sent) / double(total) * double(size));
+                if (size > 0)
+                    onBytes(name, std::min(share, size - 1), size);
             };
         }
         const Result<QString, ResponseError> uploaded

@@ -30,7 +30,8 @@ QCoro::Task<AssetSet> getAssetsToUpload(
 
 // Called just before an asset's upload starts.
 using AssetStarted = std::function<void(const QString &name)>;
-// Bytes of the current asset's file sent so far, and the file's size.
+// Bytes of the current asset's file sent so far, and the file's size; sent equals the size
+// only once the whole request body has gone.
 using AssetBytesSent = std::function<void(const QString &name, qint64 sent, qint64 size)>;
 
 // Uploads the assets strictly one after another, streamed from disk, and stops at the first

@@ -42,6 +42,11 @@ VelkoErrorDescription getResponseErrorDescription(ResponseError error, const S &
     throw std::logic_error("unknown ResponseError");
 }
 
+bool mayPassOnRetry(const VelkoErrorDescription &description, const S &s)
+{
+    return description == getNetworkError(s) || description == getServerError(s);
+}
+
 VelkoErrorDescription getFileNotReadable(const QString &file, const QString &reason, const S &s)
 {
     return {s.fileNotReadable(), s.fileNotReadableFull(file, reason)};

@@ -78,10 +78,10 @@ void ExporterBloc::initialize(const InitExporter &event)
         if (excursions && !excursions->isEmpty())
             emitState(ExporterExcursionsList{*excursions});
         else
-            emitState(ExporterErrorState{{getExcursionsNotFound(event.s)}});
+            emitState(ExporterErrorState{{getExcursionsNotFound(event.s)}, std::nullopt});
     } catch (const DocumentReadError &error) {
-        emitState(
-            ExporterErrorState{{getFileNotReadable(error.filePath(), error.message(), event.s)}});
+        emitState(ExporterErrorState{
+            {getFileNotReadable(error.filePath(), error.message(), event.s)}, std::nullopt});
     }
 }
 
@@ -93,7 +93,7 @@ void ExporterBloc::prepare(const UploadingDataInitializationAsked &event)
     const auto plan = preparePublication(
         folder, event.excursionsList, event.s, PublicationStores{m_museum, m_exhibits, m_routes});
     if (!plan.isSuccess()) {
-        emitState(ExporterErrorState{*plan.error()});
+        emitState(ExporterErrorState{*plan.error(), std::nullopt});
         return;
     }
     const PublicationPlan &p = plan.value();
@@ -131,7 +131,8 @@ QCoro::Task<> ExporterBloc::publish(UploadingAsked event, QString folder)
         co_return;
     m_publishing = false;
     if (failure)
-        emitState(ExporterErrorState{{*failure}});
+        emitState(ExporterErrorState{
+            {*failure}, mayPassOnRetry(*failure, event.s) ? std::optional(event) : std::nullopt});
     else
         emitState(ExportComplete{});
 }

@@ -33,6 +33,9 @@ struct ExporterExcursionsList
 struct ExporterErrorState
 {
     ErrorDescriptions errors;
+    // The run to start again when its fault may pass by itself (the network, the service);
+    // none when only the author can mend it.
+    std::optional<UploadingAsked> retry;
     bool operator==(const ExporterErrorState &) const = default;
 };
 

@@ -117,7 +117,7 @@ QList<wire::LocFieldMuseumDescription> getFullMuseumDescriptions(
     cards.reserve(museum.locFields().size());
     for (const auto &record : museum.locFields()) {
         cards.append({record.language,
-            wire::MuseumDescription{int(museum.museumID()), record.field.museumName,
+            wire::MuseumDescription{museum.museumID(), record.field.museumName,
                 museum.museumPhoto(), location, museumAvailableLanguages.toList()}});
     }
     return cards;
@@ -146,13 +146,12 @@ QList<wire::LocFieldMuseum> getFullMuseumMuseumPage(const ConstructorCompleteMus
             if (const auto &ages = excursion.childFriendly())
                 childFriendly = wire::ChildFriendly{ages->fromAge, ages->toAge};
             descriptions.append(
-                wire::ExcursionDescription{int(museum.museumID()), excursion.excursionId(),
+                wire::ExcursionDescription{museum.museumID(), excursion.excursionId(),
                     getLocFieldByLanguageOrDefault(excursion.locFields(), language).excursionName,
                     int(excursion.excursionDuration().count()), excursion.imagePath(), languages,
                     childFriendly});
         }
-        pages.append(
-            {language, wire::Museum{int(museum.museumID()), name.museumName, descriptions}});
+        pages.append({language, wire::Museum{museum.museumID(), name.museumName, descriptions}});
     }
     return pages;
 }

@@ -12,6 +12,9 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
 
 namespace velko {
 
@@ -22,9 +25,9 @@ constexpr qint64 kByteReportIntervalMs = 100;
 std::shared_ptr<Velkoapi> clientFor(
     const PublicationRequest &request, const PublicationService &service)
 {
-    const int museum = int(request.museumModel.museumID());
     return Velkoapi::create(service.baseUrl,
-        {getAuthenticationInterceptor(museum, request.museumModel.museumKey())},
+        {getAuthenticationInterceptor(
+            request.museumModel.museumID(), request.museumModel.museumKey())},
         service.repository.settings());
 }
 
@@ -58,26 +61,48 @@ QCoro::Task<std::optional<VelkoErrorDescription>> runPublication(PublicationRequ
         co_return *found.error();
     const AssetSet &toUpload = found.value();
 
+    // A file counts as sent once the whole of it has gone out, so that the files and the
+    // bytes of a report always tell the same story, an empty or small last file included.
     TransferProgress transfer{0, int(toUpload.size()), 0, 0};
-    for (const QString &name : toUpload)
-        transfer.bytesTotal += QFileInfo(assetfiles::localPath(folder, name)).size();
+    QHash<QString, qint64> sizes;
+    for (const QString &name : toUpload) {
+        const qint64 size = QFileInfo(assetfiles::localPath(folder, name)).size();
+        sizes.insert(name, size);
+        transfer.bytesTotal += size;
+    }
     qint64 bytesBefore = 0;
     QString current;
+    bool currentSent = false;
+    // A std::function: a lambda's own type may not be kept in the coroutine's frame.
+    const std::function<bool()> countCurrentAsSent = [&] {
+        if (current.isEmpty() || currentSent)
+            return false;
+        currentSent = true;
+        ++transfer.filesSent;
+        transfer.bytesSent = bytesBefore + sizes.value(current);
+        return true;
+    };
 
     const AssetStarted onAsset = [&](const QString &name) {
-        if (!current.isEmpty()) {
-            ++transfer.filesSent;
-            bytesBefore = transfer.bytesSent;
-        }
+        // The service accepted the previous file even if its last bytes were never reported.
+        countCurrentAsSent();
+        bytesBefore = transfer.bytesSent;
         current = name;
+        currentSent = false;
         onProgress({s.loading(name), transfer});
     };
     // Bytes are reported many times a second; a few updates a second are enough to watch.
     QElapsedTimer sinceReport;
     sinceReport.start();
     const AssetBytesSent onBytes = [&](const QString &name, qint64 sent, qint64 size) {
-        transfer.bytesSent = bytesBefore + sent;
-        if (sent < size && sinceReport.elapsed() < kByteReportIntervalMs)
+        if (name != current || currentSent)
+            return;
+        // A request sent again (a dropped keep-alive connection) starts its body over; what
+        // was reported stays reported.
+        transfer.bytesSent = std::max(transfer.bytesSent, bytesBefore + sent);
+        if (sent == size)
+            countCurrentAsSent();
+        else if (sinceReport.elapsed() < kByteReportIntervalMs)
             return;
         sinceReport.restart();
         onProgress({s.loading(name), transfer});
@@ -91,10 +116,8 @@ QCoro::Task<std::optional<VelkoErrorDescription>> runPublication(PublicationRequ
     } catch (const AssetFileError &error) {
         co_return getFileNotReadable(error.path(), error.reason(), s);
     }
-    if (!current.isEmpty()) {
-        transfer.filesSent = transfer.filesTotal;
-        transfer.bytesSent = transfer.bytesTotal;
-    }
+    if (countCurrentAsSent())
+        onProgress({s.loading(current), transfer});
 
     const wire::FullMuseum document = createFullMuseum(request.museumModel, request.excursionModels,
         request.museumAvailableLanguages, request.excursionsAvailableLanguages,

@@ -88,6 +88,8 @@ public:
     QString excursionexhibitnotfound() const;
     QString excursionFieldLocalRequiredErrorText() const;
     QString excursionIsUploading() const;
+    QString exportClose() const;
+    QString exportTryAgain() const;
     QString excursionName() const;
     QString excursionPhoto() const;
     QString excursionRouteNotFound() const;

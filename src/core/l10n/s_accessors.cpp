@@ -307,6 +307,16 @@ QString S::excursionIsUploading() const
     return lookup(u"excursionIsUploading", QStringLiteral("The Velko excursion is being downloaded"));
 }
 
+QString S::exportClose() const
+{
+    return lookup(u"exportClose", QStringLiteral("Close"));
+}
+
+QString S::exportTryAgain() const
+{
+    return lookup(u"exportTryAgain", QStringLiteral("Try again"));
+}
+
 QString S::excursionName() const
 {
     return lookup(u"excursionName", QStringLiteral("Excursion title"));

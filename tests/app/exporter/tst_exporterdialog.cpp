@@ -250,6 +250,58 @@ private slots:
         QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
     }
 
+    // The error page's way on: "Close" always, and "Try again" where the fault may pass,
+    // which runs the confirmed publication again in the same dialog.
+    void errorPageClosesOrRunsAgain_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("retry");
+        const QList<ServiceFault> faults = serviceFaults();
+        for (const auto &[name, retry] :
+            {std::pair{u"400 at the asset list"_s, false}, std::pair{u"503 at the upload"_s, true},
+                std::pair{u"500 at the publication"_s, true}}) {
+            const auto found = std::find_if(faults.cbegin(), faults.cend(),
+                [&](const ServiceFault &f) { return f.name == name; });
+            QVERIFY(found != faults.cend());
+            QTest::newRow(qPrintable(name)) << static_cast<int>(found - faults.cbegin()) << retry;
+        }
+    }
+    void errorPageClosesOrRunsAgain()
+    {
+        QFETCH(int, fault);
+        QFETCH(bool, retry);
+        for (const QString &name : goldenproject::assetNames())
+            putFile(m_project + name, goldenproject::assetContent(name) + m_project.toUtf8());
+        ConstructorMuseumPage *page = museumPage();
+        QVERIFY(page);
+        useService(AppContext::of(page).exporterBloc(), *m_service, std::chrono::seconds(3));
+        m_service->setFaults(serviceFaults().at(fault).rules);
+        const int mark = m_service->logMark();
+        ExporterDialog *dialog = pressUpload(page);
+        QVERIFY(dialog);
+        QVERIFY(publishFirstExcursion(dialog));
+        auto *error = waitForPage<ExporterExcursionErrorPage>(dialog, 60000);
+        QVERIFY(error);
+        QVERIFY(error->closeButton()->isVisibleTo(error));
+        QCOMPARE(error->closeButton()->text(), u"Close"_s);
+        QCOMPARE(error->retryButton() != nullptr, retry);
+        if (!retry) {
+            QTest::mouseClick(error->closeButton(), Qt::LeftButton);
+            QTRY_VERIFY(!openExporterDialog(m_app->root().window()));
+            QVERIFY(m_service->logEntries(u"document"_s, mark).isEmpty());
+            return;
+        }
+        QVERIFY(error->retryButton()->isVisibleTo(error));
+        QCOMPARE(error->retryButton()->text(), u"Try again"_s);
+        screenshot(dialog, u"export-error-retry"_s);
+        m_service->setFaults(Json::array());
+        QTest::mouseClick(error->retryButton(), Qt::LeftButton);
+        QVERIFY(waitForPage<ExportCompletePage>(dialog, 60000));
+        QCOMPARE(openExporterDialog(m_app->root().window()), dialog);
+        QCOMPARE(uploadedSince(mark), goldenproject::assetNames());
+        QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
+    }
+
     void problemsAreListedOnOnePage()
     {
         QVERIFY(goldenproject::setFormValue(
@@ -274,6 +326,10 @@ private slots:
             (QStringList{u"Museum"_s, u"MuseumKey The key length must be 30 characters"_s,
                 u"Can't find the file"_s, u"Selected path to the file: /images/tour.jpg"_s}));
         screenshot(dialog, u"export-errors"_s);
+        // Only the author can mend these: no "Try again", and "Close" closes.
+        QVERIFY(!error->retryButton());
+        QTest::mouseClick(error->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!openExporterDialog(m_app->root().window()));
     }
 };
 

@@ -1,7 +1,7 @@
 // An asset file replaced or cut short by another program (a sync client) while its upload runs:
-// the upload ends, within the stall bound, either with a whole file at the service (the old
-// content or the new, never a mix), with a failure the export reports, or with the file named as
-// changed while sent; never a crash or hang.
+// the upload ends within the stall bound, with the whole file that was being sent at the service
+// when it was replaced by a rename, or with the file named as changed while sent when it was cut
+// short where it stands; never a mix, a crash or a hang.
 
 #include "guideserviceprocess.h"
 #include "runtask.h"
@@ -45,17 +45,19 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_project = m_dir.filePath(u"project"_s);
         QVERIFY(QDir().mkpath(m_project + u"/audio"_s));
-        m_service
-            = std::make_unique<GuideServiceProcess>(kTestMuseumId, kTestMuseumKey, m_dir.filePath(u"service"_s));
+        m_service = std::make_unique<GuideServiceProcess>(
+            kTestMuseumId, kTestMuseumKey, m_dir.filePath(u"service"_s));
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
     }
 
     void replacedWhileSent_data()
     {
         QTest::addColumn<bool>("inPlace");
-        // A sync client writes the new version beside the file and renames it over.
+        // A sync client writes the new version beside the file and renames it over: the open
+        // file keeps its content, so the version that was being sent arrives whole.
         QTest::newRow("replaced by a rename") << false;
-        // A script rewrites the file where it stands, shorter than it was.
+        // A script rewrites the file where it stands, shorter than it was: the upload stops and
+        // names the file as changed while sent.
         QTest::newRow("cut short in place") << true;
     }
 
@@ -73,11 +75,14 @@ private slots:
             settings.stallTimeout = std::chrono::seconds(5);
             return settings;
         }());
+        // Replaced at the first report of bytes sent: far from the end of the body, which is
+        // read from the file only as the request goes out.
         bool replaced = false;
-        const auto replace = [&](const QString &, qint64 sent, qint64) {
+        const auto replace = [&](const QString &, qint64 sent, qint64 size) {
             if (replaced || sent == 0)
                 return;
             replaced = true;
+            QVERIFY2(sent < size / 2, qPrintable(QString::number(sent)));
             if (inPlace) {
                 QFile file(path);
                 QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -96,7 +101,8 @@ private slots:
         std::optional<AssetFileError> fileError;
         try {
             outcome = runTask(uploadAssets(AssetSet{u"/audio/long.mp3"_s}, repository,
-                QString::number(kTestMuseumId), kTestMuseumKey, m_project, nullptr, m_service->baseUrl(), replace));
+                QString::number(kTestMuseumId), kTestMuseumKey, m_project, nullptr,
+                m_service->baseUrl(), replace));
         } catch (const AssetFileError &error) {
             fileError = error;
         }
@@ -104,22 +110,18 @@ private slots:
         QVERIFY2(clock.elapsed() < 60'000, "the upload did not end within the stall bound");
 
         const QList<Json> uploads = m_service->logEntries(u"upload"_s, mark);
-        if (fileError) {
-            // A file cut short is named, with the reason, and nothing half-sent is kept.
+        if (inPlace) {
+            // Named, with the reason, and nothing half-sent is kept.
+            QVERIFY2(fileError,
+                outcome && outcome->isSuccess() ? "the upload succeeded" : "the upload failed");
             QVERIFY2(fileError->path().endsWith(u"long.mp3"_s), qPrintable(fileError->path()));
             QCOMPARE(fileError->reason(), S().fileChangedWhileSent());
             QVERIFY(uploads.isEmpty());
-            return;
-        }
-        const UploadResult &result = *outcome;
-        if (result.isSuccess()) {
-            // Success only for a whole file: the one that was being sent, or the new one.
-            QCOMPARE(uploads.size(), 1);
-            const QString stored = QString::fromStdString(uploads.at(0)["md5"]);
-            QVERIFY2(stored == md5Hex(before) || stored == md5Hex(after), qPrintable(stored));
         } else {
-            QVERIFY(result.error().has_value());
-            QVERIFY(uploads.isEmpty());
+            QVERIFY2(!fileError, "the file was named as changed while sent");
+            QVERIFY(outcome && outcome->isSuccess());
+            QCOMPARE(uploads.size(), 1);
+            QCOMPARE(QString::fromStdString(uploads.at(0)["md5"]), md5Hex(before));
         }
     }
 };

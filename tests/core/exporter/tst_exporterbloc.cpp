@@ -8,7 +8,9 @@
 #include "suiteregistry.h"
 #include "testsupport.h"
 
+#include "exporter/assetfiles.h"
 #include "exporter/exporterbloc.h"
+#include "exporter/transfertext.h"
 #include "l10n/s.h"
 #include "service/constructorexporterrepository.h"
 #include "settings/constructorsettingsrepository.h"
@@ -21,6 +23,8 @@
 #include "store/museumkeystore.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -106,10 +110,47 @@ class TestExporterBloc : public QObject
         return texts;
     }
 
-    QStringList uploadedSince(int mark) const
+    // The transfer reports of the latest run's uploads: every one with the total of the files'
+    // sizes, counts that only grow, bytes that are those of the files counted (and of at most
+    // the one on its way), and a last report, before the document's step, that counts them all.
+    void checkTransferReports(const QStringList &names) const
+    {
+        QList<qint64> before{0};
+        for (const QString &name : names)
+            before.append(before.constLast() + QFileInfo(m_project + name).size());
+        const qint64 total = before.constLast();
+        QList<TransferProgress> reports;
+        for (const ExporterState &state : m_states) {
+            const auto *uploading = as<ExporterUploadingInProcess>(state);
+            if (uploading && uploading->processDetail.startsWith(u"Downloading: "_s)) {
+                QVERIFY(uploading->transfer);
+                reports.append(*uploading->transfer);
+            }
+        }
+        QVERIFY(!reports.isEmpty());
+        for (qsizetype i = 0; i < reports.size(); ++i) {
+            const TransferProgress &report = reports.at(i);
+            QCOMPARE(report.filesTotal, names.size());
+            QCOMPARE(report.bytesTotal, total);
+            QVERIFY2(report.bytesSent >= before.at(report.filesSent)
+                    && report.bytesSent
+                        <= before.at(std::min(report.filesSent + 1, int(names.size()))),
+                qPrintable(u"%1 files, %2 bytes"_s.arg(report.filesSent).arg(report.bytesSent)));
+            if (i > 0) {
+                QVERIFY(report.filesSent >= reports.at(i - 1).filesSent);
+                QVERIFY(report.bytesSent >= reports.at(i - 1).bytesSent);
+            }
+        }
+        QCOMPARE(reports.constLast(),
+            (TransferProgress{int(names.size()), int(names.size()), total, total}));
+    }
+
+    QStringList uploadedSince(int mark) const { return uploadedSince(*m_service, mark); }
+
+    static QStringList uploadedSince(const GuideServiceProcess &service, int mark)
     {
         QStringList names;
-        for (const Json &upload : m_service->logEntries(u"upload"_s, mark))
+        for (const Json &upload : service.logEntries(u"upload"_s, mark))
             names.append(QString::fromStdString(upload["path"].get<std::string>()));
         return names;
     }
@@ -152,6 +193,48 @@ private slots:
         // A run still going would outlive the stores of the next test.
         QVERIFY(waitFor([this] { return !m_bloc->isPublishing(); }, 30000));
         m_bloc.reset();
+    }
+
+    // The progress line: sizes that read alike only when every byte has gone, however small
+    // the remainder.
+    void sizesReadAlikeOnlyWhenAllIsSent_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<qint64>("sent");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all sent") << 11 << qint64(2745) << qint64(2745)
+                                  << u"Sent 11 of 11 files (2.68 KiB of 2.68 KiB)"_s;
+        QTest::newRow("half sent")
+            << 5 << qint64(1372) << qint64(2745) << u"Sent 5 of 11 files (1.34 KiB of 2.68 KiB)"_s;
+        QTest::newRow("nothing to send")
+            << 11 << qint64(0) << qint64(0) << u"Sent 11 of 11 files (0 bytes of 0 bytes)"_s;
+        // A small last file still on its way.
+        QTest::newRow("a byte short of kibibytes")
+            << 10 << qint64(2744) << qint64(2745) << QString();
+        QTest::newRow("some bytes short of kibibytes")
+            << 10 << qint64(2740) << qint64(2745) << QString();
+        QTest::newRow("a byte short of mebibytes")
+            << 10 << qint64(5 * 1024 * 1024 - 1) << qint64(5 * 1024 * 1024) << QString();
+        QTest::newRow("a byte short of gibibytes") << 10 << qint64(3) * 1024 * 1024 * 1024 - 1
+                                                   << qint64(3) * 1024 * 1024 * 1024 << QString();
+    }
+
+    void sizesReadAlikeOnlyWhenAllIsSent()
+    {
+        QFETCH(int, files);
+        QFETCH(qint64, sent);
+        QFETCH(qint64, total);
+        QFETCH(QString, expected);
+        const QString text = transferText(
+            TransferProgress{files, 11, sent, total}, S(), QLocale(QLocale::English));
+        if (!expected.isEmpty())
+            QCOMPARE(text, expected);
+        static const QRegularExpression line(u"^Sent (\\d+) of 11 files \\((.+) of (.+)\\)$"_s);
+        const QRegularExpressionMatch match = line.match(text);
+        QVERIFY2(match.hasMatch(), qPrintable(text));
+        QCOMPARE(match.captured(1).toInt(), files);
+        QCOMPARE(match.captured(2) == match.captured(3), sent == total);
     }
 
     void noExcursionsSaved()
@@ -230,10 +313,7 @@ private slots:
             expectedTexts.append(u"Downloading: "_s + name);
         expectedTexts.append(u"Uploading excursion texts and processing photos and audio"_s);
         QCOMPARE(progressTexts(), expectedTexts);
-        const auto last = as<ExporterUploadingInProcess>(m_states.at(m_states.size() - 2));
-        QVERIFY(last && last->transfer);
-        QCOMPARE(last->transfer->filesSent, 7);
-        QCOMPARE(last->transfer->bytesSent, last->transfer->bytesTotal);
+        checkTransferReports(goldenproject::assetNames());
         const QList<Json> documents = m_service->logEntries(u"document"_s, mark);
         QCOMPARE(documents.size(), 1);
         QCOMPARE(QString::fromStdString(Json::parse(
@@ -313,6 +393,14 @@ private slots:
         const auto *error = sendAndWaitFor<ExporterErrorState>(state.onConfirmation, 60000);
         QVERIFY(error);
         QCOMPARE(error->errors, (ErrorDescriptions{{expected.title, expected.text}}));
+        // Running again is offered where the fault may pass: the network and the service's own
+        // faults, not a refused key. It is the same run as confirmed.
+        const bool passing = expected.title == S().canNotConnectToServer()
+            || expected.title == S().serverSideProblem();
+        QCOMPARE(error->retry.has_value(), passing);
+        const std::optional<UploadingAsked> retry = error->retry;
+        if (retry)
+            QCOMPARE(*retry, state.onConfirmation);
         QVERIFY(std::none_of(m_states.cbegin(), m_states.cend(),
             [](const ExporterState &s) { return std::holds_alternative<ExportComplete>(s); }));
         QVERIFY(m_service->logEntries(u"document"_s, mark).isEmpty());
@@ -321,9 +409,37 @@ private slots:
 
         m_service->setFaults(Json::array());
         mark = m_service->logMark();
-        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
+        QVERIFY(sendAndWaitFor<ExportComplete>(retry ? ExporterEvent(*retry) : confirmEvent()));
         QCOMPARE(uploadedSince(mark), uploadsDone ? QStringList() : goldenproject::assetNames());
         QCOMPARE(m_service->logEntries(u"document"_s, mark).size(), 1);
+    }
+
+    // A museum number beyond the 32-bit range reaches the credentials of every request and
+    // every "museum_id" of the document unchanged.
+    void museumNumberBeyondThirtyTwoBits()
+    {
+        GuideServiceProcess large(goldenproject::kLargeMuseumId, goldenproject::kMuseumKey,
+            m_dir.filePath(u"service-large"_s));
+        QVERIFY2(large.start(), qPrintable(large.lastError()));
+        ConnectionSettings trusted;
+        trusted.extraCaCertificates = large.certificate();
+        m_bloc->setService(large.baseUrl(), trusted);
+        QVERIFY(goldenproject::setMuseumId(m_project, goldenproject::kLargeMuseumId));
+
+        QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
+        const QList<Json> requests = large.logEntries(u"request"_s);
+        QCOMPARE(requests.size(), 1 + goldenproject::assetNames().size() + 1);
+        for (const Json &request : requests)
+            QVERIFY2(request["authorized"].get<bool>(), request.dump().c_str());
+        QCOMPARE(uploadedSince(large, 0), goldenproject::assetNames());
+        const QList<Json> documents = large.logEntries(u"document"_s);
+        QCOMPARE(documents.size(), 1);
+        QCOMPARE(QString::fromStdString(Json::parse(
+                     fileContent(QString::fromStdString(documents.at(0)["file"])).toStdString())
+                                            .dump(1)),
+            QString::fromStdString(Json::parse(
+                goldenproject::expectedDocument(goldenproject::kLargeMuseumId).toStdString())
+                                       .dump(1)));
     }
 
     void wrongKeyUploadsNothing()
@@ -389,8 +505,10 @@ private slots:
         QVERIFY(error);
         QCOMPARE(error->errors.size(), 1);
         QCOMPARE(error->errors.at(0).title, u"The file could not be read"_s);
-        QVERIFY2(error->errors.at(0).text.startsWith(gone.left(gone.lastIndexOf(u'/')))
-                || error->errors.at(0).text.contains(u"room-lv.mp3"_s),
+        // The file's own path, as the run reads it from the project folder of the settings.
+        const QString path
+            = assetfiles::localPath(*m_settings->getAssetDirectory(), u"/audio/room-lv.mp3"_s);
+        QVERIFY2(error->errors.at(0).text.startsWith(path + u" "_s),
             qPrintable(error->errors.at(0).text));
         QVERIFY(!m_bloc->isPublishing());
     }
@@ -406,6 +524,7 @@ private slots:
         m_service->setFaults(Json::array(
             {{{"method", "GET"}, {"path", "/admin/assets_info"}, {"action", "stall"}}}));
         ExporterEvent confirm = state.onConfirmation;
+        const int mark = m_service->logMark();
         m_bloc->add(confirm);
         QVERIFY(waitFor([this] { return m_bloc->isPublishing(); }));
         m_bloc->add(InitExporter{S()});
@@ -415,7 +534,13 @@ private slots:
         const auto *progress = as<ExporterUploadingInProcess>(m_bloc->state());
         QVERIFY(progress);
         QCOMPARE(progress->processDetail, u"Checking which files are already on the server"_s);
-        QCOMPARE(m_service->logEntries(u"request"_s).size() > 0, true);
+        // The one listing of the run that goes on, and no request of a second run.
+        QVERIFY(waitFor([&] { return !m_service->logEntries(u"request"_s, mark).isEmpty(); }));
+        settle();
+        const QList<Json> requests = m_service->logEntries(u"request"_s, mark);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(QString::fromStdString(requests.at(0)["path"].get<std::string>()),
+            u"/admin/assets_info"_s);
         // The stalled listing ends as a network error once the service answers nothing; here
         // the run is let go by a service restart.
         m_service->stop();

@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace velko;
 using namespace Qt::StringLiterals;
 
@@ -33,13 +35,29 @@ QString expected(const char *json)
 }
 
 ConstructorCompleteMuseumModel museum(
-    const QStringList &nameLanguages, double lat = 56.9496, double lng = 24.1)
+    const QStringList &nameLanguages, double lat = 56.9496, double lng = 24.1, qint64 number = 9)
 {
     QList<Localization<LocFieldsMuseumDescriptionModel>> names;
     for (const QString &language : nameLanguages)
         names.append({language, LocFieldsMuseumDescriptionModel{u"Museum "_s + language}});
     return ConstructorCompleteMuseumModel(
-        9, QString(30, u'k'), u"/m.jpg"_s, Location{lat, lng}, names);
+        number, QString(30, u'k'), u"/m.jpg"_s, Location{lat, lng}, names);
+}
+
+// Every "museum_id" of the document, in document order.
+void collectMuseumIds(const Json &node, QList<qint64> &found)
+{
+    if (node.is_object()) {
+        for (auto member = node.begin(); member != node.end(); ++member) {
+            if (member.key() == "museum_id")
+                found.append(member->is_number_integer() ? member->get<qint64>() : -1);
+            else
+                collectMuseumIds(*member, found);
+        }
+    } else if (node.is_array()) {
+        for (const Json &element : node)
+            collectMuseumIds(element, found);
+    }
 }
 
 std::shared_ptr<ConstructorCompleteExhibitModel> exhibit(
@@ -89,6 +107,33 @@ private slots:
             {"language": "en", "field": {"museum_id": 9, "museum_name": "Museum en", "excursions": []}},
             {"language": "lv", "field": {"museum_id": 9, "museum_name": "Museum lv", "excursions": []}}],
           "excursions": []})"));
+    }
+
+    // The museum number is written whole into the cards, the pages and the excursion headers,
+    // whatever its size.
+    void museumNumberIsWrittenWhole_data()
+    {
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("small") << qint64(9);
+        QTest::newRow("largest of 32 bits") << qint64(2'147'483'647);
+        QTest::newRow("just beyond 32 bits") << qint64(2'147'483'648);
+        QTest::newRow("three billion") << qint64(3'000'000'000);
+        QTest::newRow("beyond 32 bits unsigned") << qint64(4'294'967'297);
+        QTest::newRow("largest of 64 bits") << std::numeric_limits<qint64>::max();
+    }
+
+    void museumNumberIsWrittenWhole()
+    {
+        QFETCH(qint64, number);
+        const auto tour = excursion({u"en"_s, u"lv"_s}, {exhibit({u"en"_s, u"lv"_s})}, 3);
+        const Json json
+            = assemble(museum({u"en"_s, u"lv"_s}, 56.9496, 24.1, number), {tour}).toJson();
+        QList<qint64> found;
+        collectMuseumIds(json, found);
+        // Two cards, the pages and their excursion, two excursion copies.
+        QVERIFY(found.size() >= 6);
+        QCOMPARE(found, QList<qint64>(found.size(), number));
+        QVERIFY(dump(json).contains(u"\"museum_id\":"_s + QString::number(number) + u","_s));
     }
 
     void cardsListTheExcursionLanguagesNotTheMuseums()
