@@ -143,7 +143,7 @@ private slots:
     {
         const QStringList folders = std::exchange(m_keyFolders, {});
         for (const QString &folder : folders) {
-            MuseumKeyStore keys;
+            MuseumKeyStore keys(kTestKeyringService, nullptr);
             keys.set(folder, QString());
             keys.waitForPendingWrites();
             QVERIFY2(keys.lastError().isEmpty(), qPrintable(keys.lastError()));
@@ -197,6 +197,9 @@ private slots:
             dialog->reject();
         }
         QVERIFY(completed);
+        // The application kept the key under the test service, where cleanup() removes it.
+        QCOMPARE(MuseumKeyStore(kTestKeyringService, nullptr).get(project),
+                 std::optional(goldenproject::kMuseumKey));
         const QStringList places{
             project, settings, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};
         const QStringList found = hits(places);
