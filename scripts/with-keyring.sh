@@ -27,6 +27,8 @@ if ! printf 'probe' | secret-tool store --label=velko-probe velko-probe "$probe"
   exit 1
 fi
 secret-tool clear velko-probe "$probe"
+# A keyring is there: a test that needs one fails rather than skips when it finds none.
+export VELKO_TEST_KEYRING_REQUIRED=1
 
 status=0
 "$@" || status=$?

@@ -1,5 +1,7 @@
 #include "suiteregistry.h"
 
+#include "testkeyring.h"
+
 #include <QFileInfo>
 
 #include <cstdio>
@@ -39,6 +41,7 @@ int SuiteRegistry::runNamed(int argc, char **argv)
     for (int i = 2; i < argc; ++i)
         arguments.push_back(argv[i]);
     arguments.push_back(nullptr);
+    test::useTestKeyringService();
     int count = int(arguments.size()) - 1;
     return found->second(count, arguments.data());
 }

@@ -8,9 +8,29 @@
 
 namespace velko {
 
-MuseumKeyStore::MuseumKeyStore(QObject *parent)
-    : MuseumKeyStore(kService, parent)
+namespace {
+
+QString &defaultServiceName()
 {
+    static QString service = MuseumKeyStore::kService;
+    return service;
+}
+
+} // namespace
+
+MuseumKeyStore::MuseumKeyStore(QObject *parent)
+    : MuseumKeyStore(defaultService(), parent)
+{
+}
+
+QString MuseumKeyStore::defaultService()
+{
+    return defaultServiceName();
+}
+
+void MuseumKeyStore::setDefaultService(const QString &service)
+{
+    defaultServiceName() = service;
 }
 
 MuseumKeyStore::MuseumKeyStore(const QString &service, QObject *parent)

@@ -21,6 +21,7 @@ class MuseumKeyStore : public QObject
 public:
     static inline const QString kService = QStringLiteral("VelkoConstructor");
 
+    // A store under defaultService().
     explicit MuseumKeyStore(QObject *parent = nullptr);
     // A store under another keyring service name (tests keep their entries apart with it).
     MuseumKeyStore(const QString &service, QObject *parent);
@@ -28,6 +29,11 @@ public:
     // The entry of a folder: "museum-key:" and the folder's canonical absolute path, so two
     // folders never share one and two spellings of one folder do.
     static QString entryName(const QString &folder);
+
+    // The service of the stores made without one: kService, unless a test program chose its own
+    // at start (before any store exists), so that it never writes into the author's entries.
+    static QString defaultService();
+    static void setDefaultService(const QString &service);
 
     // The folder's key: the one set during this run, else the keyring's. None when there is no
     // key, or when the keyring failed (lastError() and failed() tell why).

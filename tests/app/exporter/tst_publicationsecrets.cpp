@@ -3,7 +3,8 @@
 // output and error, nor the guide service's request log. The key's Base64 form and the
 // Base64 of "number:key" (what the Authorization header carries) are searched as well. The
 // test runs on a home and XDG folders of its own, so that everything the tool writes there is
-// searched.
+// searched. The key the test stores goes into the keyring under the tests' own service name and
+// is removed again.
 
 #include "appfixture.h"
 #include "clirun.h"
@@ -11,6 +12,7 @@
 #include "exportdriver.h"
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
+#include "testkeyring.h"
 #include "testsupport.h"
 
 #include "exporter/exportcompletepage.h"
@@ -27,6 +29,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <utility>
 #include <unistd.h>
 
 using namespace velko;
@@ -90,6 +93,8 @@ class TestPublicationSecrets : public QObject
     std::unique_ptr<GuideServiceProcess> m_service;
     // Every place searched, with the number of files it held (for the report).
     QStringList m_searched;
+    // The project folders whose key the test put into the keyring.
+    QStringList m_keyFolders;
 
     // The files below the places that hold any form of the secret, as "file: form".
     QStringList hits(const QStringList &places)
@@ -132,6 +137,25 @@ private slots:
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
     }
 
+    // What a test stored leaves the keyring again, even after a failure; new stores, which ask
+    // the keyring itself, find nothing under the test service nor under the application's.
+    void cleanup()
+    {
+        const QStringList folders = std::exchange(m_keyFolders, {});
+        for (const QString &folder : folders) {
+            MuseumKeyStore keys(kTestKeyringService, nullptr);
+            keys.set(folder, QString());
+            keys.waitForPendingWrites();
+            QVERIFY2(keys.lastError().isEmpty(), qPrintable(keys.lastError()));
+            for (const QString &service : {kTestKeyringService, MuseumKeyStore::kService}) {
+                MuseumKeyStore later(service, nullptr);
+                const std::optional<QString> left = later.get(folder);
+                QVERIFY2(later.lastError().isEmpty(), qPrintable(later.lastError()));
+                QVERIFY2(!left, qPrintable(u"a key is left under "_s + service));
+            }
+        }
+    }
+
     // The search finds what is there: each form, planted in a hidden folder, is a hit.
     void searchFindsPlantedSecrets()
     {
@@ -147,8 +171,10 @@ private slots:
 
     void dialogPublication()
     {
+        VELKO_REQUIRE_KEYRING();
         const QString project = newProject(u"dialog"_s);
         QVERIFY(!project.isEmpty());
+        m_keyFolders.append(project);
         const QString output = m_dir.filePath(u"dialog-output.txt"_s);
         QString settings;
         bool completed = false;
@@ -171,6 +197,9 @@ private slots:
             dialog->reject();
         }
         QVERIFY(completed);
+        // The application kept the key under the test service, where cleanup() removes it.
+        QCOMPARE(MuseumKeyStore(kTestKeyringService, nullptr).get(project),
+                 std::optional(goldenproject::kMuseumKey));
         const QStringList places{
             project, settings, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};
         const QStringList found = hits(places);
@@ -217,6 +246,7 @@ int main(int argc, char **argv)
         QDir().mkpath(g_home + QLatin1String(folder));
         qputenv(variable, (g_home + QLatin1String(folder)).toLocal8Bit());
     }
+    useTestKeyringService();
     QApplication app(argc, argv);
     TestPublicationSecrets test;
     return QTest::qExec(&test, argc, argv);

@@ -32,6 +32,7 @@
 #include "settings/directorypicker.h"
 #include "store/museumkeystore.h"
 
+#include "testkeyring.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -50,11 +51,6 @@ namespace {
 namespace tst_editorwork {
 
 const QString kKey = u"Ab3dE5gH7jK9mN1pQ3sT5vW7yZ9bC1"_s;
-
-bool hasKeyring()
-{
-    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
-}
 
 RouteForm *routeForm(ConstructorRoutePage *page)
 {
@@ -77,7 +73,7 @@ private slots:
     void cleanup()
     {
         NativeDialogs::clearOverride();
-        if (hasKeyring()) {
+        if (keyringAnswers()) {
             MuseumKeyStore keys;
             keys.set(m_first->path(), QString());
             keys.set(m_second->path(), QString());
@@ -86,9 +82,11 @@ private slots:
     }
 
     // Two project folders: after the switch the editors and the preview start afresh, and a save
-    // in the second folder writes only what was typed after the switch.
+    // in the second folder writes only what was typed after the switch; the first folder's
+    // museum key stays in the keyring, apart from the second folder's.
     void anotherFolderStartsAfreshAndKeepsTheFirstUntouched()
     {
+        VELKO_REQUIRE_KEYRING();
         putFile(m_first->path() + u"/texts/museum.json"_s,
                 ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"7"_s},
                                                           {u"MuseumName en"_s, u"First"_s}})
@@ -101,12 +99,10 @@ private slots:
         AppFixture app(m_data->path(), {{u"ASSET_DIRECTORY"_s, m_first->path()}});
         auto *museum = qobject_cast<ConstructorMuseumPage *>(openEditorTab(app, MuseumTab));
         QTRY_COMPARE(shownText(museum->museumForm(), u"MuseumID"_s), u"7"_s);
-        if (hasKeyring()) {
-            typeInto(museum->museumForm(), u"MuseumKey"_s, kKey);
-            QTest::mouseClick(museum->saveButton(), Qt::LeftButton);
-            QTRY_VERIFY(!museum->hasUnsavedChanges());
-            AppContext::of(museum).finishPendingWrites();
-        }
+        typeInto(museum->museumForm(), u"MuseumKey"_s, kKey);
+        QTest::mouseClick(museum->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!museum->hasUnsavedChanges());
+        AppContext::of(museum).finishPendingWrites();
         const QByteArray firstMuseum = fileContent(m_first->path() + u"/texts/museum.json"_s);
         const QByteArray firstRoutes = fileContent(m_first->path() + u"/texts/routes.json"_s);
 
@@ -163,11 +159,9 @@ private slots:
         QCOMPARE(routesAfter.first().formFields().value(u"RouteAlias"_s), FormValue(u"Stairs"_s));
         QVERIFY(!routesAfter.first().formFields().containsNonEmpty(u"RoutePhoto"_s));
         QVERIFY(!routesAfter.first().formFields().containsNonEmpty(u"RouteText en"_s));
-        if (hasKeyring()) {
-            MuseumKeyStore keys;
-            QCOMPARE(keys.get(m_second->path()).value_or(QString()), QString());
-            QCOMPARE(keys.get(m_first->path()), std::optional(kKey));
-        }
+        MuseumKeyStore keys;
+        QCOMPARE(keys.get(m_second->path()).value_or(QString()), QString());
+        QCOMPARE(keys.get(m_first->path()), std::optional(kKey));
     }
 
     // Closing the window with unsaved changes asks; Cancel keeps it open, Discard closes

@@ -75,7 +75,13 @@ class FrameTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { NativeDialogs::clearOverride(); }
+    void init() { m_locale = QLocale(); }
+
+    void cleanup()
+    {
+        NativeDialogs::clearOverride();
+        QLocale::setDefault(m_locale);
+    }
 
     void firstRunShowsSettingsAloneInEnglish()
     {
@@ -91,7 +97,6 @@ private slots:
         auto *initial = qobject_cast<RendererInitialView *>(app.root().frame()->renderer()->screenContent());
         QVERIFY(initial);
         QCOMPARE(initial->hint(), QStringLiteral("Click on Design to see the application widget layout here"));
-        QLocale::setDefault(QLocale::c());
     }
 
     void storedFolderAndLanguageStartWithSixTranslatedTabs_data()
@@ -195,6 +200,10 @@ private slots:
         QVERIFY2(qAbs(phone.width() / double(phone.height()) - 0.5625) < 0.01,
                  qPrintable(QStringLiteral("%1x%2").arg(phone.width()).arg(phone.height())));
     }
+
+private:
+    // The default locale before the test, which a test may change.
+    QLocale m_locale;
 };
 
 VELKO_TEST_MAIN(FrameTest)

@@ -28,6 +28,7 @@
 #include "settings/languagechoice.h"
 #include "store/museumkeystore.h"
 
+#include "testkeyring.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -50,11 +51,6 @@ namespace tst_museumpage {
 
 const QString kKey = u"Ab3dE5gH7jK9mN1pQ3sT5vW7yZ9bC1"_s;
 
-bool hasKeyring()
-{
-    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
-}
-
 class TestMuseumPage : public QObject
 {
     Q_OBJECT
@@ -71,7 +67,8 @@ private slots:
     void cleanup()
     {
         NativeDialogs::clearOverride();
-        if (hasKeyring()) {
+        S::load(u"en"_s);
+        if (keyringAnswers()) {
             MuseumKeyStore keys;
             keys.set(m_project->path(), QString());
             keys.waitForPendingWrites();
@@ -80,8 +77,7 @@ private slots:
 
     void typedValuesComeBackInANewWindow()
     {
-        if (!hasKeyring())
-            QSKIP("needs a keyring: run under scripts/with-keyring.sh");
+        VELKO_REQUIRE_KEYRING();
         {
             auto app = openApp();
             ConstructorMuseumPage *page = museumPage(*app);
@@ -350,7 +346,6 @@ private slots:
                  lv.museumKeyLengthRequired(30));
         QCOMPARE(textField(page->museumForm(), u"Latitude"_s)->error(),
                  lv.numericValidationError());
-        S::load(u"en"_s);
     }
 
     void ctrlSSaves()

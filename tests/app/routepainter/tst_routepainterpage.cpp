@@ -6,6 +6,7 @@
 #include "l10n/s.h"
 #include "root/velkoconstructor.h"
 #include "routepainter/routedrawingarea.h"
+#include "routepainter/routepainter.h"
 #include "routepainter/routepainterbloc.h"
 #include "routepainter/routepainterpage.h"
 #include "settings/constructorsettingsrepository.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 using namespace velko;
@@ -31,6 +33,12 @@ namespace {
 namespace tst_routepainterpage {
 
 const QColor kPinColour(0x3F, 0x79, 0x85);
+
+// The frame's tabs with a project folder (settings, five editors, translations); the route
+// painter's is the sixth, the routes' before it.
+constexpr int kTabsWithProject = 7;
+constexpr int kPainterTab = 5;
+constexpr int kRoutesTab = 4;
 
 // Something like what museums mark: rooms of a floor plan with walls, doors and labels.
 QImage floorPlan(int width, int height)
@@ -90,6 +98,47 @@ QPointF pinCentre(const QImage &image)
     return box.isEmpty() ? QPointF(-1, -1) : QRectF(box).center();
 }
 
+// How far a picture shown on screen is from the one expected, outside the pin's rectangle, on
+// every third pixel: the number of pixels off by a little (rounding) and by a lot (another
+// filtering of thin lines, or another picture).
+struct Difference
+{
+    int sampled = 0;
+    int slightly = 0;
+    int clearly = 0;
+
+    QString text() const
+    {
+        return QStringLiteral("%1 of %2 pixels differ slightly, %3 clearly")
+            .arg(slightly)
+            .arg(sampled)
+            .arg(clearly);
+    }
+};
+
+Difference difference(const QImage &shown, const QImage &expected, const QRect &pin)
+{
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    Difference d;
+    if (a.size() != b.size()) {
+        d.clearly = 1;
+        return d;
+    }
+    for (int y = 0; y < a.height(); y += 3)
+        for (int x = 0; x < a.width(); x += 3) {
+            if (pin.contains(x, y))
+                continue;
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            const int off = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green())
+                            + std::abs(p.blue() - q.blue());
+            ++d.sampled;
+            d.slightly += off > 12;
+            d.clearly += off > 60;
+        }
+    return d;
+}
+
 // Where pinCentre() finds a pin whose raster of the size is centred on the point: the solid
 // drop spans 7…70 × 0.5…83 of the 79 × 91 view box, so its centre sits 1 unit left of and
 // 3.75 units above the raster's centre.
@@ -110,12 +159,13 @@ struct FrameRun
         root.resize(1280, 1080);
         root.show();
         tabs = root.findChild<QTabWidget *>(QStringLiteral("frameTabs"));
-        if (!QTest::qWaitFor([&] { return tabs->count() == 6; }))
-            qWarning("the editor tabs did not appear");
-        tabs->setCurrentIndex(5);
     }
+    // The route painter's tab, once the project's tabs are there; none when they never come.
     RoutePainterPage *painter()
     {
+        if (!QTest::qWaitFor([&] { return tabs->count() == kTabsWithProject; }))
+            return nullptr;
+        tabs->setCurrentIndex(kPainterTab);
         RoutePainterPage *page = nullptr;
         const bool shown = QTest::qWaitFor([&] {
             page = root.findChild<RoutePainterPage *>();
@@ -206,6 +256,7 @@ private slots:
 
     void cleanup()
     {
+        S::load(QStringLiteral("en"));
         delete m_window;
         m_window = nullptr;
         m_page = nullptr;
@@ -289,39 +340,62 @@ private slots:
     }
 
     // Large pictures are scaled for the screen on a worker; until then the picture itself is
-    // drawn. Both look alike, and leaving the page while scaling is harmless.
+    // drawn. Both show the picture as a smooth scaling of it to the area's size does (the pin
+    // apart), and leaving the page while scaling is harmless.
     void aLargePictureLooksTheSameOnceScaledForTheScreen()
     {
+        const QImage plan = floorPlan(3200, 2000);
         const QString large = m_dir.filePath(QStringLiteral("large-plan.png"));
-        QVERIFY(floorPlan(3200, 2000).save(large));
+        QVERIFY(plan.save(large));
         pick(large);
         QVERIFY(QTest::qWaitFor([&] { return drawing(); }));
         RouteDrawingArea *area = m_page->drawingArea();
-        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(area->width() / 3, area->height() / 3));
+        const QPoint click(area->width() / 3, area->height() / 3);
+        QTest::mouseClick(area, Qt::LeftButton, {}, click);
         QVERIFY(QTest::qWaitFor(
             [&] { return std::get<RoutePainterDrawing>(state()).routeOffset() != QPointF(0, 0); }));
-        const QImage early = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QTest::qWait(400);
-        const QImage settled = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(settled.size(), early.size());
-        QVERIFY(std::abs(pinCentre(early).x() - pinCentre(settled).x()) <= 1);
-        QVERIFY(std::abs(pinCentre(early).y() - pinCentre(settled).y()) <= 1);
-        // The same colours but for resampling at edges: compare a coarse sample.
-        int differing = 0, sampled = 0;
-        for (int y = 0; y < early.height(); y += 7)
-            for (int x = 0; x < early.width(); x += 7, ++sampled) {
-                const QColor a = early.pixelColor(x, y), b = settled.pixelColor(x, y);
-                differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
-                                 + std::abs(a.blue() - b.blue())
-                             > 60;
-            }
-        QVERIFY2(differing < sampled / 20, qPrintable(QString::number(differing)));
+        const RoutePainterDrawing shown = std::get<RoutePainterDrawing>(state());
+        const QRectF pinRect = RoutePainter::routeRect(
+            shown.picture()->size(), shown.route()->size(), shown.routeOffset(), area->size());
+        const QRect pin = pinRect.toAlignedRect().adjusted(-2, -2, 2, 2);
+        const QImage expected
+            = plan.scaled(area->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
+        // At once: the picture, filtered otherwise where lines are thin.
+        const QImage early = area->grab().toImage();
+        const Difference atOnce = difference(early, expected, pin);
+        QVERIFY2(atOnce.clearly < atOnce.sampled / 20, qPrintable(atOnce.text()));
+        QVERIFY2(pin.size().width() < area->width() && atOnce.sampled > 1000,
+                 qPrintable(atOnce.text()));
+        // Then the worker's copy: the expected pixels, but for rounding.
+        Difference scaled;
+        const bool arrived = QTest::qWaitFor([&] {
+            scaled = difference(area->grab().toImage(), expected, pin);
+            return scaled.clearly == 0 && scaled.slightly < scaled.sampled / 100;
+        });
+        qInfo("at once: %s; scaled: %s", qPrintable(atOnce.text()), qPrintable(scaled.text()));
+        QVERIFY2(arrived, qPrintable(scaled.text()));
+        // The pin, on both, centred on the click.
+        const QPointF pinAt = solidPinCentre(click, pinRect.size());
+        for (const QImage &picture : {early, area->grab().toImage()}) {
+            const QPointF found = pinCentre(picture);
+            QVERIFY2(std::abs(found.x() - pinAt.x()) <= 2 && std::abs(found.y() - pinAt.y()) <= 2,
+                     qPrintable(QStringLiteral("pin at %1,%2, expected at %3,%4")
+                                    .arg(found.x())
+                                    .arg(found.y())
+                                    .arg(pinAt.x())
+                                    .arg(pinAt.y())));
+        }
+
+        // Another size asks the worker for another copy; the page goes while it scales.
+        const int wide = area->width();
         m_window->resize(700, 900);
-        QTest::qWait(20); // a worker is scaling for the new size now
+        QVERIFY(QTest::qWaitFor([&] { return area->width() < wide; }));
+        area->repaint();
         m_page->hide();
-        QTest::qWait(300);
         QVERIFY(!m_page->bloc());
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        test::settle();
     }
 
     void sizeButtons()
@@ -436,9 +510,9 @@ private slots:
         root.show();
         QVERIFY(QTest::qWaitForWindowExposed(&root));
         auto *tabs = root.findChild<QTabWidget *>(QStringLiteral("frameTabs"));
-        QVERIFY(QTest::qWaitFor([&] { return tabs->count() == 7; }));
+        QVERIFY(QTest::qWaitFor([&] { return tabs->count() == kTabsWithProject; }));
 
-        tabs->setCurrentIndex(5);
+        tabs->setCurrentIndex(kPainterTab);
         RoutePainterPage *page = nullptr;
         QVERIFY(QTest::qWaitFor([&] {
             page = root.findChild<RoutePainterPage *>();
@@ -447,9 +521,9 @@ private slots:
         m_page = page;
         openPlan();
 
-        tabs->setCurrentIndex(4);
+        tabs->setCurrentIndex(kRoutesTab);
         QVERIFY(!page->bloc());
-        tabs->setCurrentIndex(5);
+        tabs->setCurrentIndex(kPainterTab);
         QVERIFY(QTest::qWaitFor([&] { return page->bloc() != nullptr; }));
         QVERIFY(std::holds_alternative<RoutePainterInitial>(state()));
         QVERIFY(!page->drawingArea()->isVisible());
@@ -517,17 +591,17 @@ private slots:
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(area->width() / 3, area->height() / 3));
         QVERIFY(page->hasUnsavedPin());
 
-        run.tabs->setCurrentIndex(4);
+        run.tabs->setCurrentIndex(kRoutesTab);
         QVERIFY(test::answerUnsavedChanges(UnsavedChangesDialog::Cancel));
         QTest::qWait(50);
-        QCOMPARE(run.tabs->currentIndex(), 5);
+        QCOMPARE(run.tabs->currentIndex(), kPainterTab);
         QVERIFY(drawing());
         QVERIFY(page->drawingArea()->isVisible());
 
-        run.tabs->setCurrentIndex(4);
+        run.tabs->setCurrentIndex(kRoutesTab);
         QVERIFY(test::answerUnsavedChanges(UnsavedChangesDialog::Discard));
-        QTRY_COMPARE(run.tabs->currentIndex(), 4);
-        run.tabs->setCurrentIndex(5);
+        QTRY_COMPARE(run.tabs->currentIndex(), kRoutesTab);
+        run.tabs->setCurrentIndex(kPainterTab);
         QVERIFY(QTest::qWaitFor([&] { return page->bloc() != nullptr; }));
         QVERIFY(std::holds_alternative<RoutePainterInitial>(state()));
         m_page = m_window->findChild<RoutePainterPage *>();
@@ -544,7 +618,6 @@ private slots:
         QCOMPARE(button("makeRouteBigger")->text(), s.makeRouteBigger());
         QCOMPARE(button("saveFile")->text(), s.saveFile());
         QCOMPARE(button("saveFile")->text(), u"Saglabāt failu"_qs);
-        S::load(QStringLiteral("en"));
     }
 
     // Renders the page with a floor plan and the pin; VELKO_SCREENSHOT_DIR keeps the picture.

@@ -83,7 +83,11 @@ private slots:
         QVERIFY(m_data->isValid() && m_project->isValid());
     }
 
-    void cleanup() { NativeDialogs::clearOverride(); }
+    void cleanup()
+    {
+        NativeDialogs::clearOverride();
+        S::load(u"en"_s);
+    }
 
     // A new route shows the hint until it has a language; unsaved, it stands on the list as its
     // position number and is not written; a save of another route writes it as it was made.
@@ -408,7 +412,6 @@ private slots:
         QVERIFY(QFontInfo(notice->reason()->font()).pixelSize()
                 < QFontInfo(notice->message()->font()).pixelSize());
         QVERIFY(notice->message()->mapTo(page, QPoint()).x() >= 10);
-        S::load(u"en"_s);
     }
 
     // Another program (a sync client, a script) changed the routes while the editor had them:

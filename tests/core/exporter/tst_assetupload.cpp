@@ -101,6 +101,13 @@ private slots:
 
     void init() { m_service->setFaults(Json::array()); }
 
+    // Links a test made in the shared project leave with it, even after a failure.
+    void cleanup()
+    {
+        for (const QString &link : {u"/images/link.jpg"_s, u"/images/alias.jpg"_s})
+            QFile::remove(m_project + link);
+    }
+
     void namesOfTheModels()
     {
         QCOMPARE(getAssetsNames(*hall()).toList(),
@@ -152,7 +159,6 @@ private slots:
                 {outsideTitle, outsideText(u"/../outside.jpg"_s)},
                 {outsideTitle, outsideText(u"/images/link.jpg"_s)},
                 {u"Can't find the file"_s, u"Selected path to the file: /images/none.jpg"_s}}));
-        QFile::remove(m_project + u"/images/link.jpg"_s);
     }
 
     void aLinkInsideTheFolderIsFine()
@@ -160,7 +166,6 @@ private slots:
         QVERIFY(QFile::link(m_project + u"/images/hall.jpg"_s, m_project + u"/images/alias.jpg"_s));
         const auto m = museum(u"/images/alias.jpg"_s);
         QVERIFY(getAssets(m_project, &m, nullptr, S()).isSuccess());
-        QFile::remove(m_project + u"/images/alias.jpg"_s);
     }
 
     void digestIsStreamedAndLowerCase()

@@ -1,6 +1,10 @@
 #include "l10n/s.h"
 #include "suiteregistry.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 using velko::S;
@@ -8,6 +12,40 @@ using velko::S;
 // The suite's names, apart from those of the suites compiled in the same batch.
 namespace {
 namespace tst_catalogue {
+
+// The keys whose translation reads as the English text: units written alike, and a pattern
+// of placeholders only.
+const QHash<QString, QStringList> kAlikeInEnglish = {
+    {QStringLiteral("lv"),
+     {QStringLiteral("excursionDuration"), QStringLiteral("museumDistanceKm"),
+      QStringLiteral("museumDistanceM"), QStringLiteral("missingLanguageSteps")}},
+    {QStringLiteral("ru"), {QStringLiteral("missingLanguageSteps")}},
+};
+
+// The catalogue of a language as the program carries it, text by key.
+QHash<QString, QString> catalogue(const QString &language)
+{
+    QFile file(QStringLiteral(":/velko/l10n/%1.json").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    QHash<QString, QString> texts;
+    for (auto it = json.begin(); it != json.end(); ++it)
+        texts.insert(it.key(), it.value().toString());
+    return texts;
+}
+
+// The argument placeholders a text holds ({0}, {1}...), each once, in order.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{[0-9]+\\}"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
 
 class CatalogueTest : public QObject
 {
@@ -30,16 +68,36 @@ private slots:
         QTest::newRow("ru") << QStringLiteral("ru");
     }
 
+    // A translated text that reads as the English one has been forgotten, unless it is one of
+    // the few that every language writes alike; a placeholder lost or added in translation
+    // drops an argument or shows "{1}".
     void everyKeyIsTranslated()
     {
         QFETCH(QString, language);
-        // A translated catalogue that answers English for a button label has been forgotten.
-        S::load(language);
-        const S s;
-        QVERIFY(s.settings() != QStringLiteral("Settings"));
-        QVERIFY(s.save() != QStringLiteral("Save"));
-        QVERIFY(s.enterRenderToSeeRender() != QStringLiteral(
-                    "Click on Design to see the application widget layout here"));
+        const QHash<QString, QString> english = catalogue(QStringLiteral("en"));
+        const QHash<QString, QString> translated = catalogue(language);
+        QVERIFY(english.size() > 200);
+        const QStringList alike = kAlikeInEnglish.value(language);
+        QStringList problems;
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const QString &key = it.key();
+            const QString text = translated.value(key);
+            if (text.isEmpty())
+                problems << key + QStringLiteral(": missing or empty");
+            else if ((text == it.value()) != alike.contains(key))
+                problems << key + QStringLiteral(": ") + text
+                                + (alike.contains(key) ? QStringLiteral(" (no longer as in English)")
+                                                       : QStringLiteral(" (as in English)"));
+            if (placeholders(text) != placeholders(it.value()))
+                problems << key + QStringLiteral(": placeholders ") + placeholders(text).join(u' ')
+                                + QStringLiteral(" instead of ")
+                                + placeholders(it.value()).join(u' ');
+        }
+        for (const QString &key : alike)
+            if (!english.contains(key))
+                problems << key + QStringLiteral(": listed as alike, but not in the catalogue");
+        problems.sort();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     void formattedMessages_data()

@@ -10,6 +10,7 @@
 #include "store/museumkeystore.h"
 #include "suiteregistry.h"
 
+#include "testkeyring.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -31,11 +32,6 @@ namespace tst_museumbloc {
 
 const QString kService
     = u"VelkoConstructorMuseumBlocTest-"_s + QString::number(QCoreApplication::applicationPid());
-
-bool hasKeyring()
-{
-    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
-}
 
 // One run of the museum editor: the settings box (with or without a project folder), the
 // stores and the state holder.
@@ -93,7 +89,7 @@ private slots:
 
     void cleanup()
     {
-        if (hasKeyring()) {
+        if (velko::test::keyringAnswers()) {
             MuseumKeyStore keys(kService, nullptr);
             keys.set(m_project->path(), QString());
             keys.waitForPendingWrites();
@@ -224,8 +220,7 @@ private slots:
     // it reaches the file, with the languages as they are now.
     void saveKeepsValuesOfARemovedLanguage()
     {
-        if (!hasKeyring())
-            QSKIP("needs a keyring: run under scripts/with-keyring.sh");
+        VELKO_REQUIRE_KEYRING();
         {
             Run run(m_data->path(), m_project->path());
             run.send(LanguageLocalizationAdded{u"lv"_s});
@@ -256,8 +251,7 @@ private slots:
     // The state shows what the form sent; the file keeps stored values the form did not send.
     void saveMergesOverTheStoredValues()
     {
-        if (!hasKeyring())
-            QSKIP("needs a keyring: run under scripts/with-keyring.sh");
+        VELKO_REQUIRE_KEYRING();
         putFile(m_project->path() + u"/texts/museum.json"_s,
                 ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"1"_s},
                                                           {u"Latitude"_s, u"56.95"_s}})

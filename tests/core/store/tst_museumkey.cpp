@@ -7,6 +7,7 @@
 #include "store/museumkeystore.h"
 #include "suiteregistry.h"
 
+#include "testkeyring.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -66,8 +67,7 @@ private:
 
 void TestMuseumKey::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        QSKIP("needs a keyring: run under scripts/with-keyring.sh");
+    VELKO_REQUIRE_KEYRING();
 }
 
 void TestMuseumKey::init()

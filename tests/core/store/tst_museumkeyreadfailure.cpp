@@ -11,6 +11,7 @@
 #include "store/documentwriter.h"
 #include "store/museumkeystore.h"
 
+#include "testkeyring.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -111,7 +112,7 @@ private:
 void TestMuseumKeyReadFailure::initTestCase()
 {
     if (!g_keyring)
-        QSKIP(qPrintable(u"no private keyring: "_s + g_setupError));
+        VELKO_SKIP_WITHOUT_KEYRING(qPrintable(u"no private keyring: "_s + g_setupError));
 }
 
 void TestMuseumKeyReadFailure::init()

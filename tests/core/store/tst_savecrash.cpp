@@ -1,6 +1,7 @@
 // A save never leaves a truncated or mixed document: a child process saves a large exhibit list
 // over and over, alternating two contents, and is killed (SIGKILL) at random moments. After every
-// kill the file must be exactly one of the two documents.
+// kill the file must be exactly one of the two documents. The moments come from a seed that the
+// test prints; VELKO_SAVECRASH_SEED=<seed> runs the same moments again.
 
 #include "store/constructorexhibitrepository.h"
 #include "store/documentwriter.h"
@@ -21,6 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char *const kSaverVariable = "VELKO_SAVECRASH_FOLDER";
+const char *const kSeedVariable = "VELKO_SAVECRASH_SEED";
 constexpr int kKills = 52;
 
 // A few megabytes of exhibits; the two variants differ in every text and in length.
@@ -103,7 +105,12 @@ void TestSaveCrash::killedSaverLeavesAWholeDocument()
     environment.insert(QString::fromLatin1(kSaverVariable), folder);
 
     int seen[2] = {0, 0};
-    QRandomGenerator random(QRandomGenerator::global()->generate());
+    bool given = false;
+    quint32 seed = qEnvironmentVariable(kSeedVariable).toUInt(&given);
+    if (!given)
+        seed = QRandomGenerator::global()->generate();
+    qInfo("random seed %u (%s=%u repeats the run)", seed, kSeedVariable, seed);
+    QRandomGenerator random(seed);
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess saver;
         saver.setProcessEnvironment(environment);
