@@ -854,7 +854,7 @@ QString S::unsavedChangesInEditors(const QString &editors) const
 
 QString S::deleteLanguageConfirmationQuestion(const QString &language) const
 {
-    return format(lookup(u"deleteLanguageConfirmationQuestion", QStringLiteral("Remove {0}? Its filled-in texts will be deleted too.")), {language});
+    return format(lookup(u"deleteLanguageConfirmationQuestion", QStringLiteral("{0} has filled-in texts. Remove this language?")), {language});
 }
 
 QString S::documentNotRead(const QString &first) const

@@ -104,6 +104,14 @@ QString languageTextField(EditorTab tab, const QString &language)
     }
 }
 
+// With VELKO_SCREENSHOT_DIR set, keeps the bar's window as a picture.
+void keepPicture(const LocalizationAppBar *bar, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("VELKO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(bar->window()->grab().save(folder + u"/tabs-"_s + name + u".png"_s));
+}
+
 class TestLanguageTabs : public QObject
 {
     Q_OBJECT
@@ -150,6 +158,8 @@ private slots:
                 languages.removeAll(language);
             QVERIFY(waitFor([&] { return bar->languages() == languages; }));
             QTRY_COMPARE(tabsProblem(bar, languages), QString());
+            keepPicture(bar, QString::fromLatin1(QTest::currentDataTag()) + u"-"_s
+                                 + QString::number(int(languages.size())) + u"-"_s + language);
             // Every flag answers a press.
             const int last = int(languages.size()) - 1;
             QTest::mouseClick(bar->tab(last), Qt::LeftButton);
@@ -200,6 +210,12 @@ private slots:
 
         QVERIFY(chooseLanguage(bar, LanguageDialogType::languageRemoval, u"lv"_s));
         QTRY_VERIFY(openDeleteQuestion());
+        if (!qEnvironmentVariableIsEmpty("VELKO_SCREENSHOT_DIR")) {
+            QTest::qWait(100);
+            QVERIFY(openDeleteQuestion()->renderOverWindow().save(
+                qEnvironmentVariable("VELKO_SCREENSHOT_DIR") + u"/remove-filled-"_s
+                + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + u".png"_s));
+        }
         QVERIFY2(openDeleteQuestion()->question()->text().contains(getLanguageFromTag(u"lv"_s)),
                  qPrintable(openDeleteQuestion()->question()->text()));
         QVERIFY(answerDeleteQuestion(false));

@@ -42,6 +42,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace velko;
@@ -327,6 +328,7 @@ private slots:
         takeWay(app, editors.constLast(), way);
         QTRY_VERIFY(openUnsavedChangesQuestion());
         const QString question = shownQuestion();
+        keepPicture(u"unsaved-"_s + QString::fromLatin1(QTest::currentDataTag()));
         for (const UnsavedWork *work : std::as_const(works))
             QVERIFY2(question.contains(work->unsavedWorkName()), qPrintable(question));
         QVERIFY(answerUnsavedChanges(choice));
@@ -507,6 +509,18 @@ private:
             return QFile::exists(picturePath());
         }
         return false;
+    }
+
+    // With VELKO_SCREENSHOT_DIR set, keeps the window with the open question as a picture.
+    static void keepPicture(QString name)
+    {
+        const QString folder = qEnvironmentVariable("VELKO_SCREENSHOT_DIR");
+        auto *dialog = qobject_cast<UnsavedChangesDialog *>(openUnsavedChangesQuestion());
+        if (folder.isEmpty() || !dialog)
+            return;
+        QTest::qWait(100);
+        name.replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"-"_s);
+        QVERIFY(dialog->renderOverWindow().save(folder + u"/"_s + name + u".png"_s));
     }
 
     static QString shownQuestion()
