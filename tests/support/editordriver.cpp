@@ -10,6 +10,7 @@
 
 #include "common/flaggrid.h"
 #include "common/circleiconbutton.h"
+#include "common/deleteconfirmationdialog.h"
 #include "common/languagedialog.h"
 #include "common/localizationappbar.h"
 #include "form/formtextfield.h"
@@ -22,6 +23,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace velko::test {
 
@@ -73,33 +76,63 @@ QString shownText(const QWidget *within, const QString &fieldName)
     return field ? field->text() : QString();
 }
 
-QWidget *openUnsavedChangesQuestion()
+namespace {
+
+// The shown dialog of the kind, if any.
+template<typename Dialog>
+Dialog *shownDialog()
 {
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
-        auto *dialog = qobject_cast<UnsavedChangesDialog *>(widget);
+        auto *dialog = qobject_cast<Dialog *>(widget);
         if (dialog && dialog->isVisible())
             return dialog;
     }
     return nullptr;
 }
 
-bool answerUnsavedChanges(int choice)
+// Waits for the dialog of the kind, presses the button that pick() gives of it and waits for it
+// to close.
+template<typename Dialog>
+bool pressInDialog(const std::function<QPushButton *(Dialog *)> &pick)
 {
-    UnsavedChangesDialog *dialog = nullptr;
-    if (!waitFor([&] {
-            dialog = qobject_cast<UnsavedChangesDialog *>(openUnsavedChangesQuestion());
-            return dialog != nullptr;
-        }))
+    Dialog *dialog = nullptr;
+    if (!waitFor([&] { return (dialog = shownDialog<Dialog>()) != nullptr; }))
         return false;
-    QPushButton *button = choice == UnsavedChangesDialog::Save      ? dialog->saveButton()
-                          : choice == UnsavedChangesDialog::Discard ? dialog->discardButton()
-                                                                    : dialog->cancelButton();
+    QPushButton *button = pick(dialog);
     // The box is placed once the dialog has its size; a click beside it would cancel.
     if (!waitFor([&] { return button->isVisible() && button->mapTo(dialog, QPoint()).x() > 0; }))
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
-    return waitFor([] { return openUnsavedChangesQuestion() == nullptr; });
+    return waitFor([] { return shownDialog<Dialog>() == nullptr; });
+}
+
+} // namespace
+
+QWidget *openUnsavedChangesQuestion()
+{
+    return shownDialog<UnsavedChangesDialog>();
+}
+
+bool answerUnsavedChanges(int choice)
+{
+    return pressInDialog<UnsavedChangesDialog>([choice](UnsavedChangesDialog *dialog) {
+        return choice == UnsavedChangesDialog::Save      ? dialog->saveButton()
+               : choice == UnsavedChangesDialog::Discard ? dialog->discardButton()
+                                                         : dialog->cancelButton();
+    });
+}
+
+DeleteConfirmationDialog *openDeleteQuestion()
+{
+    return shownDialog<DeleteConfirmationDialog>();
+}
+
+bool answerDeleteQuestion(bool confirm)
+{
+    return pressInDialog<DeleteConfirmationDialog>([confirm](DeleteConfirmationDialog *dialog) {
+        return confirm ? dialog->confirmButton() : dialog->cancelButton();
+    });
 }
 
 bool chooseLanguage(LocalizationAppBar *bar, LanguageDialogType type, const QString &tag)

@@ -9,6 +9,7 @@ class QLineEdit;
 class QWidget;
 
 namespace velko {
+class DeleteConfirmationDialog;
 class FormTextField;
 class LocalizationAppBar;
 enum class LanguageDialogType;
@@ -19,7 +20,14 @@ namespace velko::test {
 class AppFixture;
 
 // Tab positions of the main frame while a project folder is set.
-enum EditorTab { MuseumTab = 1, ExcursionsTab, ExhibitsTab, RoutesTab, RoutePainterTab };
+enum EditorTab {
+    MuseumTab = 1,
+    ExcursionsTab,
+    ExhibitsTab,
+    RoutesTab,
+    RoutePainterTab,
+    TranslationsTab
+};
 
 // Shows the tab and returns its page (made on first showing).
 QWidget *openEditorTab(AppFixture &app, EditorTab tab);
@@ -45,6 +53,12 @@ void pickPicture(QWidget *within, const QString &projectFolder, const QString &f
 bool answerUnsavedChanges(int choice);
 // The question about unsaved changes, when one is open.
 QWidget *openUnsavedChangesQuestion();
+
+// Waits for the question before something is deleted (DeleteConfirmationDialog) and presses
+// "Yes, delete" or "No". False when no question came.
+bool answerDeleteQuestion(bool confirm);
+// The question before something is deleted, when one is open.
+DeleteConfirmationDialog *openDeleteQuestion();
 
 // Makes the window active and presses Ctrl+S in the widget, with the focus in it.
 void pressSaveKeys(QWidget *focused);

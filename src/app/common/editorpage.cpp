@@ -2,6 +2,7 @@
 
 #include "assets.h"
 #include "briefmessage.h"
+#include "deleteconfirmationdialog.h"
 #include "form/formconversion.h"
 #include "form/formmodel.h"
 #include "l10n/s.h"
@@ -9,11 +10,13 @@
 #include "unsavedchangesdialog.h"
 #include "utils/contentlanguages.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QPushButton>
 
 #include <QCoroTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace velko {
@@ -32,6 +35,15 @@ bool sameFormValues(const FormFields &a, const FormFields &b)
         return true;
     };
     return covered(a, b) && covered(b, a);
+}
+
+bool hasTextsOfLanguage(const FormFields &fields, const QString &tag)
+{
+    const QString suffix = QLatin1Char(' ') + tag;
+    return std::any_of(fields.begin(), fields.end(), [&suffix](const FormFields::Entry &entry) {
+        return entry.first.endsWith(suffix) && entry.second.isText()
+               && !entry.second.text().trimmed().isEmpty();
+    });
 }
 
 EditorPage::EditorPage(QWidget *parent)
@@ -106,20 +118,48 @@ void EditorPage::setSaveButton(QPushButton *button)
     m_saveButton = button;
 }
 
-QCoro::Task<bool> EditorPage::confirmLeaving()
+bool EditorPage::hasTextsIn(const QString &tag) const
 {
-    if (!m_unsaved)
-        co_return true;
+    return (m_form && hasTextsOfLanguage(toFormFields(m_form->allValues()), tag))
+           || hasOtherTextsIn(tag);
+}
+
+void EditorPage::removeLanguage(const QString &tag)
+{
+    if (!hasTextsIn(tag)) {
+        sendRemoveLanguage(tag);
+        return;
+    }
+    const QString language = getLanguageFromTag(tag).trimmed();
     const QPointer<EditorPage> self(this);
-    QCoro::Task<UnsavedChangesDialog::Choice> question =
-        UnsavedChangesDialog::ask(this, &S::unsavedChangesQuestion);
-    const UnsavedChangesDialog::Choice choice = co_await question;
-    if (!self || choice == UnsavedChangesDialog::Cancel)
-        co_return false;
-    if (choice == UnsavedChangesDialog::Discard)
-        co_return true;
+    auto *dialog = new DeleteConfirmationDialog(
+        [self, tag] {
+            if (self)
+                self->sendRemoveLanguage(tag);
+        },
+        [language](const S &s) { return s.deleteLanguageConfirmationQuestion(language); }, this);
+    dialog->open();
+}
+
+void EditorPage::setBackButton(QAbstractButton *button)
+{
+    connect(button, &QAbstractButton::clicked, this, [this] { goToList(); });
+}
+
+QCoro::Task<> EditorPage::goToList()
+{
+    const QPointer<EditorPage> self(this);
+    QCoro::Task<bool> asking = confirmLeaving();
+    const bool leave = co_await asking;
+    if (self && leave)
+        sendGoToList();
+}
+
+QCoro::Task<bool> EditorPage::saveWork()
+{
+    const QPointer<EditorPage> self(this);
     save();
-    // The state holder takes the save on its next turn; leave only once it has.
+    // The state holder takes the save on its next turn; done only once it has.
     for (int turn = 0; turn < 100 && self && self->m_unsaved; ++turn) {
         QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
         co_await pause;
@@ -127,29 +167,88 @@ QCoro::Task<bool> EditorPage::confirmLeaving()
     co_return self && !self->m_unsaved;
 }
 
+QCoro::Task<bool> EditorPage::confirmLeaving()
+{
+    if (!m_unsaved)
+        co_return true;
+    QCoro::Task<bool> asking = confirmLeaving({this}, this, false);
+    co_return co_await asking;
+}
+
+QCoro::Task<bool> EditorPage::confirmLeaving(QList<UnsavedWork *> works,
+                                             QWidget *anyWidgetInWindow, bool nameThem)
+{
+    works.removeIf([](const UnsavedWork *work) { return !work->hasUnsavedWork(); });
+    if (works.isEmpty())
+        co_return true;
+    // The works may go while the question is open (the window closing, the tabs rebuilt).
+    QList<QPointer<QObject>> alive;
+    for (UnsavedWork *work : works)
+        alive << dynamic_cast<QObject *>(work);
+    LocalizedText question = works.constFirst()->leavingQuestion();
+    if (nameThem) {
+        QStringList names;
+        for (const UnsavedWork *work : works)
+            names << work->unsavedWorkName();
+        question = [names](const S &s) {
+            return s.unsavedChangesInEditors(names.join(QStringLiteral(", ")));
+        };
+    }
+    QCoro::Task<UnsavedChangesDialog::Choice> asked =
+        UnsavedChangesDialog::ask(anyWidgetInWindow, question);
+    const UnsavedChangesDialog::Choice choice = co_await asked;
+    if (choice == UnsavedChangesDialog::Cancel)
+        co_return false;
+    QList<UnsavedWork *> left;
+    for (int i = 0; i < works.size(); ++i) {
+        if (alive.at(i))
+            left << works.at(i);
+    }
+    if (choice == UnsavedChangesDialog::Discard) {
+        for (UnsavedWork *work : std::as_const(left))
+            work->discardWork();
+        co_return true;
+    }
+    if (left.size() != works.size())
+        co_return false;
+    // A save that asks where to write may be cancelled there: those go first, so that a
+    // cancel leaves every other work as it was, unsaved and still open.
+    std::stable_partition(left.begin(), left.end(),
+                          [](const UnsavedWork *work) { return work->savingAsks(); });
+    QList<QPointer<QObject>> saving;
+    for (UnsavedWork *work : std::as_const(left))
+        saving << dynamic_cast<QObject *>(work);
+    for (int i = 0; i < left.size(); ++i) {
+        if (!saving.at(i))
+            co_return false;
+        QCoro::Task<bool> saved = left.at(i)->saveWork();
+        if (!co_await saved)
+            co_return false;
+    }
+    co_return true;
+}
+
+QList<UnsavedWork *> EditorPage::unsavedWorkIn(QWidget *anyWidgetInWindow)
+{
+    QList<UnsavedWork *> works;
+    for (QWidget *widget : anyWidgetInWindow->window()->findChildren<QWidget *>()) {
+        auto *work = dynamic_cast<UnsavedWork *>(widget);
+        if (work && work->hasUnsavedWork())
+            works << work;
+    }
+    return works;
+}
+
 bool EditorPage::hasUnsavedChangesIn(QWidget *anyWidgetInWindow)
 {
-    const auto pages = anyWidgetInWindow->window()->findChildren<EditorPage *>();
-    return std::any_of(pages.cbegin(), pages.cend(),
-                       [](const EditorPage *page) { return page->hasUnsavedChanges(); });
+    return !unsavedWorkIn(anyWidgetInWindow).isEmpty();
 }
 
 QCoro::Task<bool> EditorPage::confirmLeavingAll(QWidget *anyWidgetInWindow)
 {
-    const QList<QPointer<EditorPage>> pages = [anyWidgetInWindow] {
-        QList<QPointer<EditorPage>> found;
-        for (EditorPage *page : anyWidgetInWindow->window()->findChildren<EditorPage *>())
-            found << page;
-        return found;
-    }();
-    for (const QPointer<EditorPage> &page : pages) {
-        if (!page || !page->hasUnsavedChanges())
-            continue;
-        QCoro::Task<bool> asking = page->confirmLeaving();
-        if (!co_await asking)
-            co_return false;
-    }
-    co_return true;
+    QCoro::Task<bool> asking =
+        confirmLeaving(unsavedWorkIn(anyWidgetInWindow), anyWidgetInWindow, true);
+    co_return co_await asking;
 }
 
 std::optional<QString>

@@ -20,7 +20,7 @@ LanguageDialog::LanguageDialog(OnChosen onChosen, QStringList currentLanguages,
     , m_type(type)
     , m_title(new QLabel)
     , m_scroll(new QScrollArea)
-    , m_grid(new FlagGrid(offeredTags(currentLanguages, type), m_selected,
+    , m_grid(new FlagGrid(offeredTags(currentLanguages, type), std::nullopt,
                           [this](const QString &tag) { select(tag); }))
     , m_button(new QPushButton)
 {
@@ -35,6 +35,10 @@ LanguageDialog::LanguageDialog(OnChosen onChosen, QStringList currentLanguages,
     m_scroll->setWidget(m_grid);
     m_button->setObjectName(QStringLiteral("languageDialogButton"));
     connect(m_button, &QPushButton::clicked, this, &LanguageDialog::choose);
+    const QString english = QStringLiteral("en");
+    select(type == LanguageDialogType::languageAddition && m_grid->tags().contains(english)
+               ? english
+               : QString());
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -72,13 +76,16 @@ QStringList LanguageDialog::offeredTags(const QStringList &currentLanguages,
 void LanguageDialog::select(const QString &tag)
 {
     m_selected = tag;
-    m_grid->setSelected(tag);
+    m_grid->setSelected(tag.isEmpty() ? std::nullopt : std::optional(tag));
+    m_button->setEnabled(!tag.isEmpty());
 }
 
 void LanguageDialog::choose()
 {
     // The dialog may go away with the editor's rebuild; the tag is taken first.
     const QString tag = m_selected;
+    if (tag.isEmpty())
+        return;
     accept();
     if (m_onChosen)
         m_onChosen(tag);

@@ -17,7 +17,9 @@ class FlagGrid;
 enum class LanguageDialogType { languageAddition, languageRemoval };
 
 // The dialog through which the author adds a content language to a document or removes one.
-// It keeps one selected tag, "en" at first; the button passes it to the callback and closes.
+// It keeps one selected tag: "en" at first when English is offered for addition, none otherwise
+// (a removal must never act on a language the author did not choose). The button, enabled while
+// a tag is selected, passes it to the callback and closes.
 // Laid out against a 1920 x 1080 design.
 class LanguageDialog : public DialogFrame
 {
@@ -50,7 +52,7 @@ private:
 
     OnChosen m_onChosen;
     LanguageDialogType m_type;
-    QString m_selected = QStringLiteral("en");
+    QString m_selected;
     QLabel *m_title;
     QScrollArea *m_scroll;
     FlagGrid *m_grid;

@@ -150,6 +150,9 @@ LocalizationAppBar::LocalizationAppBar(QStringList languages, OnTabTapped onTabT
     m_tabsRow->setSpacing(0);
     m_tabsRow->setSizeConstraint(QLayout::SetFixedSize);
     m_strip->setWidget(m_tabsBox);
+    // The strip asks for the room of its box, so the bar lays it out anew whenever the box's
+    // size changes, whatever changed it.
+    m_tabsBox->installEventFilter(this);
 
     m_row->addLayout(m_leading);
     m_row->addWidget(m_minus);
@@ -228,12 +231,22 @@ void LocalizationAppBar::rebuildTabs()
                 m_onTabTapped(i);
         });
         m_tabsRow->addWidget(tab);
+        // A widget added to a shown layout is shown only on the next turn of the event loop,
+        // and a hidden one takes no room: show it now so the box is measured with it.
+        tab->show();
         m_tabs.append(tab);
     }
     // The strip's size follows its box; settle the box now so a shown bar grows at once.
     m_tabsRow->activate();
     m_tabsBox->adjustSize();
     m_strip->updateGeometry();
+}
+
+bool LocalizationAppBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tabsBox && event->type() == QEvent::Resize)
+        m_strip->updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 void LocalizationAppBar::applyScale(double scale)

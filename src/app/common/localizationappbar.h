@@ -53,6 +53,9 @@ public:
     CircleIconButton *plusButton() const { return m_plus; }
     QScrollArea *tabStrip() const { return m_strip; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void rebuildTabs();
     void applyScale(double scale);

@@ -46,8 +46,7 @@ ConstructorExcursionPage::ConstructorExcursionPage(QWidget *parent)
     m_back->setIconSize(QSize(28, 28));
     m_design->setObjectName(QStringLiteral("designButton"));
     m_save->setObjectName(QStringLiteral("saveButton"));
-    connect(
-        m_back, &QToolButton::clicked, this, [this] { m_bloc.add(GoToExcursionListRequested{}); });
+    setBackButton(m_back);
     connect(m_design, &QPushButton::clicked, this, &ConstructorExcursionPage::design);
     connect(m_save, &QPushButton::clicked, this, &ConstructorExcursionPage::save);
     setSaveButton(m_save);
@@ -62,7 +61,7 @@ ConstructorExcursionPage::ConstructorExcursionPage(QWidget *parent)
                     m_bloc.add(ChangeLocalizationRequested{languages.at(index)});
             }
         },
-        [this](const QString &tag) { m_bloc.add(LanguageLocalizationRemoved{tag}); },
+        [this](const QString &tag) { removeLanguage(tag); },
         [this](const QString &tag) { m_bloc.add(LanguageLocalizationAdded{tag}); }, {m_back},
         {m_design, m_save});
     // An excursion always has its English title, so the step button is always there.
@@ -167,13 +166,19 @@ void ConstructorExcursionPage::sendSave(const FormFields &values)
         m_bloc.add(SaveExcursionRequested{values});
 }
 
-QCoro::Task<> ConstructorExcursionPage::goToList()
+void ConstructorExcursionPage::sendGoToList()
 {
-    const QPointer<ConstructorExcursionPage> self(this);
-    QCoro::Task<bool> asking = confirmLeaving();
-    const bool leave = co_await asking;
-    if (self && leave)
-        m_bloc.add(GoToExcursionListRequested{});
+    m_bloc.add(GoToExcursionListRequested{});
+}
+
+void ConstructorExcursionPage::sendRemoveLanguage(const QString &tag)
+{
+    m_bloc.add(LanguageLocalizationRemoved{tag});
+}
+
+QString ConstructorExcursionPage::unsavedWorkName() const
+{
+    return S().excursions();
 }
 
 void ConstructorExcursionPage::design()

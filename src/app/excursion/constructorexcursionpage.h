@@ -28,6 +28,8 @@ class ConstructorExcursionPage : public EditorPage
 public:
     explicit ConstructorExcursionPage(QWidget *parent = nullptr);
 
+    QString unsavedWorkName() const override;
+
     ExcursionListPage *list() const { return m_list; }
     LocalizationScaffold *scaffold() const { return m_scaffold; }
     ExcursionForm *excursionForm() const;
@@ -45,6 +47,8 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void sendSave(const FormFields &values) override;
+    void sendGoToList() override;
+    void sendRemoveLanguage(const QString &tag) override;
 
 private:
     void onState(const ExcursionState &state);
@@ -52,7 +56,6 @@ private:
         const ExcursionPageState &page, const std::optional<ExcursionPageState> &previous);
     void showBody(const ExcursionPageState &page);
     void showSteps(const ExcursionPageState &page);
-    QCoro::Task<> goToList();
 
     ExcursionBloc &m_bloc;
     QStackedWidget *m_stack;

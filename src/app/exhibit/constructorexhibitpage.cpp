@@ -50,7 +50,7 @@ ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
     m_back->setIconSize(QSize(28, 28));
     m_design->setObjectName(QStringLiteral("designButton"));
     m_save->setObjectName(QStringLiteral("saveButton"));
-    connect(m_back, &QToolButton::clicked, this, [this] { goToList(); });
+    setBackButton(m_back);
     connect(m_design, &QPushButton::clicked, this, &ConstructorExhibitPage::design);
     connect(m_save, &QPushButton::clicked, this, &ConstructorExhibitPage::save);
     setSaveButton(m_save);
@@ -64,7 +64,7 @@ ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
                     m_bloc.add(ChangeLocalizationRequested{languages.at(index)});
             }
         },
-        [this](const QString &tag) { m_bloc.add(LanguageLocalizationRemoved{tag}); },
+        [this](const QString &tag) { removeLanguage(tag); },
         [this](const QString &tag) { m_bloc.add(LanguageLocalizationAdded{tag}); }, {m_back},
         {m_design, m_save});
     m_addModule
@@ -201,13 +201,19 @@ void ConstructorExhibitPage::confirmDeletion(int position)
     dialog->open();
 }
 
-QCoro::Task<> ConstructorExhibitPage::goToList()
+void ConstructorExhibitPage::sendGoToList()
 {
-    const QPointer<ConstructorExhibitPage> self(this);
-    QCoro::Task<bool> asking = confirmLeaving();
-    const bool leave = co_await asking;
-    if (self && leave)
-        m_bloc.add(GoToExhibitListRequested{});
+    m_bloc.add(GoToExhibitListRequested{});
+}
+
+void ConstructorExhibitPage::sendRemoveLanguage(const QString &tag)
+{
+    m_bloc.add(LanguageLocalizationRemoved{tag});
+}
+
+QString ConstructorExhibitPage::unsavedWorkName() const
+{
+    return S().exhibits();
 }
 
 QList<PartialModulePtr> ConstructorExhibitPage::currentModules(
@@ -233,7 +239,8 @@ QList<PartialModulePtr> ConstructorExhibitPage::currentModules(
     return modules;
 }
 
-bool ConstructorExhibitPage::hasOtherUnsavedChanges() const
+bool ConstructorExhibitPage::anyShownModule(
+    const std::function<bool(const FormFields &current, const FormFields &stored)> &test) const
 {
     const auto *page = std::get_if<ExhibitPageState>(&m_state);
     if (!page)
@@ -242,11 +249,24 @@ bool ConstructorExhibitPage::hasOtherUnsavedChanges() const
     const QList<PartialModulePtr> current = currentModules(exhibit);
     for (int place : exhibit.modulesOrder()) {
         if (place >= 0 && place < current.size()
-            && !sameFormValues(
-                current.at(place)->formFields(), exhibit.modules().at(place)->formFields()))
+            && test(current.at(place)->formFields(), exhibit.modules().at(place)->formFields()))
             return true;
     }
     return false;
+}
+
+bool ConstructorExhibitPage::hasOtherTextsIn(const QString &tag) const
+{
+    return anyShownModule([&tag](const FormFields &current, const FormFields &) {
+        return hasTextsOfLanguage(current, tag);
+    });
+}
+
+bool ConstructorExhibitPage::hasOtherUnsavedChanges() const
+{
+    return anyShownModule([](const FormFields &current, const FormFields &stored) {
+        return !sameFormValues(current, stored);
+    });
 }
 
 void ConstructorExhibitPage::sendSave(const FormFields &values)

@@ -33,6 +33,8 @@ class ConstructorExhibitPage : public EditorPage
 public:
     explicit ConstructorExhibitPage(QWidget *parent = nullptr);
 
+    QString unsavedWorkName() const override;
+
     ExhibitListPage *list() const { return m_list; }
     // The form of the module at that place of the exhibit's modules (storage order).
     FormModel *moduleForm(int place) const { return m_moduleForms.value(place); }
@@ -51,18 +53,25 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void sendSave(const FormFields &values) override;
+    void sendGoToList() override;
+    void sendRemoveLanguage(const QString &tag) override;
     bool hasOtherUnsavedChanges() const override;
+    bool hasOtherTextsIn(const QString &tag) const override;
 
 private:
     void onState(const ExhibitState &state);
     void showPage(const ExhibitPageState &page, const std::optional<ExhibitPageState> &previous);
     void showBody(const ExhibitPageState &page);
     void confirmDeletion(int position);
-    QCoro::Task<> goToList();
     void dropModuleForms();
     // One module per entry of the exhibit's modules, each with its current values: the stored
     // ones with its form's values over them while it is shown; a deleted one as stored.
     QList<PartialModulePtr> currentModules(const ConstructorPartialExhibitModel &exhibit) const;
+    // Whether the test holds for a module of the exhibit's order, given its current values and
+    // the values it was loaded or saved with.
+    bool anyShownModule(
+        const std::function<bool(const FormFields &current, const FormFields &stored)> &test)
+        const;
 
     ExhibitBloc &m_bloc;
     QStackedWidget *m_stack;

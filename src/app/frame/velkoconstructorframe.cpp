@@ -2,7 +2,6 @@
 
 #include "aspectratiobox.h"
 #include "common/editorpage.h"
-#include "common/unsavedchangesdialog.h"
 #include "common/velkoscreenutil.h"
 #include "editorpages.h"
 #include "l10n/s.h"
@@ -149,23 +148,12 @@ QCoro::Task<> VelkoConstructorFrame::leavePainter(QWidget *painterTab, int targe
     m_returningToTab = true;
     m_tabs->setCurrentWidget(painterTab);
     m_returningToTab = false;
-    QCoro::Task<UnsavedChangesDialog::Choice> question =
-        UnsavedChangesDialog::ask(this, &S::pinNotSaved);
-    const UnsavedChangesDialog::Choice choice = co_await question;
-    auto *painter = tab ? qobject_cast<RoutePainterPage *>(
-                              qobject_cast<LazyPage *>(tab.data())->content())
-                        : nullptr;
-    if (!self || !painter || choice == UnsavedChangesDialog::Cancel)
-        co_return;
-    if (choice == UnsavedChangesDialog::Save) {
-        QCoro::Task<> saving = painter->saveFile();
-        co_await saving;
-        if (!self || !tab || painter->hasUnsavedPin())
-            co_return;
-    } else {
-        painter->discardPicture();
-    }
-    m_tabs->setCurrentIndex(target);
+    auto *painter
+        = qobject_cast<RoutePainterPage *>(qobject_cast<LazyPage *>(painterTab)->content());
+    QCoro::Task<bool> asking = EditorPage::confirmLeaving({painter}, this, false);
+    const bool leave = co_await asking;
+    if (self && tab && leave)
+        m_tabs->setCurrentIndex(target);
 }
 
 void VelkoConstructorFrame::rebuildAllChildren()

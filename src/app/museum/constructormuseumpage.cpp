@@ -41,7 +41,7 @@ ConstructorMuseumPage::ConstructorMuseumPage(QWidget *parent)
             if (index >= 0 && index < languages.size())
                 m_bloc.add(ChangeLocalizationRequested{languages.at(index)});
         },
-        [this](const QString &tag) { m_bloc.add(LanguageLocalizationRemoved{tag}); },
+        [this](const QString &tag) { removeLanguage(tag); },
         [this](const QString &tag) { m_bloc.add(LanguageLocalizationAdded{tag}); }, {},
         {m_design, m_save});
 
@@ -126,6 +126,16 @@ void ConstructorMuseumPage::design()
     }
     AppContext::of(this).rendererBloc().add(
         MuseumRenderRequested{{getMuseumModel(values, languages), m_state.selectedLanguage()}});
+}
+
+void ConstructorMuseumPage::sendRemoveLanguage(const QString &tag)
+{
+    m_bloc.add(LanguageLocalizationRemoved{tag});
+}
+
+QString ConstructorMuseumPage::unsavedWorkName() const
+{
+    return S().museum();
 }
 
 void ConstructorMuseumPage::changeEvent(QEvent *event)

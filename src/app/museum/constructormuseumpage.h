@@ -21,6 +21,8 @@ class ConstructorMuseumPage : public EditorPage
 public:
     explicit ConstructorMuseumPage(QWidget *parent = nullptr);
 
+    QString unsavedWorkName() const override;
+
     LocalizationScaffold *scaffold() const { return m_scaffold; }
     MuseumForm *museumForm() const;
     QPushButton *designButton() const { return m_design; }
@@ -33,6 +35,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void sendSave(const FormFields &values) override;
+    void sendRemoveLanguage(const QString &tag) override;
 
 private:
     void onState(const MuseumState &state);

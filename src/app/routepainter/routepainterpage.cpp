@@ -125,7 +125,10 @@ void RoutePainterPage::startBloc()
             [this] { BriefMessage::show(this, S().couldNotOpenPicture()); });
     connect(m_bloc, &RoutePainterBloc::fileNotSaved, this,
             [this] { BriefMessage::show(this, S().couldNotSaveFile()); });
-    connect(m_bloc, &RoutePainterBloc::fileSaved, this, [this] { m_pinUnsaved = false; });
+    connect(m_bloc, &RoutePainterBloc::fileSaved, this, [this] {
+        m_pinUnsaved = false;
+        BriefMessage::show(this, S().saved());
+    });
     apply(m_bloc->state());
 }
 
@@ -248,6 +251,19 @@ QCoro::Task<> RoutePainterPage::saveFile()
         QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
         co_await pause;
     }
+}
+
+QString RoutePainterPage::unsavedWorkName() const
+{
+    return S().routePainter();
+}
+
+QCoro::Task<bool> RoutePainterPage::saveWork()
+{
+    const QPointer<RoutePainterPage> self(this);
+    QCoro::Task<> saving = saveFile();
+    co_await saving;
+    co_return self && !self->m_pinUnsaved;
 }
 
 } // namespace velko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/unsavedwork.h"
 #include "routepainter/routepainterstate.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class RoutePainterBloc;
 // The route painter: open a picture, click where the pin belongs, size the pin, save the result
 // as PNG. The page's state holder lives only while the page is on screen, so leaving the tab
 // discards the open picture.
-class RoutePainterPage : public QWidget
+class RoutePainterPage : public QWidget, public UnsavedWork
 {
     Q_OBJECT
 
@@ -35,6 +36,14 @@ public:
     void discardPicture();
     // Asks where to save the picture and saves it; done once written or cancelled.
     QCoro::Task<> saveFile();
+
+    // The pin not saved is the page's unsaved work; saving it asks where to write the picture.
+    bool hasUnsavedWork() const override { return hasUnsavedPin(); }
+    QString unsavedWorkName() const override;
+    LocalizedText leavingQuestion() const override { return &S::pinNotSaved; }
+    bool savingAsks() const override { return true; }
+    QCoro::Task<bool> saveWork() override;
+    void discardWork() override { discardPicture(); }
 
 protected:
     void showEvent(QShowEvent *event) override;

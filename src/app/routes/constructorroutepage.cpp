@@ -42,7 +42,7 @@ ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
     m_back->setIconSize(QSize(28, 28));
     m_design->setObjectName(QStringLiteral("designButton"));
     m_save->setObjectName(QStringLiteral("saveButton"));
-    connect(m_back, &QToolButton::clicked, this, [this] { goToList(); });
+    setBackButton(m_back);
     connect(m_design, &QPushButton::clicked, this, &ConstructorRoutePage::design);
     connect(m_save, &QPushButton::clicked, this, &ConstructorRoutePage::save);
     setSaveButton(m_save);
@@ -56,7 +56,7 @@ ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
                     m_bloc.add(ChangeLocalizationRequested{languages.at(index)});
             }
         },
-        [this](const QString &tag) { m_bloc.add(LanguageLocalizationRemoved{tag}); },
+        [this](const QString &tag) { removeLanguage(tag); },
         [this](const QString &tag) { m_bloc.add(LanguageLocalizationAdded{tag}); }, {m_back},
         {m_design, m_save});
     auto *pageColumn = new QVBoxLayout(m_page);
@@ -131,13 +131,19 @@ void ConstructorRoutePage::sendSave(const FormFields &values)
         m_bloc.add(SaveRouteRequested{values});
 }
 
-QCoro::Task<> ConstructorRoutePage::goToList()
+void ConstructorRoutePage::sendGoToList()
 {
-    const QPointer<ConstructorRoutePage> self(this);
-    QCoro::Task<bool> asking = confirmLeaving();
-    const bool leave = co_await asking;
-    if (self && leave)
-        m_bloc.add(GoToRouteListRequested{});
+    m_bloc.add(GoToRouteListRequested{});
+}
+
+void ConstructorRoutePage::sendRemoveLanguage(const QString &tag)
+{
+    m_bloc.add(LanguageLocalizationRemoved{tag});
+}
+
+QString ConstructorRoutePage::unsavedWorkName() const
+{
+    return S().routes();
 }
 
 void ConstructorRoutePage::design()

@@ -25,6 +25,8 @@ class ConstructorRoutePage : public EditorPage
 public:
     explicit ConstructorRoutePage(QWidget *parent = nullptr);
 
+    QString unsavedWorkName() const override;
+
     RouteList *list() const { return m_list; }
     LocalizationScaffold *scaffold() const { return m_scaffold; }
     QPushButton *designButton() const { return m_design; }
@@ -35,12 +37,12 @@ public:
     // Shows the route in the preview when its values are complete; otherwise names the first
     // missing field and shows its language.
     void design();
-    // Back to the list, once unsaved changes are saved or discarded.
-    QCoro::Task<> goToList();
 
 protected:
     void changeEvent(QEvent *event) override;
     void sendSave(const FormFields &values) override;
+    void sendGoToList() override;
+    void sendRemoveLanguage(const QString &tag) override;
 
 private:
     void onState(const RouteState &state);

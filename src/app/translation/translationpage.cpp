@@ -61,7 +61,8 @@ TranslationPage::TranslationPage(QWidget *parent)
     m_import->setObjectName(QStringLiteral("translationImport"));
     connect(m_export, &QPushButton::clicked, this, [this] { exportFile(); });
     connect(m_import, &QPushButton::clicked, this, [this] { importFile(); });
-    connect(m_matrix, &QTableWidget::cellClicked, this, &TranslationPage::openCell);
+    connect(m_matrix, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { openCell(row, column); });
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_title);
@@ -221,14 +222,32 @@ QCoro::Task<> TranslationPage::showPlan()
     }
 }
 
-void TranslationPage::openCell(int row, int column)
+namespace {
+
+// The editor page where an item of the kind opens.
+bool isEditorOf(TranslatableItemKind kind, QWidget *content)
+{
+    switch (kind) {
+    case TranslatableItemKind::museum:
+        return qobject_cast<ConstructorMuseumPage *>(content);
+    case TranslatableItemKind::excursion:
+        return qobject_cast<ConstructorExcursionPage *>(content);
+    case TranslatableItemKind::exhibit:
+    case TranslatableItemKind::module:
+        return qobject_cast<ConstructorExhibitPage *>(content);
+    case TranslatableItemKind::route:
+        return qobject_cast<ConstructorRoutePage *>(content);
+    }
+    return false;
+}
+
+} // namespace
+
+QCoro::Task<> TranslationPage::openCell(int row, int column)
 {
     if (column < 1 || row < 0 || row >= m_state.matrix.rows().size())
-        return;
-    if (EditorPage::hasUnsavedChangesIn(this)) {
-        BriefMessage::show(this, S().translationSaveEditorsFirst());
-        return;
-    }
+        co_return;
+    const QPointer<TranslationPage> self(this);
     const TranslatableItem item = m_state.matrix.rows().at(row).item;
     const QString language = m_state.matrix.languages().at(column - 1);
     auto *tabs
@@ -236,51 +255,50 @@ void TranslationPage::openCell(int row, int column)
     for (QWidget *w = parentWidget(); w && !tabs; w = w->parentWidget())
         tabs = qobject_cast<QTabWidget *>(w);
     if (!tabs)
-        return;
-    AppContext &context = AppContext::of(this);
-    for (int i = 0; i < tabs->count(); ++i) {
+        co_return;
+    int index = -1;
+    QPointer<EditorPage> editor;
+    for (int i = 0; i < tabs->count() && index < 0; ++i) {
         auto *lazy = qobject_cast<LazyPage *>(tabs->widget(i));
-        if (!lazy)
-            continue;
-        QWidget *content = lazy->ensureContent();
-        bool found = false;
-        switch (item.kind) {
-        case TranslatableItemKind::museum:
-            found = qobject_cast<ConstructorMuseumPage *>(content);
-            if (found)
-                context.museumBloc().add(ChangeLocalizationRequested{language});
-            break;
-        case TranslatableItemKind::excursion:
-            found = qobject_cast<ConstructorExcursionPage *>(content);
-            if (found) {
-                context.excursionBloc().add(GoToExcursionListRequested{});
-                context.excursionBloc().add(OpenExcursionRequested{item.listPosition});
-                context.excursionBloc().add(ChangeLocalizationRequested{language});
-            }
-            break;
-        case TranslatableItemKind::exhibit:
-        case TranslatableItemKind::module:
-            found = qobject_cast<ConstructorExhibitPage *>(content);
-            if (found) {
-                context.exhibitBloc().add(GoToExhibitListRequested{});
-                context.exhibitBloc().add(OpenExhibitRequested{item.listPosition});
-                context.exhibitBloc().add(ChangeLocalizationRequested{language});
-            }
-            break;
-        case TranslatableItemKind::route:
-            found = qobject_cast<ConstructorRoutePage *>(content);
-            if (found) {
-                context.routeBloc().add(GoToRouteListRequested{});
-                context.routeBloc().add(OpenRouteRequested{item.listPosition});
-                context.routeBloc().add(ChangeLocalizationRequested{language});
-            }
-            break;
-        }
-        if (found) {
-            tabs->setCurrentIndex(i);
-            return;
+        QWidget *content = lazy ? lazy->ensureContent() : nullptr;
+        if (content && isEditorOf(item.kind, content)) {
+            index = i;
+            editor = qobject_cast<EditorPage *>(content);
         }
     }
+    if (index < 0 || !editor)
+        co_return;
+    // Another item replaces the open one, and its unsaved changes with it; the museum is only
+    // shown in another language and keeps them.
+    if (item.kind != TranslatableItemKind::museum) {
+        QCoro::Task<bool> asking = editor->confirmLeaving();
+        const bool leave = co_await asking;
+        if (!self || !editor || !leave)
+            co_return;
+    }
+    AppContext &context = AppContext::of(this);
+    switch (item.kind) {
+    case TranslatableItemKind::museum:
+        context.museumBloc().add(ChangeLocalizationRequested{language});
+        break;
+    case TranslatableItemKind::excursion:
+        context.excursionBloc().add(GoToExcursionListRequested{});
+        context.excursionBloc().add(OpenExcursionRequested{item.listPosition});
+        context.excursionBloc().add(ChangeLocalizationRequested{language});
+        break;
+    case TranslatableItemKind::exhibit:
+    case TranslatableItemKind::module:
+        context.exhibitBloc().add(GoToExhibitListRequested{});
+        context.exhibitBloc().add(OpenExhibitRequested{item.listPosition});
+        context.exhibitBloc().add(ChangeLocalizationRequested{language});
+        break;
+    case TranslatableItemKind::route:
+        context.routeBloc().add(GoToRouteListRequested{});
+        context.routeBloc().add(OpenRouteRequested{item.listPosition});
+        context.routeBloc().add(ChangeLocalizationRequested{language});
+        break;
+    }
+    tabs->setCurrentIndex(index);
 }
 
 void TranslationPage::changeEvent(QEvent *event)

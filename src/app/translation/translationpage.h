@@ -38,7 +38,9 @@ protected:
 private:
     void render(const TranslationState &state);
     void retranslate();
-    void openCell(int row, int column);
+    // Opens the item of the cell in its editor, in the cell's language, once the item open
+    // there may be left.
+    QCoro::Task<> openCell(int row, int column);
     QCoro::Task<> showPlan();
 
     TranslationBloc &m_bloc;

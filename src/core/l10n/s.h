@@ -232,6 +232,8 @@ public:
     QString quizAtLeastOneLanguage(int answers) const;
     QString settingsLocationUnusable(const QString &first, const QString &second) const;
     QString settingsNotSaved(const QString &first, const QString &second) const;
+    QString unsavedChangesInEditors(const QString &editors) const;
+    QString deleteLanguageConfirmationQuestion(const QString &language) const;
     QString documentNotRead(const QString &first) const;
     QString documentNotSaved(const QString &first, const QString &second) const;
     QString unreadableDocumentKept(const QString &first, const QString &second) const;

@@ -872,6 +872,16 @@ QString S::settingsNotSaved(const QString &first, const QString &second) const
     return format(lookup(u"settingsNotSaved", QStringLiteral("The settings could not be saved to {0}: {1}. Your choice applies until the program is closed.")), {first, second});
 }
 
+QString S::unsavedChangesInEditors(const QString &editors) const
+{
+    return format(lookup(u"unsavedChangesInEditors", QStringLiteral("There are unsaved changes in: {0}. Save them all before leaving?")), {editors});
+}
+
+QString S::deleteLanguageConfirmationQuestion(const QString &language) const
+{
+    return format(lookup(u"deleteLanguageConfirmationQuestion", QStringLiteral("{0} has filled-in texts. Remove this language?")), {language});
+}
+
 QString S::documentNotRead(const QString &first) const
 {
     return format(lookup(u"documentNotRead", QStringLiteral("The saved data could not be read: {0}")), {first});

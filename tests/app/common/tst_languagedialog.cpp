@@ -76,34 +76,53 @@ private slots:
     void buttonPassesSelectedTag_data()
     {
         QTest::addColumn<LanguageDialogType>("type");
+        QTest::addColumn<QStringList>("current");
         QTest::addColumn<QString>("tapped");
         QTest::addColumn<QString>("passed");
 
-        QTest::newRow("add without tapping") << LanguageDialogType::languageAddition << QString()
+        const QStringList enRu = {QStringLiteral("en"), QStringLiteral("ru")};
+        QTest::newRow("add without tapping") << LanguageDialogType::languageAddition
+                                             << QStringList{QStringLiteral("ru")} << QString()
                                              << QStringLiteral("en");
+        // In removal, and in addition without English to offer, nothing is chosen before a flag
+        // is tapped: a press does nothing.
+        QTest::newRow("add without tapping, English there")
+            << LanguageDialogType::languageAddition << enRu << QString() << QString();
         QTest::newRow("delete without tapping")
-            << LanguageDialogType::languageRemoval << QString() << QStringLiteral("en");
-        QTest::newRow("add after tapping lv") << LanguageDialogType::languageAddition
-                                              << QStringLiteral("lv") << QStringLiteral("lv");
-        QTest::newRow("delete after tapping ru") << LanguageDialogType::languageRemoval
-                                                 << QStringLiteral("ru") << QStringLiteral("ru");
+            << LanguageDialogType::languageRemoval << enRu << QString() << QString();
+        QTest::newRow("add after tapping lv")
+            << LanguageDialogType::languageAddition << enRu << QStringLiteral("lv")
+            << QStringLiteral("lv");
+        QTest::newRow("delete after tapping ru")
+            << LanguageDialogType::languageRemoval << enRu << QStringLiteral("ru")
+            << QStringLiteral("ru");
+        QTest::newRow("delete after tapping en")
+            << LanguageDialogType::languageRemoval << enRu << QStringLiteral("en")
+            << QStringLiteral("en");
     }
 
     void buttonPassesSelectedTag()
     {
         QFETCH(LanguageDialogType, type);
+        QFETCH(QStringList, current);
         QFETCH(QString, tapped);
         QFETCH(QString, passed);
 
         AppRoot app;
         QStringList chosen;
-        const QStringList current = {QStringLiteral("en"), QStringLiteral("ru")};
         QPointer<LanguageDialog> dialog = new LanguageDialog(
             [&chosen](const QString &tag) { chosen.append(tag); }, current, type, &app.root());
         QSignalSpy finished(dialog.data(), &QDialog::finished);
         dialog->open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QCOMPARE(dialog->selectedTag(), QStringLiteral("en"));
+        const QString preselected = tapped.isEmpty() ? passed : QString();
+        QCOMPARE(dialog->selectedTag(), preselected);
+        QCOMPARE(dialog->button()->isEnabled(), !preselected.isEmpty());
+        for (const QString &tag : LanguageDialog::offeredTags(current, type)) {
+            QVERIFY2(dialog->grid()->card(tag)->property("selected").toBool()
+                         == (tag == preselected),
+                     qPrintable(tag));
+        }
 
         if (!tapped.isEmpty()) {
             QWidget *card = dialog->grid()->card(tapped);
@@ -119,7 +138,15 @@ private slots:
         QCOMPARE(dialog->button()->text(), type == LanguageDialogType::languageAddition
                                                ? S().add()
                                                : S().delete_());
+        QCOMPARE(dialog->button()->isEnabled(), !passed.isEmpty());
         QTest::mouseClick(dialog->button(), Qt::LeftButton);
+        if (passed.isEmpty()) {
+            QVERIFY(chosen.isEmpty());
+            QCOMPARE(finished.count(), 0);
+            QVERIFY(dialog->isVisible());
+            dialog->reject();
+            return;
+        }
         QCOMPARE(chosen, QStringList{passed});
         QCOMPARE(finished.count(), 1);
         QVERIFY(!dialog || !dialog->isVisible());

@@ -146,6 +146,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(bar->languages(), (QStringList{u"en"_s, u"lv"_s}));
         QVERIFY(chooseLanguage(bar, LanguageDialogType::languageRemoval, u"lv"_s));
+        QVERIFY(answerDeleteQuestion(true));
         QTRY_COMPARE(bar->languages(), QStringList{u"en"_s});
         QTRY_COMPARE(page->museumForm()->language(), u"en"_s);
         QCOMPARE(bar->selectedIndex(), 0);

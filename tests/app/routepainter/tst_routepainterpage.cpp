@@ -434,7 +434,9 @@ private slots:
         const QPointF expected = solidPinCentre(QPointF(800, 500), QSizeF(800, 500));
         QVERIFY2(std::abs(pin.x() - expected.x()) <= 2 && std::abs(pin.y() - expected.y()) <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(pin.x()).arg(pin.y())));
-        QVERIFY(!BriefMessage::current(m_page));
+        // The same brief word as the editors' saves.
+        QVERIFY(QTest::qWaitFor([&] { return BriefMessage::current(m_page) != nullptr; }));
+        QCOMPARE(BriefMessage::current(m_page)->text(), S().saved());
     }
 
     void cancellingTheSaveDialogWritesNothing()

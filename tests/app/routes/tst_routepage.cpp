@@ -258,6 +258,7 @@ private slots:
 
         // Removing the last language leaves none shown, and Design does nothing.
         QVERIFY(chooseLanguage(bar, LanguageDialogType::languageRemoval, u"lv"_s));
+        QVERIFY(answerDeleteQuestion(true));
         QTRY_VERIFY(page->scaffold()->fillter());
         QCOMPARE(bar->tabCount(), 0);
         QTest::mouseClick(page->designButton(), Qt::LeftButton);
@@ -288,6 +289,7 @@ private slots:
         QTRY_COMPARE(routeForm(page)->language(), u"ru"_s);
         typeInto(routeForm(page), u"RouteText ru"_s, u"Налево"_s);
         QVERIFY(chooseLanguage(bar, LanguageDialogType::languageRemoval, u"ru"_s));
+        QVERIFY(answerDeleteQuestion(true));
         QTRY_COMPARE(bar->languages(), (QStringList{u"en"_s, u"lv"_s}));
         QTRY_COMPARE(routeForm(page)->language(), u"en"_s);
         QCOMPARE(bar->selectedIndex(), 0);
