@@ -168,9 +168,9 @@ private slots:
         QTest::newRow("undeclared entity")
             << xliff("<trans-unit id=\"a\"><source>&nbsp;</source></trans-unit>") << u"nbsp"_s << 5;
         QTest::newRow("markup inside a target")
-            << xliff("<trans-unit id=\"a\"><source>A</source><target><g id=\"1\">B</g>"
+            << xliff("<trans-unit id=\"a\"><source>A</source><target><x id=\"1\"/>B"
                      "</target></trans-unit>")
-            << u"markup (<g>)"_s << 5;
+            << u"markup (<x>)"_s << 5;
         QTest::newRow("unit twice") << xliff(unit + "\n" + unit) << u"\"a\" appears twice"_s << 6;
         QTest::newRow("unit without source")
             << xliff("<trans-unit id=\"a\"><target>B</target></trans-unit>") << u"has no <source>"_s
