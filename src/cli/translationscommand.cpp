@@ -183,7 +183,12 @@ int runExport(const CommandLine &line)
         = line.format == u"csv" ? TranslationFileFormat::csv : TranslationFileFormat::xliff;
     const QList<TranslationUnit> units
         = TranslationInventory::fromDocuments(*documents).units(line.to);
-    const QByteArray bytes = writeTranslationFile(units, line.to, format);
+    QString writeError;
+    const QByteArray bytes = writeTranslationFile(units, line.to, format, &writeError);
+    if (!writeError.isEmpty()) {
+        complain(writeError);
+        return kUsageOrFileError;
+    }
     if (line.output.isEmpty()) {
         writeOut(bytes);
     } else {

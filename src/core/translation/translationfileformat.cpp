@@ -19,11 +19,11 @@ QString translationFileSuffix(TranslationFileFormat format)
     return format == TranslationFileFormat::csv ? QStringLiteral(".csv") : QStringLiteral(".xlf");
 }
 
-QByteArray writeTranslationFile(
-    const QList<TranslationUnit> &units, const QString &language, TranslationFileFormat format)
+QByteArray writeTranslationFile(const QList<TranslationUnit> &units, const QString &language,
+    TranslationFileFormat format, QString *error)
 {
     return format == TranslationFileFormat::csv ? CsvTranslationWriter::write(units, language)
-                                                : XliffWriter::write(units, language);
+                                                : XliffWriter::write(units, language, error);
 }
 
 std::variant<TranslationFile, TranslationFileError> readTranslationFile(const QString &path)

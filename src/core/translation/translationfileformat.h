@@ -18,8 +18,9 @@ QString translationFileFormatName(TranslationFileFormat format);
 // The file name ending: ".xlf" or ".csv".
 QString translationFileSuffix(TranslationFileFormat format);
 
-QByteArray writeTranslationFile(
-    const QList<TranslationUnit> &units, const QString &language, TranslationFileFormat format);
+// The file's bytes; an empty array with the reason in error when the file could not be made.
+QByteArray writeTranslationFile(const QList<TranslationUnit> &units, const QString &language,
+    TranslationFileFormat format, QString *error = nullptr);
 
 // Reads a translation file from disk, XLIFF or CSV by its content (XLIFF starts with "<"),
 // refusing files over the size bound before reading them.
