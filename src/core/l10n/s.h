@@ -239,6 +239,7 @@ public:
     QString uploadProgress(const QString &filesSent, const QString &filesTotal, const QString &bytesSent, const QString &bytesTotal) const;
     QString translationExported(int count, const QString &path) const;
     QString translationFileRefused(const QString &reason) const;
+    QString translationReadingFile(const QString &fileName) const;
     QString translationImported(int count, const QString &language) const;
     QString translationPreviewTitle(const QString &fileName) const;
     QString translationSummary(int added, int changed, int sourceChanged) const;
