@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET=${1:-300}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${FUZZ_JOBS:-1}
-read -r -a TARGETS <<<"${FUZZ_TARGETS:-museum routes exhibits excursions assetlist}"
+read -r -a TARGETS <<<"${FUZZ_TARGETS:-museum routes exhibits excursions assetlist xliff}"
 
 # The ordinary packages, then clang and its sanitizer runtimes (libFuzzer among them).
 bash scripts/setup.sh
@@ -29,7 +29,8 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD_DIR" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKO_FUZZ=ON -DVELKO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$BUILD_DIR" --target "${TARGETS[@]/#/fuzz_}" -j2
 
-# Seeds: the documents of the test project, and sample answers of the service.
+# Seeds: the documents of the test project, sample answers of the service, and translation
+# files as exported and as translation tools gave them back.
 seeds_of() {
     local fixtures=tests/data/goldenproject/texts
     case "$1" in
@@ -38,6 +39,14 @@ seeds_of() {
     exhibits) echo "$fixtures/exhibits.json" ;;
     excursions) echo "$fixtures/excursion.json" ;;
     assetlist) echo fuzz/seeds/assetlist/* ;;
+    xliff) echo fuzz/seeds/xliff/* ;;
+    esac
+}
+
+dict_of() {
+    case "$1" in
+    xliff) echo fuzz/xliff.dict ;;
+    *) echo fuzz/json.dict ;;
     esac
 }
 
@@ -54,7 +63,7 @@ run_target() {
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         "$BUILD_DIR/bin/fuzz_$name" "$corpus" -max_total_time="$SECONDS_PER_TARGET" \
         -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
-        -dict=fuzz/json.dict -artifact_prefix="$findings/" -print_final_stats=1 \
+        -dict="$(dict_of "$name")" -artifact_prefix="$findings/" -print_final_stats=1 \
         >"$BUILD_DIR/fuzz_$name.log" 2>&1 || true
 }
 

@@ -183,7 +183,13 @@ int runExport(const CommandLine &line)
         = line.format == u"csv" ? TranslationFileFormat::csv : TranslationFileFormat::xliff;
     const QList<TranslationUnit> units
         = TranslationInventory::fromDocuments(*documents).units(line.to);
-    const QByteArray bytes = writeTranslationFile(units, line.to, format, line.fillWithSource);
+    QString writeError;
+    const QByteArray bytes
+        = writeTranslationFile(units, line.to, format, &writeError, line.fillWithSource);
+    if (!writeError.isEmpty()) {
+        complain(writeError);
+        return kUsageOrFileError;
+    }
     if (line.output.isEmpty()) {
         writeOut(bytes);
     } else {

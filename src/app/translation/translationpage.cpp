@@ -94,6 +94,11 @@ void TranslationPage::showEvent(QShowEvent *event)
 void TranslationPage::render(const TranslationState &state)
 {
     m_state = state;
+    // The file is read off the window's thread; one import at a time.
+    m_import->setEnabled(state.importReading.isEmpty());
+    m_import->setText(state.importReading.isEmpty()
+            ? S().translationImport()
+            : S().translationReadingFile(state.importReading));
     m_loadError->setVisible(state.loadError.has_value());
     if (state.loadError)
         m_loadError->setText(S().documentNotRead(*state.loadError));
@@ -315,7 +320,6 @@ void TranslationPage::retranslate()
     const S s;
     m_title->setText(s.translations());
     m_export->setText(s.translationExport());
-    m_import->setText(s.translationImport());
     m_legend->setText(
         QStringLiteral("%1 %2     %3 %4     %5 %6")
             .arg(translationStatusMark(TranslationStatus::complete), s.translationComplete(),

@@ -251,6 +251,7 @@ public:
     QString translationExported(int count, const QString &path) const;
     QString translationExportedText(const QString &text) const;
     QString translationFileRefused(const QString &reason) const;
+    QString translationReadingFile(const QString &fileName) const;
     QString translationImported(int count, const QString &language) const;
     QString translationPreviewTitle(const QString &fileName) const;
     QString translationSummary(int added, int changed, int sourceChanged) const;

@@ -1117,6 +1117,11 @@ QString S::translationFileRefused(const QString &reason) const
     return format(lookup(u"translationFileRefused", QStringLiteral("The file was not used: {0}")), {reason});
 }
 
+QString S::translationReadingFile(const QString &fileName) const
+{
+    return format(lookup(u"translationReadingFile", QStringLiteral("Reading {0}\u2026")), {fileName});
+}
+
 QString S::translationImported(int count, const QString &language) const
 {
     return format(lookup(u"translationImported", QStringLiteral("Texts taken into {1}: {0}")), {QString::number(count), language});

@@ -33,7 +33,8 @@ struct TranslatableItem
 {
     TranslatableItemKind kind = TranslatableItemKind::museum;
     // Stable across reordering: "museum", "excursion/ID", "exhibit/P", "exhibit/P/module/M"
-    // (M the module's place among every module ever added), "route/P".
+    // (M the module's place among every module ever added), "route/P"; an excursion whose ID an
+    // earlier one already has is "excursion/ID@L", L its place in the list.
     QString id;
     // Position in its document (exhibit's for a module); the excursion's ID for an excursion.
     int position = 0;

@@ -4,8 +4,12 @@
 #include "settings/constructorsettingsrepository.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
 
 #include <memory>
 
@@ -54,9 +58,14 @@ void TranslationBloc::handle(const TranslationEvent &event)
 
     if (std::holds_alternative<TranslationOverviewRequested>(event)
         || std::holds_alternative<ProjectFolderChanged>(event)) {
-        // A file's plan was made against the documents as they were; it goes with them.
+        // A file's plan was made against the documents as they were; it goes with them. A file
+        // still being read is planned against the documents read now.
         next.importPlan.reset();
         load(next);
+        if (std::holds_alternative<ProjectFolderChanged>(event)) {
+            ++m_reading;
+            next.importReading.clear();
+        }
     } else if (const auto *exporting = std::get_if<TranslationExportRequested>(&event)) {
         load(next);
         if (next.loadError) {
@@ -64,29 +73,29 @@ void TranslationBloc::handle(const TranslationEvent &event)
         } else {
             const QList<TranslationUnit> units
                 = next.inventory.units(exporting->language, exporting->itemIds);
+            QString writeError;
+            const QByteArray bytes
+                = writeTranslationFile(units, exporting->language, exporting->format,
+                &writeError, exporting->fillWithSource);
             QSaveFile file(exporting->path);
-            const bool written = file.open(QIODevice::WriteOnly)
-                && file.write(writeTranslationFile(
-                       units, exporting->language, exporting->format, exporting->fillWithSource))
-                    >= 0
-                && file.commit();
+            const bool written = writeError.isEmpty() && file.open(QIODevice::WriteOnly)
+                && file.write(bytes) >= 0 && file.commit();
             next.notice = written
                 ? notice(TranslationNotice::exported, int(units.size()), exporting->path)
                 : notice(TranslationNotice::failed, 0,
-                    exporting->path + QStringLiteral(": ") + file.errorString());
+                    exporting->path + QStringLiteral(": ")
+                        + (writeError.isEmpty() ? file.errorString() : writeError));
         }
     } else if (const auto *chosen = std::get_if<TranslationImportFileChosen>(&event)) {
         load(next);
-        const QString name = QFileInfo(chosen->path).fileName();
-        const auto read = readTranslationFile(chosen->path);
+        next.importPlan.reset();
+        ++m_reading;
+        next.importReading.clear();
         if (next.loadError) {
             next.notice = notice(TranslationNotice::failed, 0, *next.loadError);
-        } else if (const auto *error = std::get_if<TranslationFileError>(&read)) {
-            next.notice = notice(TranslationNotice::failed, 0, error->describe(name));
         } else {
-            next.importPlan
-                = TranslationImportPlan::make(next.inventory, std::get<TranslationFile>(read));
-            next.importFileName = name;
+            next.importReading = QFileInfo(chosen->path).fileName();
+            readImportFile(chosen->path, m_reading, next.inventory);
         }
     } else if (const auto *confirmed = std::get_if<TranslationImportConfirmed>(&event)) {
         const auto folder = m_settings.getAssetDirectory();
@@ -107,6 +116,46 @@ void TranslationBloc::handle(const TranslationEvent &event)
         return;
     } else if (std::holds_alternative<TranslationImportCancelled>(event)) {
         next.importPlan.reset();
+        ++m_reading;
+        next.importReading.clear();
+    }
+    emitState(next);
+}
+
+// The file as read on the worker thread, with its plan when it could be read.
+struct TranslationBloc::ImportRead
+{
+    std::variant<TranslationFile, TranslationFileError> file;
+    std::optional<TranslationImportPlan> plan;
+};
+
+QCoro::Task<> TranslationBloc::readImportFile(
+    QString path, int reading, TranslationInventory inventory)
+{
+    const QPointer<TranslationBloc> self(this);
+    const QFuture<ImportRead> future = QtConcurrent::run([path, inventory] {
+        ImportRead read{readTranslationFile(path), std::nullopt};
+        if (const auto *file = std::get_if<TranslationFile>(&read.file))
+            read.plan = TranslationImportPlan::make(inventory, *file);
+        return read;
+    });
+    const ImportRead read = co_await future;
+    if (!self || reading != m_reading)
+        co_return;
+    TranslationState next = m_state;
+    next.notice.reset();
+    next.importReading.clear();
+    const QString name = QFileInfo(path).fileName();
+    if (next.loadError) {
+        next.notice = notice(TranslationNotice::failed, 0, *next.loadError);
+    } else if (const auto *error = std::get_if<TranslationFileError>(&read.file)) {
+        next.notice = notice(TranslationNotice::failed, 0, error->describe(name));
+    } else {
+        // The documents were read again meanwhile (the tab shown anew): plan against them.
+        next.importPlan = next.inventory == inventory
+            ? *read.plan
+            : TranslationImportPlan::make(next.inventory, std::get<TranslationFile>(read.file));
+        next.importFileName = name;
     }
     emitState(next);
 }

@@ -4,6 +4,7 @@
 #include "translationevent.h"
 #include "translationstate.h"
 
+#include <QCoroTask>
 #include <QObject>
 
 namespace velko {
@@ -32,6 +33,10 @@ signals:
 private:
     void handle(const TranslationEvent &event);
     void load(TranslationState &next);
+    // Reads and plans the chosen file on a worker thread: a file of tens of megabytes takes
+    // seconds, which the window must not stand still for.
+    QCoro::Task<> readImportFile(QString path, int reading, TranslationInventory inventory);
+    struct ImportRead;
     TranslationNotice notice(TranslationNotice::Kind kind, int count, const QString &text);
     void emitState(const TranslationState &state);
 
@@ -39,6 +44,8 @@ private:
     ConstructorSettingsRepository &m_settings;
     TranslationDocuments m_documents;
     int m_serial = 0;
+    // Names the file read of the moment; a read that was cancelled or overtaken is dropped.
+    int m_reading = 0;
     TranslationState m_state;
 };
 

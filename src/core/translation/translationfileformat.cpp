@@ -20,11 +20,11 @@ QString translationFileSuffix(TranslationFileFormat format)
 }
 
 QByteArray writeTranslationFile(const QList<TranslationUnit> &units, const QString &language,
-    TranslationFileFormat format, bool fillWithSource)
+    TranslationFileFormat format, QString *error, bool fillWithSource)
 {
     return format == TranslationFileFormat::csv
         ? CsvTranslationWriter::write(units, language, fillWithSource)
-        : XliffWriter::write(units, language, fillWithSource);
+        : XliffWriter::write(units, language, error, fillWithSource);
 }
 
 std::variant<TranslationFile, TranslationFileError> readTranslationFile(const QString &path)

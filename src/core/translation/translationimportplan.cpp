@@ -151,15 +151,13 @@ TranslationDocuments TranslationImportPlan::applyTo(const TranslationDocuments &
                     withLanguage(result.museum->localizations(), language),
                     translated(result.museum->formFields(), itemChanges, language));
             break;
-        case TranslatableItemKind::excursion:
-            for (ConstructorPartialExcursionModel &excursion : result.excursions) {
-                if (excursion.excursionID() != item->position)
-                    continue;
-                excursion = excursion.copyWith(withLanguage(excursion.localizations(), language),
-                    translated(excursion.formFields(), itemChanges, language));
-                break;
-            }
+        case TranslatableItemKind::excursion: {
+            // By its place in the list: a hand-edited file may give two excursions one ID.
+            ConstructorPartialExcursionModel &excursion = result.excursions[item->listPosition];
+            excursion = excursion.copyWith(withLanguage(excursion.localizations(), language),
+                translated(excursion.formFields(), itemChanges, language));
             break;
+        }
         case TranslatableItemKind::exhibit: {
             ConstructorPartialExhibitModel &exhibit = result.exhibits[item->position];
             exhibit = exhibit.copyWith(withLanguage(exhibit.localizations(), language),

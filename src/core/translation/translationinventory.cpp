@@ -166,6 +166,7 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         museum.name = museum.fields.constFirst().text(QStringLiteral("en"));
         items.append(museum);
     }
+    QSet<int> excursionIds;
     for (qsizetype x = 0; x < documents.excursions.size(); ++x) {
         const ConstructorPartialExcursionModel &excursion = documents.excursions.at(x);
         TranslatableItem item;
@@ -173,6 +174,11 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         item.position = int(excursion.excursionID());
         item.listPosition = int(x);
         item.id = QStringLiteral("excursion/%1").arg(item.position);
+        // An ID repeated by a hand-edited file: the first excursion keeps the plain id, a later
+        // one is told apart by its place in the list, so every unit id stays unique.
+        if (excursionIds.contains(item.position))
+            item.id += QStringLiteral("@%1").arg(x);
+        excursionIds.insert(item.position);
         item.name = excursion.getName().value_or(QString());
         item.languages = excursion.localizations();
         item.fields = readFields(excursion.formFields(), item.languages, fieldKeys(item.kind, {}));

@@ -39,6 +39,8 @@ struct TranslationState
     // The plan of the chosen file while its preview is shown.
     std::optional<TranslationImportPlan> importPlan;
     QString importFileName;
+    // The name of the file being read for import, until its plan or refusal is known.
+    QString importReading;
     std::optional<TranslationNotice> notice;
     bool operator==(const TranslationState &) const = default;
 };

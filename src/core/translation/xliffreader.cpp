@@ -12,6 +12,10 @@ namespace {
 
 namespace limits = translationfilelimits;
 
+// Far deeper than any translation tool nests <group>s and inline elements; the bound keeps a
+// hostile file of nested elements from exhausting the stack.
+constexpr int kMaxNesting = 64;
+
 class Refusal
 {
 public:
@@ -78,7 +82,12 @@ private:
     {
         m_xml.readNext();
         check();
-        return m_xml.tokenType();
+        const auto token = m_xml.tokenType();
+        if (token == QXmlStreamReader::StartElement && ++m_depth > kMaxNesting)
+            fail(QStringLiteral("the elements are nested more than %1 deep").arg(kMaxNesting));
+        if (token == QXmlStreamReader::EndElement)
+            --m_depth;
+        return token;
     }
 
     bool nextElement()
@@ -169,6 +178,7 @@ private:
                 unit.source = readText(id);
                 hasSource = true;
             } else if (m_xml.name() == u"target") {
+                // Copied: a view of the attribute dies as the reader moves on into the text.
                 const QString state = m_xml.attributes().value(QStringLiteral("state")).toString();
                 unit.target = readText(id);
                 placeholder = state == u"new" || state == u"needs-translation";
@@ -189,32 +199,65 @@ private:
         m_file.units.append(unit);
     }
 
-    // The plain text of <source> or <target>.
+    // The plain text of <source> or <target>. Segment markers (<mrk>) and groupings (<g>) that
+    // translation tools put around text give their text; a character the writer carried as a
+    // <ph> comes back as itself; any other inline code stands for something that is not text.
     QString readText(const QString &id)
     {
         QString text;
+        int open = 0;
         while (!m_xml.atEnd()) {
             const auto token = next();
             if (token == QXmlStreamReader::Characters) {
                 text += m_xml.text();
-                if (text.size() > limits::kMaxTextLength)
-                    fail(QStringLiteral("a text of the unit \"%1\" is longer than %2 characters")
-                             .arg(id)
-                             .arg(limits::kMaxTextLength));
             } else if (token == QXmlStreamReader::StartElement) {
-                fail(QStringLiteral("the unit \"%1\" holds markup (<%2>) inside its text; only "
-                                    "plain text can be taken back")
-                         .arg(id, m_xml.name()));
+                const QStringView name = m_xml.name();
+                if (name == u"mrk" || name == u"g")
+                    ++open;
+                else if (name == u"ph"
+                    && m_xml.attributes().value(QStringLiteral("ctype"))
+                        == XliffWriter::kCharacterType)
+                    text += readCharacter(id);
+                else
+                    fail(QStringLiteral("the unit \"%1\" holds markup (<%2>) inside its text "
+                                        "that cannot become plain text; only text, <mrk> and "
+                                        "<g> can be taken back")
+                             .arg(id, name));
             } else if (token == QXmlStreamReader::EndElement) {
-                return text;
+                if (open == 0)
+                    return text;
+                --open;
             }
+            if (text.size() > limits::kMaxTextLength)
+                fail(QStringLiteral("a text of the unit \"%1\" is longer than %2 characters")
+                         .arg(id)
+                         .arg(limits::kMaxTextLength));
         }
         fail(QStringLiteral("the file ends inside the unit \"%1\"").arg(id));
+    }
+
+    // The character of a <ph> the writer made for it ("U+000B"), up to its end.
+    QString readCharacter(const QString &id)
+    {
+        QString code;
+        while (next() == QXmlStreamReader::Characters && code.size() <= 16)
+            code += m_xml.text();
+        bool ok = false;
+        const uint value = code.startsWith(u"U+") ? code.mid(2).toUInt(&ok, 16) : 0;
+        if (!ok || code.size() > 10 || m_xml.tokenType() != QXmlStreamReader::EndElement
+            || value > 0x10FFFF)
+            fail(QStringLiteral("the unit \"%1\" holds a character placeholder that names no "
+                                "character (\"%2\")")
+                     .arg(id, code.left(16)));
+        const char32_t character = value;
+        // A lone surrogate is carried as one UTF-16 unit, as the texts hold it.
+        return value > 0xFFFF ? QString::fromUcs4(&character, 1) : QString(QChar(char16_t(value)));
     }
 
     QXmlStreamReader m_xml;
     TranslationFile m_file;
     QSet<QString> m_ids;
+    int m_depth = 0;
 };
 
 } // namespace

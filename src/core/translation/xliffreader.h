@@ -10,8 +10,10 @@ namespace velko {
 
 // Reads an XLIFF 1.2 file back, safely: a file with a document type declaration (DTD) or an
 // entity reference is refused outright, so neither external entities nor entity expansion
-// ("billion laughs") can happen; file size, text lengths and unit count are bounded. Texts with
-// inline markup are refused rather than flattened. Every refusal names its line and column.
+// ("billion laughs") can happen; file size, nesting, text lengths and unit count are bounded.
+// Segment markers (<mrk>) and groupings (<g>) give their text; other inline codes stand for
+// something that is not text and are refused rather than dropped. Every refusal names its line
+// and column.
 class XliffReader
 {
 public:

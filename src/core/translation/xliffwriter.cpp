@@ -2,6 +2,7 @@
 
 #include "translationlanguagecodes.h"
 
+#include <QSet>
 #include <QXmlStreamWriter>
 
 using namespace Qt::StringLiterals;
@@ -10,26 +11,73 @@ namespace velko {
 
 namespace {
 
-// XML readers turn a carriage return into a line feed; as a character reference it survives.
+// Whether XML 1.0 can hold the UTF-16 unit at i of the text (a surrogate only as half of a pair).
+bool xmlCanHold(const QString &text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    if (c < 0x20)
+        return c == u'\t' || c == u'\n' || c == u'\r';
+    if (QChar::isHighSurrogate(c))
+        return i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    if (QChar::isLowSurrogate(c))
+        return i > 0 && text.at(i - 1).isHighSurrogate();
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+// A character XML cannot hold (a word processor's U+000B line break, other control
+// characters) travels as an inline placeholder, which translation tools keep and copy into the
+// target as they do any inline code; the reader turns it back into the character. A carriage
+// return, which XML readers turn into a line feed, survives as a character reference.
 void writeText(QXmlStreamWriter &xml, const QString &name, const QString &text,
     const QXmlStreamAttributes &attributes = {})
 {
     xml.writeStartElement(XliffWriter::kNamespace, name);
     xml.writeAttributes(attributes);
-    const QStringList pieces = text.split(QLatin1Char('\r'));
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
+    // Indenting around a placeholder would put blanks into the text.
+    xml.setAutoFormatting(false);
+    int placeholders = 0;
+    qsizetype runStart = 0;
+    const auto flush = [&](qsizetype end) {
+        if (end > runStart)
+            xml.writeCharacters(text.mid(runStart, end - runStart));
+        runStart = end + 1;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\r')) {
+            flush(i);
             xml.writeEntityReference(QStringLiteral("#13"));
-        if (!pieces.at(i).isEmpty())
-            xml.writeCharacters(pieces.at(i));
+        } else if (!xmlCanHold(text, i)) {
+            flush(i);
+            xml.writeStartElement(XliffWriter::kNamespace, QStringLiteral("ph"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(++placeholders));
+            xml.writeAttribute(QStringLiteral("ctype"), XliffWriter::kCharacterType);
+            xml.writeCharacters(QStringLiteral("U+%1")
+                                    .arg(uint(text.at(i).unicode()), 4, 16, QLatin1Char('0'))
+                                    .toUpper());
+            xml.writeEndElement();
+        }
     }
+    flush(text.size());
     xml.writeEndElement();
+    xml.setAutoFormatting(true);
+}
+
+// The note is for the translator only and never read back: what XML cannot hold is shown as
+// the replacement character.
+QString noteText(QString note)
+{
+    for (qsizetype i = 0; i < note.size(); ++i) {
+        if (!xmlCanHold(note, i))
+            note[i] = QChar::ReplacementCharacter;
+    }
+    return note;
 }
 
 } // namespace
 
 QByteArray XliffWriter::write(
-    const QList<TranslationUnit> &units, const QString &targetLanguage, bool fillWithSource)
+    const QList<TranslationUnit> &units, const QString &targetLanguage, QString *error,
+    bool fillWithSource)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -48,7 +96,12 @@ QByteArray XliffWriter::write(
     xml.writeStartElement(kNamespace, QStringLiteral("body"));
 
     QString openGroup;
+    QSet<QString> ids;
+    QStringList repeated;
     for (const TranslationUnit &unit : units) {
+        if (ids.contains(unit.id) && !repeated.contains(unit.id))
+            repeated.append(unit.id);
+        ids.insert(unit.id);
         if (unit.itemId != openGroup) {
             if (!openGroup.isEmpty())
                 xml.writeEndElement();
@@ -74,7 +127,7 @@ QByteArray XliffWriter::write(
             writeText(xml, QStringLiteral("target"), unit.target, state(u"translated"_s));
         else if (fillWithSource)
             writeText(xml, QStringLiteral("target"), unit.source, state(u"needs-translation"_s));
-        xml.writeTextElement(kNamespace, QStringLiteral("note"), unit.note);
+        xml.writeTextElement(kNamespace, QStringLiteral("note"), noteText(unit.note));
         if (!unit.target.isEmpty()) {
             QXmlStreamAttributes from;
             from.append(QStringLiteral("from"), kBaseNoteFrom);
@@ -90,6 +143,20 @@ QByteArray XliffWriter::write(
     xml.writeEndElement(); // file
     xml.writeEndElement(); // xliff
     xml.writeEndDocument();
+    // A repeated id makes a file that no XLIFF tool, nor the reader, accepts.
+    if (!repeated.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("two texts share the id %1; nothing was written")
+                         .arg(repeated.join(QStringLiteral(", ")));
+        return {};
+    }
+    // Every character is carried above, so this is a fault of the writer; never a file that
+    // lacks part of a text.
+    if (xml.hasError()) {
+        if (error)
+            *error = QStringLiteral("the XLIFF writer failed; nothing was written");
+        return {};
+    }
     return bytes;
 }
 

@@ -22,6 +22,9 @@ class TranslationInventory;
 // any text with its line breaks, where an attribute's line breaks are at the mercy of each
 // tool's writer, and <alt-trans> is offered by some tools as a match to insert or is dropped
 // once a suggestion is taken.
+//
+// A character XML cannot hold travels as <ph ctype="x-velko-char">U+000B</ph>, which the reader
+// turns back.
 class XliffWriter
 {
 public:
@@ -29,10 +32,13 @@ public:
         = QStringLiteral("urn:oasis:names:tc:xliff:document:1.2");
     static inline const QString kBaseNoteFrom = QStringLiteral("velko-base");
 
-    // With fillWithSource, an untranslated unit gets its English text as a target in the state
+    static inline const QString kCharacterType = QStringLiteral("x-velko-char");
+
+    // The file, or an empty array with the reason in error when the XML writer failed. With
+    // fillWithSource, an untranslated unit gets its English text as a target in the state
     // "needs-translation", for tools that translate only what stands in a target.
     static QByteArray write(const QList<TranslationUnit> &units, const QString &targetLanguage,
-        bool fillWithSource = false);
+        QString *error = nullptr, bool fillWithSource = false);
 };
 
 } // namespace velko

@@ -168,9 +168,9 @@ private slots:
         QTest::newRow("undeclared entity")
             << xliff("<trans-unit id=\"a\"><source>&nbsp;</source></trans-unit>") << u"nbsp"_s << 5;
         QTest::newRow("markup inside a target")
-            << xliff("<trans-unit id=\"a\"><source>A</source><target><g id=\"1\">B</g>"
+            << xliff("<trans-unit id=\"a\"><source>A</source><target><x id=\"1\"/>B"
                      "</target></trans-unit>")
-            << u"markup (<g>)"_s << 5;
+            << u"markup (<x>)"_s << 5;
         QTest::newRow("unit twice") << xliff(unit + "\n" + unit) << u"\"a\" appears twice"_s << 6;
         QTest::newRow("unit without source")
             << xliff("<trans-unit id=\"a\"><target>B</target></trans-unit>") << u"has no <source>"_s
@@ -224,7 +224,7 @@ private slots:
     // state "needs-translation", in CSV with nothing exported; the translations stay as they are.
     void placeholdersWritten()
     {
-        const QByteArray xliffBytes = XliffWriter::write(trickyUnits(), u"lv"_s, true);
+        const QByteArray xliffBytes = XliffWriter::write(trickyUnits(), u"lv"_s, nullptr, true);
         QVERIFY(xliffBytes.contains("<target state=\"needs-translation\">1000</target>"));
         QCOMPARE(xliffBytes.count("<target"), 3);
         const auto xliffRead = XliffReader::read(xliffBytes);

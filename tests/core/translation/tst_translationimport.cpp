@@ -77,7 +77,8 @@ class TestTranslationImport : public QObject
     {
         const QString path = m_dir.filePath(u"export"_s + translationFileSuffix(format));
         putFile(path,
-            writeTranslationFile(inventory().units(language), language, format, fillWithSource));
+            writeTranslationFile(
+                inventory().units(language), language, format, nullptr, fillWithSource));
         return path;
     }
 
