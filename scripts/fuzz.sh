@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET=${1:-300}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${FUZZ_JOBS:-1}
-read -r -a TARGETS <<<"${FUZZ_TARGETS:-museum routes exhibits excursions assetlist}"
+read -r -a TARGETS <<<"${FUZZ_TARGETS:-museum routes exhibits excursions assetlist csv}"
 
 # The ordinary packages, then clang and its sanitizer runtimes (libFuzzer among them).
 bash scripts/setup.sh
@@ -38,6 +38,8 @@ seeds_of() {
     exhibits) echo "$fixtures/exhibits.json" ;;
     excursions) echo "$fixtures/excursion.json" ;;
     assetlist) echo fuzz/seeds/assetlist/* ;;
+    # The test project's exports as velko-cli writes them and as spreadsheets save them.
+    csv) echo fuzz/seeds/csv/* ;;
     esac
 }
 
