@@ -226,8 +226,8 @@ private slots:
         QFETCH(QString, message);
         const Measured measured = readInChild(Hostile(shape));
         QVERIFY2(measured.growth >= 0, "the reading process ended without an answer");
-        qInfo("peak resident size grew by %lld MB reading %lld MB",
-            measured.growth / (1024 * 1024), qint64(kHostileSize / (1024 * 1024)));
+        qInfo("peak resident size grew by %lld MB reading %lld MB", measured.growth / (1024 * 1024),
+            qint64(kHostileSize / (1024 * 1024)));
         QVERIFY2(measured.growth <= 2 * kHostileSize,
             qPrintable(u"peak grew by %1 MB"_s.arg(measured.growth / (1024 * 1024))));
         QVERIFY2(QString::fromUtf8(measured.message).contains(message), measured.message);
