@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET=${1:-300}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${FUZZ_JOBS:-1}
-read -r -a TARGETS <<<"${FUZZ_TARGETS:-museum routes exhibits excursions assetlist xliff}"
+read -r -a TARGETS <<<"${FUZZ_TARGETS:-museum routes exhibits excursions assetlist xliff csv}"
 
 # The ordinary packages, then clang and its sanitizer runtimes (libFuzzer among them).
 bash scripts/setup.sh
@@ -40,6 +40,8 @@ seeds_of() {
     excursions) echo "$fixtures/excursion.json" ;;
     assetlist) echo fuzz/seeds/assetlist/* ;;
     xliff) echo fuzz/seeds/xliff/* ;;
+    # The test project's exports as velko-cli writes them and as spreadsheets save them.
+    csv) echo fuzz/seeds/csv/* ;;
     esac
 }
 

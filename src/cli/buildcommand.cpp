@@ -5,10 +5,6 @@
 #include "exporter/fullmuseumassembly.h"
 #include "l10n/s.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 namespace velko::cli {
 
 // The publication document, byte for byte as the service would receive it.
@@ -35,22 +31,7 @@ int runBuild(const CommandLine &line)
         return kSuccess;
     }
 
-    const QString target = QDir::cleanPath(QFileInfo(line.output).absoluteFilePath());
-    for (const QString &document : project.documentPaths()) {
-        if (QFileInfo(document).absoluteFilePath() == target) {
-            complain(QStringLiteral("%1 is a document of the project; velko-cli never writes "
-                                    "one")
-                         .arg(line.output));
-            return kUsageOrFileError;
-        }
-    }
-    // Written beside the target and renamed over it only when complete.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        complain(QStringLiteral("cannot write %1: %2").arg(line.output, file.errorString()));
-        return kUsageOrFileError;
-    }
-    return kSuccess;
+    return project.writeOutputFile(line.output, bytes) ? kSuccess : kUsageOrFileError;
 }
 
 } // namespace velko::cli

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QMutex>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
 
 namespace velko::cli {
 
@@ -16,6 +19,26 @@ namespace {
 
 // Passes the length check; stands for a key that the keyring could not give.
 const QString kUncheckedKey(30, QLatin1Char('-'));
+
+// True when writing PATH would write the file DOCUMENT: the same path once links and ".." are
+// resolved (whether or not the document exists yet), or the same file under another name.
+bool sameFile(const QString &path, const QString &document)
+{
+    namespace fs = std::filesystem;
+    if (QDir::cleanPath(QFileInfo(path).absoluteFilePath())
+        == QDir::cleanPath(QFileInfo(document).absoluteFilePath()))
+        return true;
+    const fs::path target(QFile::encodeName(path).toStdString());
+    const fs::path other(QFile::encodeName(document).toStdString());
+    std::error_code targetError;
+    std::error_code otherError;
+    const fs::path resolvedTarget = fs::weakly_canonical(target, targetError);
+    const fs::path resolvedOther = fs::weakly_canonical(other, otherError);
+    if (!targetError && !otherError && resolvedTarget == resolvedOther)
+        return true;
+    std::error_code error;
+    return fs::equivalent(target, other, error) && !error;
+}
 
 } // namespace
 
@@ -141,6 +164,24 @@ QStringList CliProject::documentPaths() const
 {
     return {m_museum.filePath(m_folder), m_exhibits.filePath(m_folder), m_routes.filePath(m_folder),
         m_excursions.filePath(m_folder)};
+}
+
+bool CliProject::writeOutputFile(const QString &path, const QByteArray &bytes) const
+{
+    for (const QString &document : documentPaths()) {
+        if (sameFile(path, document)) {
+            complain(QStringLiteral("%1 is the project's document %2; an output file never "
+                                    "replaces a document of the project, choose another file")
+                         .arg(path, QDir(m_folder).relativeFilePath(document)));
+            return false;
+        }
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        complain(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 TranslationStores CliProject::translationStores()

@@ -50,6 +50,10 @@ public:
 
     // The paths of the project's documents, which no command but the translation import writes.
     QStringList documentPaths() const;
+    // Writes a command's output file whole (beside it, then renamed over it). A path that names
+    // one of the project's documents, however spelt or linked, is refused: an output never
+    // replaces an author's document. False once the reason was printed.
+    bool writeOutputFile(const QString &path, const QByteArray &bytes) const;
 
     TranslationStores translationStores();
     // The keyring's message of its latest failure, or the empty text.

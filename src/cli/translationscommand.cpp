@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -193,12 +192,8 @@ int runExport(const CommandLine &line)
     if (line.output.isEmpty()) {
         writeOut(bytes);
     } else {
-        QSaveFile file(line.output);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
-            complain(
-                QStringLiteral("%1 cannot be written: %2").arg(line.output, file.errorString()));
+        if (!project.writeOutputFile(line.output, bytes))
             return kUsageOrFileError;
-        }
         printError(QStringLiteral("%1 texts written to %2").arg(units.size()).arg(line.output));
     }
     return kSuccess;
@@ -227,6 +222,17 @@ bool museumKeyAtRisk(const CliProject &project, const QString &keyringError)
     } catch (const DocumentReadError &) {
         return false;
     }
+}
+
+// Why saving these changes must not start, checked alike by the import and its dry run.
+std::optional<QString> refusalBeforeSaving(
+    const CliProject &project, TranslationDocuments::Changed changed)
+{
+    if (changed.museum && museumKeyAtRisk(project, project.keyringError()))
+        return QStringLiteral("saving the museum would move its key from museum.json into the "
+                              "system keyring, which cannot be reached (%1); nothing was changed")
+            .arg(project.keyringError());
+    return std::nullopt;
 }
 
 int runImport(const CommandLine &line)
@@ -309,16 +315,16 @@ int runImport(const CommandLine &line)
 
     const TranslationDocuments applied = plan.applyTo(*documents, inventory, accepted);
     const TranslationDocuments::Changed changed = applied.changedFrom(*documents);
+    // A dry run checks as the real one does, so that it foretells a refusal.
+    if (const std::optional<QString> refusal = refusalBeforeSaving(project, changed)) {
+        complain(*refusal);
+        if (line.dryRun)
+            printOut(QStringLiteral("Dry run: the import would be refused; nothing was written."));
+        return kUsageOrFileError;
+    }
     if (line.dryRun) {
         printOut(QStringLiteral("Dry run: nothing was written."));
     } else if (changed.any()) {
-        if (changed.museum && museumKeyAtRisk(project, project.keyringError())) {
-            complain(QStringLiteral("saving the museum would move its key from museum.json into "
-                                    "the system keyring, which cannot be reached (%1); nothing "
-                                    "was changed")
-                         .arg(project.keyringError()));
-            return kUsageOrFileError;
-        }
         const QStringList failures = project.saveTranslated(applied, changed);
         if (!failures.isEmpty()) {
             for (const QString &failure : failures)

@@ -6,6 +6,8 @@
 #include "suiteregistry.h"
 #include "testsupport.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,9 +21,23 @@ namespace {
 namespace tst_translationscli {
 using Json = nlohmann::ordered_json;
 
-CliRun cli(const QStringList &arguments)
+CliRun cli(const QStringList &arguments, const QStringList &environment = {})
 {
-    return runCli(arguments, {}, {}, 60000);
+    return runCli(arguments, {}, environment, 60000);
+}
+
+// Every file of the project's texts folder with its content, "(none)" for a missing document.
+QByteArray textsFolder(const QString &project)
+{
+    QByteArray all;
+    QDirIterator files(project + u"/texts"_s, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList names;
+    while (files.hasNext())
+        names.append(files.next());
+    names.sort();
+    for (const QString &name : names)
+        all += name.toUtf8() + '\n' + fileContent(name) + '\n';
+    return all;
 }
 
 class TestTranslationsCli : public QObject
@@ -30,6 +46,7 @@ class TestTranslationsCli : public QObject
 
     QTemporaryDir m_dir;
     QString m_project;
+    QString m_startFolder = QDir::currentPath();
 
     QByteArray routes() const { return fileContent(m_project + u"/texts/routes.json"_s); }
 
@@ -50,6 +67,8 @@ private slots:
             = m_dir.filePath(u"p"_s + QString::number(QRandomGenerator::global()->generate()));
         QVERIFY(goldenproject::create(m_project));
     }
+
+    void cleanup() { QDir::setCurrent(m_startFolder); }
 
     void matrix()
     {
@@ -175,6 +194,107 @@ private slots:
         QVERIFY2(run.out.contains("stored, will appear        exhibit/0/ExhibitTitle\n"
                                   "    ru: Серебряная монета\n"),
             run.out.constData());
+    }
+
+    // Without a keyring, saving the museum would lose the key that museum.json holds: the
+    // import refuses the whole file, and its dry run says so in the same words.
+    void dryRunForetellsRefusal()
+    {
+        const QStringList noBus{u"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus"_s};
+        const QString file = m_dir.filePath(u"museum-lv.csv"_s);
+        putFile(file,
+            "id,en,lv\r\nmuseum/MuseumName,Amber Museum,Dzintara muzejs\r\n"
+            "route/0/RouteText,Left.,Pa kreisi un tad taisni.\r\n");
+        const QByteArray before = textsFolder(m_project);
+        const CliRun dry
+            = cli({u"translations"_s, u"import"_s, m_project, file, u"--dry-run"_s}, noBus);
+        const CliRun real = cli({u"translations"_s, u"import"_s, m_project, file}, noBus);
+        QCOMPARE(real.code, 2);
+        QVERIFY2(
+            real.err.contains("system keyring, which cannot be reached"), real.err.constData());
+        QCOMPARE(dry.code, real.code);
+        QCOMPARE(dry.err, real.err);
+        QVERIFY2(dry.out.contains("Dry run: the import would be refused; nothing was written.\n"),
+            dry.out.constData());
+        QCOMPARE(textsFolder(m_project), before);
+    }
+
+    // No command writes its output over a document of the project, however the path is spelt;
+    // the table holds every command that offers --output.
+    void outputNeverReplacesADocument_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("document");
+        const QStringList build{u"build"_s};
+        const QStringList xliff{u"translations"_s, u"export"_s, u"--to"_s, u"lv"_s};
+        const QStringList csv = xliff + QStringList{u"--format"_s, u"csv"_s};
+        QTest::newRow("build: museum") << build << u"texts/museum.json"_s << u"texts/museum.json"_s;
+        QTest::newRow("build: through .. and a link to the folder")
+            << build << u"@link/images/../texts/exhibits.json"_s << u"texts/exhibits.json"_s;
+        QTest::newRow("export: museum")
+            << xliff << u"texts/museum.json"_s << u"texts/museum.json"_s;
+        QTest::newRow("export: a link to the routes")
+            << xliff << u"@file/routes-link.json"_s << u"texts/routes.json"_s;
+        QTest::newRow("export csv: excursions, relative")
+            << csv << u"./texts//excursion.json"_s << u"texts/excursion.json"_s;
+        QTest::newRow("export csv: exhibits through a link to the folder")
+            << csv << u"@link/texts/exhibits.json"_s << u"texts/exhibits.json"_s;
+    }
+
+    void outputNeverReplacesADocument()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, output);
+        QFETCH(QString, document);
+        // "@link/" is a link to the project folder, "@file/" a folder outside it holding a link
+        // to the document.
+        const QString link = m_dir.filePath(u"link-"_s + QFileInfo(m_project).fileName());
+        QVERIFY(QFile::exists(link) || QFile::link(m_project, link));
+        const QString outside = m_dir.filePath(u"outside"_s);
+        QVERIFY(QDir().mkpath(outside));
+        QFile::remove(outside + u"/routes-link.json"_s);
+        QVERIFY(QFile::link(m_project + u"/texts/routes.json"_s, outside + u"/routes-link.json"_s));
+        if (output.startsWith(u"@link/"_s))
+            output.replace(0, 5, link);
+        else if (output.startsWith(u"@file/"_s))
+            output.replace(0, 5, outside);
+
+        const QByteArray before = textsFolder(m_project);
+        QStringList arguments = command;
+        arguments.insert(command.first() == u"build"_s ? 1 : 2, m_project);
+        // Relative paths are taken from the project folder, as a user standing in it types them.
+        QVERIFY(QDir::setCurrent(m_project));
+        const CliRun run = cli(arguments + QStringList{u"-o"_s, output});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains((u"is the project's document "_s + document).toUtf8()),
+            run.err.constData());
+        QCOMPARE(textsFolder(m_project), before);
+
+        // The same command writes an ordinary file.
+        const QString ordinary = m_dir.filePath(u"ordinary.out"_s);
+        QCOMPARE(cli(arguments + QStringList{u"-o"_s, ordinary}).code, 0);
+        QVERIFY(QFileInfo(ordinary).size() > 0);
+    }
+
+    // Any command that gains an output file must join the table above.
+    void outputCommandsAreAllInTheTable()
+    {
+        const CliRun general = cli({u"--help"_s});
+        QCOMPARE(general.code, 0);
+        QStringList withOutput;
+        for (const QByteArray &helpLine : general.out.split('\n')) {
+            static const QRegularExpression commandLine(u"^  ([a-z]+(?: [a-z]+)?)  "_s);
+            const auto match = commandLine.match(QString::fromUtf8(helpLine));
+            if (!match.hasMatch())
+                continue;
+            const QString name = match.captured(1);
+            const CliRun help = cli(name.split(u' ') + QStringList{u"--help"_s});
+            QCOMPARE(help.code, 0);
+            if (help.out.contains("--output"))
+                withOutput.append(name);
+        }
+        QCOMPARE(withOutput, (QStringList{u"build"_s, u"translations export"_s}));
     }
 
     void refused_data()

@@ -314,7 +314,7 @@ private slots:
             << QByteArray("id,en,lv\na,b\"c,d\n") << u"quote inside a field"_s << 2;
         QTest::newRow("unterminated quote")
             << QByteArray("id,en,lv\na,\"b,c\n") << u"ends inside a quoted field"_s << 2;
-        QTest::newRow("not UTF-8") << QByteArray("id,en,lv\na,b,\xFF\n") << u"not UTF-8"_s << 0;
+        QTest::newRow("not UTF-8") << QByteArray("id,en,lv\na,b,\xFF\n") << u"not UTF-8"_s << 2;
         QTest::newRow("unit twice")
             << QByteArray("id,en,lv\na,b,c\na,b,d\n") << u"\"a\" appears twice"_s << 3;
     }
