@@ -95,7 +95,11 @@ void TranslationBloc::handle(const TranslationEvent &event)
             next.notice = notice(TranslationNotice::failed, 0, *next.loadError);
         } else {
             next.importReading = QFileInfo(chosen->path).fileName();
+            // The reading state goes out first: a small file may be read before the worker's
+            // result is awaited, and its plan must not be overwritten by this older state.
+            emitState(next);
             readImportFile(chosen->path, m_reading, next.inventory);
+            return;
         }
     } else if (const auto *confirmed = std::get_if<TranslationImportConfirmed>(&event)) {
         const auto folder = m_settings.getAssetDirectory();
