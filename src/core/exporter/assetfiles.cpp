@@ -7,7 +7,16 @@ namespace velko::assetfiles {
 
 QString localPath(const QString &folder, const QString &name)
 {
-    return folder + QLatin1Char('/') + name;
+    // The folder may end in "/" and the name starts with one: the path shown in messages has one.
+    QStringView base(folder);
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    QStringView rest(name);
+    while (rest.startsWith(QLatin1Char('/')))
+        rest = rest.mid(1);
+    QString path;
+    path.reserve(base.size() + 1 + rest.size());
+    return path.append(base).append(QLatin1Char('/')).append(rest);
 }
 
 bool leadsOutside(const QString &folder, const QString &name)

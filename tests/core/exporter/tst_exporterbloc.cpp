@@ -505,10 +505,8 @@ private slots:
         QVERIFY(error);
         QCOMPARE(error->errors.size(), 1);
         QCOMPARE(error->errors.at(0).title, u"The file could not be read"_s);
-        // The file's own path, as the run reads it from the project folder of the settings.
-        const QString path
-            = assetfiles::localPath(*m_settings->getAssetDirectory(), u"/audio/room-lv.mp3"_s);
-        QVERIFY2(error->errors.at(0).text.startsWith(path + u" "_s),
+        // The file's own path, whatever the settings' folder ends with.
+        QVERIFY2(error->errors.at(0).text.startsWith(gone + u" "_s),
             qPrintable(error->errors.at(0).text));
         QVERIFY(!m_bloc->isPublishing());
     }
