@@ -159,7 +159,8 @@ private slots:
         QVERIFY(progress);
         QTRY_VERIFY(progress->detailText().startsWith(u"Downloading: "_s));
         QVERIFY(progress->progressBar()->isVisibleTo(progress));
-        QVERIFY2(progress->transferText().startsWith(u"Sent 0 of 7 files ("_s),
+        // The first file has gone out whole while the service holds its answer.
+        QTRY_VERIFY2(progress->transferText().startsWith(u"Sent 1 of 7 files ("_s),
             qPrintable(progress->transferText()));
         screenshot(dialog, u"export-progress"_s);
 

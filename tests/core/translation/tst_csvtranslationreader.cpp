@@ -117,9 +117,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<TranslationFile>("expected");
         const TranslationFile lv{u"lv"_s,
-            {{u"museum/MuseumName"_s, u"Amber Museum"_s, u"Dzintara muzejs"_s},
+            {{u"museum/MuseumName"_s, u"Amber Museum"_s, u"Dzintara muzejs"_s, {}},
                 {u"route/0/RouteText"_s, u"Left, then up; \"slowly\"."_s,
-                    u"Pa kreisi, tad augšup; \"lēni\"."_s}}};
+                    u"Pa kreisi, tad augšup; \"lēni\"."_s, {}}}};
         QTest::newRow("comma, every field quoted")
             << QByteArray("\xEF\xBB\xBF\"id\",\"field\",\"en\",\"lv\",\"note\"\r\n"
                           "\"museum/MuseumName\",\"MuseumName\",\"Amber Museum\",\"Dzintara "
@@ -148,7 +148,7 @@ private slots:
             << QByteArray("\"note; for; the; translator\",id,en,ru\r\n"
                           "x;y,museum/MuseumName,Amber Museum,Музей янтаря\r\n")
             << TranslationFile{
-                   u"ru"_s, {{u"museum/MuseumName"_s, u"Amber Museum"_s, u"Музей янтаря"_s}}};
+                   u"ru"_s, {{u"museum/MuseumName"_s, u"Amber Museum"_s, u"Музей янтаря"_s, {}}}};
     }
 
     void separators()

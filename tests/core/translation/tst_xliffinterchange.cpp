@@ -143,21 +143,28 @@ private slots:
         QVERIFY(error.column > 0);
     }
 
-    // A tool's placeholder state is seen whatever the length of the text that follows it.
+    // A tool's placeholder state is seen whatever the length of the text that follows it: a
+    // target still the source under such a state is no translation, one the translator changed
+    // is (tools replace the text and leave the state).
     void targetStateAtAnyLength_data()
     {
         QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("copyOfSource");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("needs-translation") << u"needs-translation"_s << false;
-        QTest::newRow("new") << u"new"_s << false;
-        QTest::newRow("translated") << u"translated"_s << true;
-        QTest::newRow("final") << u"final"_s << true;
-        QTest::newRow("no state") << QString() << true;
+        for (const bool copy : {true, false}) {
+            const char *const what = copy ? "copy of the source" : "translated";
+            QTest::addRow("needs-translation, %s", what) << u"needs-translation"_s << copy << !copy;
+            QTest::addRow("new, %s", what) << u"new"_s << copy << !copy;
+            QTest::addRow("translated, %s", what) << u"translated"_s << copy << true;
+            QTest::addRow("final, %s", what) << u"final"_s << copy << true;
+            QTest::addRow("no state, %s", what) << QString() << copy << true;
+        }
     }
 
     void targetStateAtAnyLength()
     {
         QFETCH(QString, state);
+        QFETCH(bool, copyOfSource);
         QFETCH(bool, taken);
         const QByteArray attribute
             = state.isEmpty() ? QByteArray() : " state=\"" + state.toUtf8() + "\"";
@@ -166,8 +173,9 @@ private slots:
         for (int length = 1; length <= 40; ++length) {
             const QString target = QString(length, u'x');
             targets.append(target);
-            units += "<trans-unit id=\"u" + QByteArray::number(length)
-                + "\"><source>Hall</source><target" + attribute + ">" + target.toUtf8()
+            const QByteArray source = copyOfSource ? target.toUtf8() : QByteArray("Hall");
+            units += "<trans-unit id=\"u" + QByteArray::number(length) + "\"><source>" + source
+                + "</source><target" + attribute + ">" + target.toUtf8()
                 + "</target></trans-unit>\n";
         }
         const auto read = XliffReader::read(xliff(units));
@@ -281,7 +289,7 @@ private slots:
         }
         QVERIFY2(std::holds_alternative<TranslationFile>(read), qPrintable(refusal(read)));
         QCOMPARE(std::get<TranslationFile>(read).units,
-            (QList<TranslationFileUnit>{{u"a"_s, u"Hall"_s, expected}}));
+            (QList<TranslationFileUnit>{{u"a"_s, u"Hall"_s, expected, {}}}));
     }
 
     // Two excursions of one ID in a hand-edited file: the export names them apart, reads back,
