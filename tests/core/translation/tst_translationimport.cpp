@@ -5,13 +5,8 @@
 #include "goldenproject.h"
 #include "suiteregistry.h"
 #include "testsupport.h"
+#include "translationstoreset.h"
 
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
 #include "settings/constructorsettingsrepository.h"
 #include "settings/settingsbox.h"
 #include "translation/translationbloc.h"
@@ -43,14 +38,9 @@ class TestTranslationImport : public QObject
 
     QTemporaryDir m_dir;
     QString m_project;
-    DocumentWriter m_writer;
-    MuseumKeyStore m_keys{u"VelkoConstructorTest"_s, nullptr};
-    ConstructorMuseumRepository m_museum{m_writer, m_keys};
-    ConstructorExcursionRepository m_excursions{m_writer};
-    ConstructorExhibitRepository m_exhibits{m_writer};
-    ConstructorRouteRepository m_routes{m_writer};
+    TranslationStoreSet m_stores;
 
-    TranslationStores stores() { return {m_museum, m_excursions, m_exhibits, m_routes}; }
+    TranslationStores stores() { return m_stores.stores(); }
 
     // Every file of the texts folder with its bytes (backups included).
     QMap<QString, QByteArray> texts() const
@@ -110,8 +100,8 @@ class TestTranslationImport : public QObject
             = TranslationImportPlan::make(items, std::get<TranslationFile>(read));
         const TranslationDocuments after = plan.applyTo(before, items, accepted);
         after.save(stores(), m_project, after.changedFrom(before));
-        m_writer.waitForPendingWrites();
-        m_keys.waitForPendingWrites();
+        m_stores.writer.waitForPendingWrites();
+        m_stores.keys.waitForPendingWrites();
         return plan;
     }
 
@@ -446,7 +436,7 @@ private slots:
         QCOMPARE(bloc.state().notice->kind, TranslationNotice::imported);
         QCOMPARE(bloc.state().notice->count, 1);
         QCOMPARE(reloads.count(), 1);
-        m_writer.waitForPendingWrites();
+        m_stores.writer.waitForPendingWrites();
         QCOMPARE(document(u"exhibits.json"_s)[0]["modules"][0]["formFields"]["ImageTitle lv"]
                      .get<std::string>(),
             "Detaļa");

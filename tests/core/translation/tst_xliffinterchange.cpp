@@ -5,15 +5,10 @@
 #include "goldenproject.h"
 #include "suiteregistry.h"
 #include "testsupport.h"
+#include "translationstoreset.h"
 
 #include "settings/constructorsettingsrepository.h"
 #include "settings/settingsbox.h"
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
 #include "translation/translationbloc.h"
 #include "translation/translationfileformat.h"
 #include "translation/translationimportplan.h"
@@ -77,14 +72,9 @@ class TestXliffInterchange : public QObject
 
     QTemporaryDir m_dir;
     QString m_project;
-    DocumentWriter m_writer;
-    MuseumKeyStore m_keys{u"VelkoConstructorTest"_s, nullptr};
-    ConstructorMuseumRepository m_museum{m_writer, m_keys};
-    ConstructorExcursionRepository m_excursions{m_writer};
-    ConstructorExhibitRepository m_exhibits{m_writer};
-    ConstructorRouteRepository m_routes{m_writer};
+    TranslationStoreSet m_stores;
 
-    TranslationStores stores() { return {m_museum, m_excursions, m_exhibits, m_routes}; }
+    TranslationStores stores() { return m_stores.stores(); }
 
 private slots:
     void init()
