@@ -71,11 +71,12 @@ ConstructorCompleteExhibitModel exhibit()
             modules << std::make_shared<ConstructorParagraphModuleModel>(
                 QList<Localization<LocFieldsParagraphModuleModel>>{
                     {QStringLiteral("en"),
-                     {QStringLiteral("Paragraph %1").arg(i),
-                      QStringLiteral("Merchants met in this hall for centuries. ").repeated(12)}},
+                        {QStringLiteral("Paragraph %1").arg(i),
+                            QStringLiteral("Merchants met in this hall for centuries. ")
+                                .repeated(12)}},
                     {QStringLiteral("lv"),
-                     {QStringLiteral("Rindkopa %1").arg(i),
-                      QStringLiteral("Tirgotāji šeit pulcējās gadsimtiem. ").repeated(12)}}});
+                        {QStringLiteral("Rindkopa %1").arg(i),
+                            QStringLiteral("Tirgotāji šeit pulcējās gadsimtiem. ").repeated(12)}}});
     }
     return ConstructorCompleteExhibitModel(QStringLiteral("/images/big1.jpg"),
         {{QStringLiteral("en"), {QStringLiteral("Hall"), {}, QStringLiteral("Text"), {}, {}}},

@@ -63,9 +63,9 @@ int main(int argc, char **argv)
 
     QProcess service;
     service.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velko-guide-service"),
-                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--museum-id"),
-                   QStringLiteral("7"), QStringLiteral("--museum-key"), kKey,
-                   QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("service"))});
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--museum-id"),
+            QStringLiteral("7"), QStringLiteral("--museum-key"), kKey, QStringLiteral("--data-dir"),
+            dir.filePath(QStringLiteral("service"))});
     QString baseUrl;
     QString certificate;
     static const QRegularExpression listening(QStringLiteral("^listening on (https://\\S+)$"));
@@ -92,8 +92,8 @@ int main(int argc, char **argv)
     std::optional<Result<QString, ResponseError>> result;
     QEventLoop loop;
     auto upload = [&]() -> QCoro::Task<> {
-        result.emplace(co_await repository.addAsset(QStringLiteral("/big.bin"), baseUrl, kKey,
-                                                    local, 7));
+        result.emplace(
+            co_await repository.addAsset(QStringLiteral("/big.bin"), baseUrl, kKey, local, 7));
         loop.quit();
     };
     upload();
@@ -106,12 +106,12 @@ int main(int argc, char **argv)
     service.waitForFinished(5000);
 
     if (!result->isSuccess())
-        return fail(qPrintable(QStringLiteral("upload failed: %1")
-                                   .arg(responseErrorName(*result->error()))));
+        return fail(qPrintable(
+            QStringLiteral("upload failed: %1").arg(responseErrorName(*result->error()))));
     std::printf("uploaded 1 GiB in %.1f s (%.0f MiB/s)\n", seconds, 1024 / seconds);
     std::printf("peak RSS (VmHWM) before upload: %.1f MB\n", before / 1000.0);
     std::printf("peak RSS (VmHWM) after upload:  %.1f MB (limit %.0f MB)\n", peak / 1000.0,
-                kLimitKiB / 1000.0);
+        kLimitKiB / 1000.0);
     std::printf("velko-guide-service peak RSS:     %.1f MB\n", servicePeak / 1000.0);
     return peak < kLimitKiB ? 0 : 1;
 }

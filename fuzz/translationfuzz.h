@@ -39,8 +39,8 @@ void readAndWriteAgain(const uint8_t *data, size_t size, Read read, Write write)
     const auto again = read(write(units, file->targetLanguage, &error));
     if (!error.isEmpty() || !std::holds_alternative<TranslationFile>(again)
         || std::get<TranslationFile>(again) != expected) {
-        std::fputs("a translation file that reads changed after being written and read again\n",
-            stderr);
+        std::fputs(
+            "a translation file that reads changed after being written and read again\n", stderr);
         std::abort();
     }
 }

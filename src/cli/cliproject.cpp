@@ -189,8 +189,8 @@ TranslationStores CliProject::translationStores()
     return TranslationStores{m_museum, m_excursions, m_exhibits, m_routes};
 }
 
-QStringList CliProject::saveTranslated(const TranslationDocuments &documents,
-                                       TranslationDocuments::Changed changed)
+QStringList CliProject::saveTranslated(
+    const TranslationDocuments &documents, TranslationDocuments::Changed changed)
 {
     QMutex mutex;
     QStringList failures;

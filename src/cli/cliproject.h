@@ -60,8 +60,8 @@ public:
     QString keyringError() const { return m_keys.lastError(); }
     // Saves the changed documents through the stores and waits until they are on disk; the
     // messages of the writes that failed.
-    QStringList saveTranslated(const TranslationDocuments &documents,
-                               TranslationDocuments::Changed changed);
+    QStringList saveTranslated(
+        const TranslationDocuments &documents, TranslationDocuments::Changed changed);
 
 private:
     QString m_folder;

@@ -113,7 +113,9 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
                                "(default: the build's, 60)."),
                 QStringLiteral("SECONDS")});
         else if (name == u"to")
-            options.append({name, QStringLiteral("The language to translate into (a content-language tag such as lv)."),
+            options.append({name,
+                QStringLiteral(
+                    "The language to translate into (a content-language tag such as lv)."),
                 QStringLiteral("LANG")});
         else if (name == u"format")
             options.append({name, QStringLiteral("xliff (default, XLIFF 1.2) or csv."),
@@ -189,7 +191,8 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     if (takesFile)
         parser.addPositionalArgument(
             QStringLiteral("FILE"), QStringLiteral("The translated XLIFF or CSV file."));
-    const QString positionals = takesFile ? QStringLiteral("FOLDER FILE") : QStringLiteral("FOLDER");
+    const QString positionals
+        = takesFile ? QStringLiteral("FOLDER FILE") : QStringLiteral("FOLDER");
     const QString usage = parser.helpText().replace(QStringLiteral("[options] ") + positionals,
         QStringLiteral("%1 %2 [options]").arg(found->name, positionals));
 

@@ -17,8 +17,8 @@ AppView::AppView(velko::PluginRegistry &registry, QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_library.setFileName(QCoreApplication::applicationDirPath()
-                          + QStringLiteral("/../" VELKO_LIBDIR "/libApp.so"));
+    m_library.setFileName(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../" VELKO_LIBDIR "/libApp.so"));
     QTimer::singleShot(0, this, &AppView::start);
 }
 

@@ -33,7 +33,7 @@ private slots:
         MainWindow window(registry);
         QVERIFY(registry.registeredPlugins().contains(QStringLiteral("StandardDirectoriesPlugin")));
         QCOMPARE(velko::StandardDirectories(registry).applicationSupportDirectory(),
-                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         QVERIFY(registry.send(QStringLiteral("no/such/channel"), QByteArray("x")).isEmpty());
     }
 

@@ -12,11 +12,10 @@ namespace velko::test {
 
 AppFixture::AppFixture(const QMap<QString, QString> &storedSettings, QSize windowSize)
     : AppFixture(QString(), storedSettings, windowSize)
-{
-}
+{ }
 
-AppFixture::AppFixture(const QString &dataDirectory, const QMap<QString, QString> &storedSettings,
-                       QSize windowSize)
+AppFixture::AppFixture(
+    const QString &dataDirectory, const QMap<QString, QString> &storedSettings, QSize windowSize)
     : m_dataDirectory(dataDirectory.isEmpty() ? m_data.path() : dataDirectory)
 {
     {

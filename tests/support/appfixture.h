@@ -22,11 +22,11 @@ namespace velko::test {
 class AppFixture
 {
 public:
-    explicit AppFixture(const QMap<QString, QString> &storedSettings = {},
-                        QSize windowSize = QSize(1600, 900));
+    explicit AppFixture(
+        const QMap<QString, QString> &storedSettings = {}, QSize windowSize = QSize(1600, 900));
     // On a data folder the test keeps, so that a later fixture reopens what an earlier one left.
     AppFixture(const QString &dataDirectory, const QMap<QString, QString> &storedSettings,
-               QSize windowSize = QSize(1600, 900));
+        QSize windowSize = QSize(1600, 900));
     ~AppFixture();
 
     VelkoConstructor &root() const { return *m_root; }

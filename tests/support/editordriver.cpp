@@ -79,8 +79,7 @@ QString shownText(const QWidget *within, const QString &fieldName)
 namespace {
 
 // The shown dialog of the kind, if any.
-template<typename Dialog>
-Dialog *shownDialog()
+template <typename Dialog> Dialog *shownDialog()
 {
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
@@ -93,8 +92,7 @@ Dialog *shownDialog()
 
 // Waits for the dialog of the kind, presses the button that pick() gives of it and waits for it
 // to close.
-template<typename Dialog>
-bool pressInDialog(const std::function<QPushButton *(Dialog *)> &pick)
+template <typename Dialog> bool pressInDialog(const std::function<QPushButton *(Dialog *)> &pick)
 {
     Dialog *dialog = nullptr;
     if (!waitFor([&] { return (dialog = shownDialog<Dialog>()) != nullptr; }))
@@ -117,9 +115,9 @@ QWidget *openUnsavedChangesQuestion()
 bool answerUnsavedChanges(int choice)
 {
     return pressInDialog<UnsavedChangesDialog>([choice](UnsavedChangesDialog *dialog) {
-        return choice == UnsavedChangesDialog::Save      ? dialog->saveButton()
-               : choice == UnsavedChangesDialog::Discard ? dialog->discardButton()
-                                                         : dialog->cancelButton();
+        return choice == UnsavedChangesDialog::Save   ? dialog->saveButton()
+            : choice == UnsavedChangesDialog::Discard ? dialog->discardButton()
+                                                      : dialog->cancelButton();
     });
 }
 
@@ -137,9 +135,9 @@ bool answerDeleteQuestion(bool confirm)
 
 bool chooseLanguage(LocalizationAppBar *bar, LanguageDialogType type, const QString &tag)
 {
-    QTest::mouseClick(type == LanguageDialogType::languageAddition ? bar->plusButton()
-                                                                   : bar->minusButton(),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        type == LanguageDialogType::languageAddition ? bar->plusButton() : bar->minusButton(),
+        Qt::LeftButton);
     LanguageDialog *dialog = nullptr;
     const bool opened = waitFor([&] {
         const QWidgetList widgets = QApplication::allWidgets();
@@ -179,8 +177,8 @@ void pressSaveKeys(QWidget *focused)
     QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
 }
 
-void pickPicture(QWidget *within, const QString &projectFolder, const QString &fieldName,
-                 const QString &stored)
+void pickPicture(
+    QWidget *within, const QString &projectFolder, const QString &fieldName, const QString &stored)
 {
     const QString answer = projectFolder + stored;
     NativeDialogs::setOverride([answer](const NativeDialogs::Request &) { return answer; });

@@ -45,8 +45,8 @@ bool chooseLanguage(LocalizationAppBar *bar, LanguageDialogType type, const QStr
 
 // Presses the picture picker's button below the widget, the chooser answering with the file at
 // the stored path inside the project folder; waits until the form holds that path.
-void pickPicture(QWidget *within, const QString &projectFolder, const QString &fieldName,
-                 const QString &stored);
+void pickPicture(
+    QWidget *within, const QString &projectFolder, const QString &fieldName, const QString &stored);
 
 // Waits for the Save / Discard / Cancel question about unsaved changes and presses the button
 // of the choice (UnsavedChangesDialog::Choice). False when no question came.

@@ -9,8 +9,7 @@ GuideServiceProcess::GuideServiceProcess(qint64 museumId, QString museumKey, QSt
     : m_museumId(museumId)
     , m_museumKey(std::move(museumKey))
     , m_dataDirectory(std::move(dataDirectory))
-{
-}
+{ }
 
 GuideServiceProcess::~GuideServiceProcess()
 {
@@ -21,9 +20,8 @@ bool GuideServiceProcess::start()
 {
     m_process.setProgram(QStringLiteral(VELKO_BINARY_DIR "/bin/velko-guide-service"));
     m_process.setArguments({QStringLiteral("--port"), QStringLiteral("0"),
-                            QStringLiteral("--museum-id"), QString::number(m_museumId),
-                            QStringLiteral("--museum-key"), m_museumKey,
-                            QStringLiteral("--data-dir"), m_dataDirectory});
+        QStringLiteral("--museum-id"), QString::number(m_museumId), QStringLiteral("--museum-key"),
+        m_museumKey, QStringLiteral("--data-dir"), m_dataDirectory});
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();
     if (!m_process.waitForStarted(10000)) {
@@ -52,9 +50,9 @@ bool GuideServiceProcess::start()
             }
         }
     }
-    m_error = QStringLiteral("velko-guide-service did not start: %1 %2")
-                  .arg(QString::fromUtf8(output),
-                       QString::fromUtf8(m_process.readAllStandardError()));
+    m_error
+        = QStringLiteral("velko-guide-service did not start: %1 %2")
+              .arg(QString::fromUtf8(output), QString::fromUtf8(m_process.readAllStandardError()));
     return false;
 }
 

@@ -8,8 +8,7 @@
 
 // Runs a task to completion in a nested event loop and returns its result or rethrows its
 // exception (QCoro::waitFor needs a default-constructible result and drops exceptions).
-template<typename T>
-T runTask(QCoro::Task<T> task)
+template <typename T> T runTask(QCoro::Task<T> task)
 {
     std::optional<T> result;
     std::exception_ptr failure;

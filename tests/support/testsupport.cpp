@@ -15,8 +15,7 @@ namespace velko::test {
 
 FakeHostMessenger::FakeHostMessenger(QString dataDirectory)
     : m_dataDirectory(std::move(dataDirectory))
-{
-}
+{ }
 
 QByteArray FakeHostMessenger::send(const QString &channel, const QByteArray &message)
 {
@@ -24,7 +23,8 @@ QByteArray FakeHostMessenger::send(const QString &channel, const QByteArray &mes
         return {};
     const QCborMap request = QCborValue::fromCbor(message).toMap();
     QCborMap reply;
-    if (request.value(QStringLiteral("method")).toString() == StandardDirectories::kApplicationSupport)
+    if (request.value(QStringLiteral("method")).toString()
+        == StandardDirectories::kApplicationSupport)
         reply.insert(QStringLiteral("result"), m_dataDirectory);
     return reply.toCborValue().toCbor();
 }

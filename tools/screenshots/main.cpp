@@ -38,7 +38,8 @@ void save(QWidget &widget, const QString &name)
 
 void settingsPages(const QString &projectFolder)
 {
-    for (const QString &language : {QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")}) {
+    for (const QString &language :
+        {QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")}) {
         ScreenshotWindow window(language);
         window.save(g_output, QStringLiteral("settings-") + language);
         if (language == QStringLiteral("en")) {
@@ -52,7 +53,7 @@ void settingsPages(const QString &projectFolder)
 void allFlags()
 {
     velko::VelkoScreenUtil scope(QSizeF(1280, 1080),
-                                 new velko::FlagGrid(velko::contentLanguageTags(), QStringLiteral("lv")));
+        new velko::FlagGrid(velko::contentLanguageTags(), QStringLiteral("lv")));
     scope.setStyleSheet(QStringLiteral("background: black; color: white;"));
     scope.resize(1280, 760);
     scope.show();
@@ -82,14 +83,14 @@ void writeEditorProject(const QString &folder)
         file.write(json);
     };
     write(QStringLiteral("museum.json"),
-          R"({"localization":["en","lv"],"formFields":{"MuseumID":"12a","Latitude":"56,95",)"
-          R"("Longtitude":"24.1","MuseumName en":"Riga History Museum","MuseumName lv":"Rīgas )"
-          R"(vēstures muzejs"}})");
+        R"({"localization":["en","lv"],"formFields":{"MuseumID":"12a","Latitude":"56,95",)"
+        R"("Longtitude":"24.1","MuseumName en":"Riga History Museum","MuseumName lv":"Rīgas )"
+        R"(vēstures muzejs"}})");
     write(QStringLiteral("routes.json"),
-          R"([{"localizations":["en","lv"],"formFields":{"RouteAlias":"Hall to the tower",)"
-          R"("RouteText en":"Leave the hall through the north door and climb the stairs.",)"
-          R"("RouteText lv":"Izejiet no zāles pa ziemeļu durvīm un kāpiet pa kāpnēm.",)"
-          R"("RoutePhoto":"/images/hall.png"}},{"localizations":[],"formFields":{}}])");
+        R"([{"localizations":["en","lv"],"formFields":{"RouteAlias":"Hall to the tower",)"
+        R"("RouteText en":"Leave the hall through the north door and climb the stairs.",)"
+        R"("RouteText lv":"Izejiet no zāles pa ziemeļu durvīm un kāpiet pa kāpnēm.",)"
+        R"("RoutePhoto":"/images/hall.png"}},{"localizations":[],"formFields":{}}])");
 }
 
 void editors(const QString &projectFolder)
@@ -105,7 +106,8 @@ void editors(const QString &projectFolder)
         auto &routes = velko::AppContext::of(&window.root()).routeBloc();
         routes.add(velko::OpenRouteRequested{0});
         QTest::qWait(200);
-        auto *page = window.root().frame()->tabs()->widget(4)->findChild<velko::ConstructorRoutePage *>();
+        auto *page
+            = window.root().frame()->tabs()->widget(4)->findChild<velko::ConstructorRoutePage *>();
         if (page)
             page->design();
         QTest::qWait(300);

@@ -7,8 +7,7 @@
 
 ScreenshotMessenger::ScreenshotMessenger(QString dataDirectory)
     : m_dataDirectory(std::move(dataDirectory))
-{
-}
+{ }
 
 QByteArray ScreenshotMessenger::send(const QString &channel, const QByteArray &)
 {

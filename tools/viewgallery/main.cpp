@@ -54,15 +54,14 @@ class FolderMessenger : public BinaryMessenger
 public:
     explicit FolderMessenger(QString folder)
         : m_folder(std::move(folder))
-    {
-    }
+    { }
 
     QByteArray send(const QString &channel, const QByteArray &message) override
     {
         QCborMap reply;
         if (channel == StandardDirectories::kChannel
             && QCborValue::fromCbor(message).toMap().value(QStringLiteral("method")).toString()
-                   == StandardDirectories::kApplicationSupport)
+                == StandardDirectories::kApplicationSupport)
             reply.insert(QStringLiteral("result"), m_folder);
         return reply.toCborValue().toCbor();
     }
@@ -107,8 +106,7 @@ public:
         : m_root(root)
         , m_project(std::move(project))
         , m_output(std::move(output))
-    {
-    }
+    { }
 
     // Puts the page in place of the frame's tab at that index (1 museum, 3 exhibits, 4 routes).
     void show(QWidget *page, int tab)
@@ -144,22 +142,19 @@ public:
         auto *credentials = new QWidget;
         auto *credentialsLayout = new QVBoxLayout(credentials);
         credentialsLayout->setContentsMargins(0, 0, 0, 0);
-        credentialsLayout->addWidget(new FormTextField(
-            form, QStringLiteral("MuseumID"),
+        credentialsLayout->addWidget(new FormTextField(form, QStringLiteral("MuseumID"),
             {.label = &S::museumID,
-             .icon = QStringLiteral("bank"),
-             .validator = validators::compose({validators::required(), validators::integer()}),
-             .validatedAtOnce = true}));
+                .icon = QStringLiteral("bank"),
+                .validator = validators::compose({validators::required(), validators::integer()}),
+                .validatedAtOnce = true}));
         credentialsLayout->addWidget(new FieldsSpacer);
-        credentialsLayout->addWidget(new FormTextField(
-            form, QStringLiteral("MuseumKey"),
+        credentialsLayout->addWidget(new FormTextField(form, QStringLiteral("MuseumKey"),
             {.label = &S::museumKey,
-             .icon = QStringLiteral("key"),
-             .validator = validators::compose(
-                 {validators::required(),
-                  validators::exactLength(30, S().museumKeyLengthRequired(30))}),
-             .validatedAtOnce = true,
-             .password = true}));
+                .icon = QStringLiteral("key"),
+                .validator = validators::compose({validators::required(),
+                    validators::exactLength(30, S().museumKeyLengthRequired(30))}),
+                .validatedAtOnce = true,
+                .password = true}));
         layout->addWidget(new Section(S().excursionUpload(), credentials));
 
         auto *location = new QWidget;
@@ -167,27 +162,22 @@ public:
         locationRow->setContentsMargins(0, 0, 0, 0);
         locationRow->setSpacing(20);
         for (const auto &[name, label] :
-             {std::pair<QString, LocalizedText>{QStringLiteral("Latitude"), &S::latitude},
-              std::pair<QString, LocalizedText>{QStringLiteral("Longtitude"), &S::longtitude}}) {
-            locationRow->addWidget(new FormTextField(
-                form, name,
-                {.label = label,
-                 .validator =
-                     validators::compose({validators::required(), validators::numeric()}),
-                 .validatedAtOnce = true}),
+            {std::pair<QString, LocalizedText>{QStringLiteral("Latitude"), &S::latitude},
+                std::pair<QString, LocalizedText>{QStringLiteral("Longtitude"), &S::longtitude}}) {
+            locationRow->addWidget(new FormTextField(form, name,
+                                       {.label = label,
+                                           .validator = validators::compose(
+                                               {validators::required(), validators::numeric()}),
+                                           .validatedAtOnce = true}),
                 0, Qt::AlignTop);
         }
         layout->addWidget(new Section(S().museumLocation(), location));
-        layout->addWidget(new Section(
-            S().museumName(),
+        layout->addWidget(new Section(S().museumName(),
             new FormTextField(form, QStringLiteral("MuseumName lv"),
-                              {.label = &S::museumName,
-                               .hint = &S::enterMuseumName,
-                               .validatedAtOnce = true})));
-        layout->addWidget(new Section(
-            S().museumPhoto(),
-            new FormBuilderImagePickerField(form, QStringLiteral("MuseumPhoto"),
-                                            AssetType::Image, validators::required())));
+                {.label = &S::museumName, .hint = &S::enterMuseumName, .validatedAtOnce = true})));
+        layout->addWidget(new Section(S().museumPhoto(),
+            new FormBuilderImagePickerField(
+                form, QStringLiteral("MuseumPhoto"), AssetType::Image, validators::required())));
         layout->addStretch(1);
         body->setWidget(column);
         return body;
@@ -195,16 +185,15 @@ public:
 
     LocalizationScaffold *museumPage(const QStringList &languages)
     {
-        auto *form = new FormModel(
-            {{QStringLiteral("MuseumID"), QStringLiteral("12a")},
-             {QStringLiteral("MuseumKey"), QString(30, QLatin1Char('k'))},
-             {QStringLiteral("Latitude"), QStringLiteral("56,95")},
-             {QStringLiteral("Longtitude"), QStringLiteral("24.1")},
-             {QStringLiteral("MuseumName lv"), QStringLiteral("Rīgas vēstures muzejs")}});
+        auto *form = new FormModel({{QStringLiteral("MuseumID"), QStringLiteral("12a")},
+            {QStringLiteral("MuseumKey"), QString(30, QLatin1Char('k'))},
+            {QStringLiteral("Latitude"), QStringLiteral("56,95")},
+            {QStringLiteral("Longtitude"), QStringLiteral("24.1")},
+            {QStringLiteral("MuseumName lv"), QStringLiteral("Rīgas vēstures muzejs")}});
         auto *design = new QPushButton(S().render());
         auto *save = new QPushButton(S().save());
-        auto *scaffold = new LocalizationScaffold(languages, museumForm(form), {}, {}, {}, {},
-                                                  {design, save});
+        auto *scaffold
+            = new LocalizationScaffold(languages, museumForm(form), {}, {}, {}, {}, {design, save});
         form->setParent(scaffold);
         scaffold->setLanguages(languages, languages.indexOf(QStringLiteral("lv")));
         return scaffold;
@@ -213,9 +202,9 @@ public:
     QWidget *routeList()
     {
         makePicture(m_project + QStringLiteral("/plans/hall.png"), QColor(0x1B, 0x4F, 0x72),
-                    QColor(0x48, 0xD1, 0xCC));
+            QColor(0x48, 0xD1, 0xCC));
         makePicture(m_project + QStringLiteral("/plans/stairs.png"), QColor(0x4A, 0x23, 0x5A),
-                    QColor(0xC3, 0x9B, 0xD3));
+            QColor(0xC3, 0x9B, 0xD3));
         auto *scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
         auto *column = new QWidget;
@@ -223,15 +212,15 @@ public:
         layout->setContentsMargins(24, 24, 24, 24);
         layout->setSpacing(24);
         layout->addWidget(new ConstructorCard(0, QStringLiteral("From the entrance to the hall"),
-                                              m_project + QStringLiteral("/plans/hall.png"), {}),
-                          0, 0);
-        layout->addWidget(new ConstructorCard(1, std::nullopt,
-                                              m_project + QStringLiteral("/plans/stairs.png"), {}),
-                          0, 1);
+                              m_project + QStringLiteral("/plans/hall.png"), {}),
+            0, 0);
+        layout->addWidget(new ConstructorCard(
+                              1, std::nullopt, m_project + QStringLiteral("/plans/stairs.png"), {}),
+            0, 1);
         layout->addWidget(new ConstructorCard(2, std::nullopt, std::nullopt, {}), 1, 0);
         layout->addWidget(new ConstructorCard(3, QStringLiteral("Missing picture"),
-                                              m_project + QStringLiteral("/plans/gone.png"), {}),
-                          1, 1);
+                              m_project + QStringLiteral("/plans/gone.png"), {}),
+            1, 1);
         layout->setRowStretch(2, 1);
         scroll->setWidget(column);
         return new CreateFABWrapper(scroll, &S::addRoute, {});
@@ -241,18 +230,16 @@ public:
     {
         auto *list = new ReorderableList;
         auto *form = new FormModel({}, list);
-        auto *photo = new ReorderableExpansionTile(
-            QStringLiteral("drag"), S().photo(),
+        auto *photo = new ReorderableExpansionTile(QStringLiteral("drag"), S().photo(),
             {new FormTextField(form, QStringLiteral("ImageTitle lv"),
-                               {.label = &S::photoTitle, .hint = &S::enterPhotoTitle}),
-             new FormBuilderImagePickerField(form, QStringLiteral("ImagePath"), AssetType::Image,
-                                             validators::required())},
+                 {.label = &S::photoTitle, .hint = &S::enterPhotoTitle}),
+                new FormBuilderImagePickerField(
+                    form, QStringLiteral("ImagePath"), AssetType::Image, validators::required())},
             {});
         list->addRow(photo);
-        list->addRow(
-            new ReorderableExpansionTile(QStringLiteral("drag"), S().paragraph(), {}, {}));
-        for (const QString &title : {S().route() + QStringLiteral(" 2"),
-                                     S().exhibit() + QStringLiteral(" 5")})
+        list->addRow(new ReorderableExpansionTile(QStringLiteral("drag"), S().paragraph(), {}, {}));
+        for (const QString &title :
+            {S().route() + QStringLiteral(" 2"), S().exhibit() + QStringLiteral(" 5")})
             list->addRow(new ReorderableTile(QStringLiteral("drag"), title, {}));
         photo->setExpanded(true);
         auto *page = new QWidget;
@@ -265,14 +252,14 @@ public:
 
     void run()
     {
-        const QStringList three = {QStringLiteral("en"), QStringLiteral("lv"),
-                                   QStringLiteral("ru")};
+        const QStringList three
+            = {QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")};
         LocalizationScaffold *museum = museumPage(three);
         show(museum, 1);
         saveWindow(QStringLiteral("scaffold-form-errors.png"));
 
-        LanguageDialog *addition =
-            museum->appBar()->openLanguageDialog(LanguageDialogType::languageAddition);
+        LanguageDialog *addition
+            = museum->appBar()->openLanguageDialog(LanguageDialogType::languageAddition);
         settle();
         addition->select(QStringLiteral("de"));
         settle();
@@ -280,8 +267,8 @@ public:
         addition->reject();
         settle();
 
-        LanguageDialog *removal =
-            museum->appBar()->openLanguageDialog(LanguageDialogType::languageRemoval);
+        LanguageDialog *removal
+            = museum->appBar()->openLanguageDialog(LanguageDialogType::languageRemoval);
         settle();
         save(QStringLiteral("language-dialog-removal.png"), removal->renderOverWindow());
         removal->reject();
@@ -294,8 +281,8 @@ public:
         settle(500);
         saveWindow(QStringLiteral("cards-with-fab.png"));
 
-        auto *confirm = new DeleteConfirmationDialog({}, &S::deleteRouteConfirmationQuestion,
-                                                     &m_root);
+        auto *confirm
+            = new DeleteConfirmationDialog({}, &S::deleteRouteConfirmationQuestion, &m_root);
         confirm->open();
         settle();
         save(QStringLiteral("delete-confirmation.png"), confirm->renderOverWindow());

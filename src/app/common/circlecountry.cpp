@@ -19,8 +19,9 @@ QSvgRenderer *flagRenderer(const QString &flagCode)
     static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
     auto found = cache.constFind(flagCode);
     if (found == cache.constEnd())
-        found = cache.insert(flagCode, std::make_shared<QSvgRenderer>(
-                                           assetPath(QStringLiteral("flags/%1.svg").arg(flagCode))));
+        found = cache.insert(flagCode,
+            std::make_shared<QSvgRenderer>(
+                assetPath(QStringLiteral("flags/%1.svg").arg(flagCode))));
     return found->get();
 }
 } // namespace
@@ -34,8 +35,8 @@ CircleCountry::CircleCountry(const QString &flagCode, double size, QWidget *pare
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-CircleCountry *CircleCountry::fromLanguageTag(const QString &languageTag, double size,
-                                              QWidget *parent)
+CircleCountry *CircleCountry::fromLanguageTag(
+    const QString &languageTag, double size, QWidget *parent)
 {
     return new CircleCountry(getFlagTag(languageTag), size, parent);
 }

@@ -13,8 +13,8 @@ class CircleCountry : public QWidget
 
 public:
     CircleCountry(const QString &flagCode, double size, QWidget *parent = nullptr);
-    static CircleCountry *fromLanguageTag(const QString &languageTag, double size,
-                                          QWidget *parent = nullptr);
+    static CircleCountry *fromLanguageTag(
+        const QString &languageTag, double size, QWidget *parent = nullptr);
 
     QString flagCode() const { return m_flagCode; }
     // Paints the flag clipped to the circle inside the rectangle.

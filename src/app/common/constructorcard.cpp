@@ -15,8 +15,7 @@ constexpr int kCardRadius = 4;
 } // namespace
 
 ConstructorCard::ConstructorCard(int number, std::optional<QString> title,
-                                 std::optional<QString> picturePath, std::function<void()> onTap,
-                                 QWidget *parent)
+    std::optional<QString> picturePath, std::function<void()> onTap, QWidget *parent)
     : TappableCard(std::move(onTap), parent)
     , m_number(number)
     , m_picturePath(std::move(picturePath))
@@ -84,7 +83,7 @@ void ConstructorCard::placeTitle()
 {
     const int titleWidth = qMax(1, width() - 2 * padding());
     m_title->setGeometry(padding(), pictureHeight(width()) + padding(), titleWidth,
-                         m_title->heightForWidth(titleWidth));
+        m_title->heightForWidth(titleWidth));
 }
 
 QSize ConstructorCard::sizeHint() const
@@ -144,11 +143,10 @@ void ConstructorCard::paintEvent(QPaintEvent *)
     if (!m_picture.isNull() && !target.isEmpty()) {
         // Scaled once per size; painting only copies.
         if (m_scaled.size() != target.size()) {
-            const QImage filled = m_picture.scaled(target.size(), Qt::KeepAspectRatioByExpanding,
-                                                   Qt::SmoothTransformation);
+            const QImage filled = m_picture.scaled(
+                target.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
             const QRect crop((filled.width() - target.width()) / 2,
-                             (filled.height() - target.height()) / 2, target.width(),
-                             target.height());
+                (filled.height() - target.height()) / 2, target.width(), target.height());
             m_scaled = QPixmap::fromImage(filled.copy(crop));
         }
         painter.save();

@@ -25,9 +25,8 @@ class ConstructorCard : public TappableCard
 public:
     static constexpr double kPictureAspectRatio = 2.5;
 
-    ConstructorCard(int number, std::optional<QString> title,
-                    std::optional<QString> picturePath, std::function<void()> onTap,
-                    QWidget *parent = nullptr);
+    ConstructorCard(int number, std::optional<QString> title, std::optional<QString> picturePath,
+        std::function<void()> onTap, QWidget *parent = nullptr);
 
     int number() const { return m_number; }
     QString shownTitle() const;

@@ -10,8 +10,8 @@
 
 namespace velko {
 
-CreateFABWrapper::CreateFABWrapper(QWidget *body, LocalizedText label,
-                                   std::function<void()> onPressed, QWidget *parent)
+CreateFABWrapper::CreateFABWrapper(
+    QWidget *body, LocalizedText label, std::function<void()> onPressed, QWidget *parent)
     : QWidget(parent)
     , m_body(body)
     , m_label(std::move(label))
@@ -31,9 +31,8 @@ CreateFABWrapper::CreateFABWrapper(QWidget *body, LocalizedText label,
             onPressed();
     });
     applyScale(1);
-    VelkoScreenUtil::bind(this, [this](const ScreenUtilData &data) {
-        applyScale(data.radiusRatio());
-    });
+    VelkoScreenUtil::bind(
+        this, [this](const ScreenUtilData &data) { applyScale(data.radiusRatio()); });
 }
 
 void CreateFABWrapper::applyScale(double scale)

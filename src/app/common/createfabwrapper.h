@@ -18,7 +18,7 @@ class CreateFABWrapper : public QWidget
 
 public:
     CreateFABWrapper(QWidget *body, LocalizedText label, std::function<void()> onPressed,
-                     QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
     QWidget *body() const { return m_body; }
     QPushButton *button() const { return m_button; }

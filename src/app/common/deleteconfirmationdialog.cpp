@@ -8,9 +8,8 @@
 
 namespace velko {
 
-DeleteConfirmationDialog::DeleteConfirmationDialog(std::function<void()> onConfirmed,
-                                                   LocalizedText question,
-                                                   QWidget *anyWidgetInWindow)
+DeleteConfirmationDialog::DeleteConfirmationDialog(
+    std::function<void()> onConfirmed, LocalizedText question, QWidget *anyWidgetInWindow)
     : DialogFrame(anyWidgetInWindow)
     , m_onConfirmed(std::move(onConfirmed))
     , m_questionText(std::move(question))

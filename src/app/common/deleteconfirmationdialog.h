@@ -17,8 +17,8 @@ class DeleteConfirmationDialog : public DialogFrame
     Q_OBJECT
 
 public:
-    DeleteConfirmationDialog(std::function<void()> onConfirmed, LocalizedText question,
-                             QWidget *anyWidgetInWindow);
+    DeleteConfirmationDialog(
+        std::function<void()> onConfirmed, LocalizedText question, QWidget *anyWidgetInWindow);
 
     QLabel *question() const { return m_question; }
     QPushButton *confirmButton() const { return m_confirm; }

@@ -97,8 +97,7 @@ QImage DialogFrame::renderOverWindow() const
     image.fill(Theme::background);
     QPainter painter(&image);
     m_window->render(&painter);
-    const_cast<DialogFrame *>(this)->render(&painter, QPoint(), QRegion(),
-                                            QWidget::DrawChildren);
+    const_cast<DialogFrame *>(this)->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
 
@@ -146,8 +145,8 @@ void DialogFrame::placeBox()
     const QSize area = m_stage->size();
     const int width = qMax(0, qMin(m_maxWidth, area.width() - 2 * kInsetHorizontal));
     QLayout *layout = m_box->layout();
-    int height = layout->hasHeightForWidth() ? layout->heightForWidth(width)
-                                             : layout->sizeHint().height();
+    int height
+        = layout->hasHeightForWidth() ? layout->heightForWidth(width) : layout->sizeHint().height();
     height = qMax(0, qMin(height, area.height() - 2 * kInsetVertical));
     m_box->setGeometry(boxGeometry(area, QSize(width, height)));
 }

@@ -27,8 +27,8 @@ public:
 
     // Laid over the window holding anyWidgetInWindow. With a design size, the content is scaled
     // against a VelkoScreenUtil of that size that covers the window.
-    explicit DialogFrame(QWidget *anyWidgetInWindow,
-                         std::optional<QSizeF> designSize = std::nullopt);
+    explicit DialogFrame(
+        QWidget *anyWidgetInWindow, std::optional<QSizeF> designSize = std::nullopt);
 
     // Takes ownership of the content; a previous content is deleted.
     void setContent(QWidget *content);

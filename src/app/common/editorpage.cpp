@@ -21,7 +21,6 @@
 
 namespace velko {
 
-
 bool sameFormValues(const FormFields &a, const FormFields &b)
 {
     const auto covered = [](const FormFields &one, const FormFields &other) {
@@ -42,14 +41,13 @@ bool hasTextsOfLanguage(const FormFields &fields, const QString &tag)
     const QString suffix = QLatin1Char(' ') + tag;
     return std::any_of(fields.begin(), fields.end(), [&suffix](const FormFields::Entry &entry) {
         return entry.first.endsWith(suffix) && entry.second.isText()
-               && !entry.second.text().trimmed().isEmpty();
+            && !entry.second.text().trimmed().isEmpty();
     });
 }
 
 EditorPage::EditorPage(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 bool EditorPage::followDocument(int revision, const FormFields &document, bool unsavedLanguages)
 {
@@ -93,8 +91,8 @@ void EditorPage::save()
 void EditorPage::refreshUnsaved()
 {
     const bool unsaved = m_form
-                         && (m_unsavedLanguages || hasOtherUnsavedChanges()
-                             || !sameFormValues(toFormFields(m_form->allValues()), m_document));
+        && (m_unsavedLanguages || hasOtherUnsavedChanges()
+            || !sameFormValues(toFormFields(m_form->allValues()), m_document));
     if (m_confirmSave && !unsaved) {
         m_confirmSave = false;
         BriefMessage::show(this, S().saved());
@@ -104,9 +102,9 @@ void EditorPage::refreshUnsaved()
     m_unsaved = unsaved;
     if (m_saveButton) {
         // The text stays; an icon in the accent colour and the tooltip tell.
-        m_saveButton->setIcon(unsaved ? materialIcon(QStringLiteral("content-save-alert"),
-                                                     Theme::secondary)
-                                      : QIcon());
+        m_saveButton->setIcon(unsaved
+                ? materialIcon(QStringLiteral("content-save-alert"), Theme::secondary)
+                : QIcon());
         m_saveButton->setToolTip(unsaved ? S().unsavedChanges() : QString());
         m_saveButton->setProperty("unsaved", unsaved);
     }
@@ -121,7 +119,7 @@ void EditorPage::setSaveButton(QPushButton *button)
 bool EditorPage::hasTextsIn(const QString &tag) const
 {
     return (m_form && hasTextsOfLanguage(toFormFields(m_form->allValues()), tag))
-           || hasOtherTextsIn(tag);
+        || hasOtherTextsIn(tag);
 }
 
 void EditorPage::removeLanguage(const QString &tag)
@@ -175,8 +173,8 @@ QCoro::Task<bool> EditorPage::confirmLeaving()
     co_return co_await asking;
 }
 
-QCoro::Task<bool> EditorPage::confirmLeaving(QList<UnsavedWork *> works,
-                                             QWidget *anyWidgetInWindow, bool nameThem)
+QCoro::Task<bool> EditorPage::confirmLeaving(
+    QList<UnsavedWork *> works, QWidget *anyWidgetInWindow, bool nameThem)
 {
     works.removeIf([](const UnsavedWork *work) { return !work->hasUnsavedWork(); });
     if (works.isEmpty())
@@ -194,8 +192,8 @@ QCoro::Task<bool> EditorPage::confirmLeaving(QList<UnsavedWork *> works,
             return s.unsavedChangesInEditors(names.join(QStringLiteral(", ")));
         };
     }
-    QCoro::Task<UnsavedChangesDialog::Choice> asked =
-        UnsavedChangesDialog::ask(anyWidgetInWindow, question);
+    QCoro::Task<UnsavedChangesDialog::Choice> asked
+        = UnsavedChangesDialog::ask(anyWidgetInWindow, question);
     const UnsavedChangesDialog::Choice choice = co_await asked;
     if (choice == UnsavedChangesDialog::Cancel)
         co_return false;
@@ -213,8 +211,8 @@ QCoro::Task<bool> EditorPage::confirmLeaving(QList<UnsavedWork *> works,
         co_return false;
     // A save that asks where to write may be cancelled there: those go first, so that a
     // cancel leaves every other work as it was, unsaved and still open.
-    std::stable_partition(left.begin(), left.end(),
-                          [](const UnsavedWork *work) { return work->savingAsks(); });
+    std::stable_partition(
+        left.begin(), left.end(), [](const UnsavedWork *work) { return work->savingAsks(); });
     QList<QPointer<QObject>> saving;
     for (UnsavedWork *work : std::as_const(left))
         saving << dynamic_cast<QObject *>(work);
@@ -246,14 +244,13 @@ bool EditorPage::hasUnsavedChangesIn(QWidget *anyWidgetInWindow)
 
 QCoro::Task<bool> EditorPage::confirmLeavingAll(QWidget *anyWidgetInWindow)
 {
-    QCoro::Task<bool> asking =
-        confirmLeaving(unsavedWorkIn(anyWidgetInWindow), anyWidgetInWindow, true);
+    QCoro::Task<bool> asking
+        = confirmLeaving(unsavedWorkIn(anyWidgetInWindow), anyWidgetInWindow, true);
     co_return co_await asking;
 }
 
-std::optional<QString>
-EditorPage::reportIncomplete(const QStringList &errorLines,
-                             const std::function<QString(const QString &baseName)> &fieldLabel)
+std::optional<QString> EditorPage::reportIncomplete(const QStringList &errorLines,
+    const std::function<QString(const QString &baseName)> &fieldLabel)
 {
     if (errorLines.isEmpty())
         return std::nullopt;
@@ -272,8 +269,8 @@ EditorPage::reportIncomplete(const QStringList &errorLines,
         language = words.at(1);
         consumed = 2;
     }
-    const QString field =
-        language ? QStringLiteral("%1 (%2)").arg(label, getLanguageFromTag(*language)) : label;
+    const QString field
+        = language ? QStringLiteral("%1 (%2)").arg(label, getLanguageFromTag(*language)) : label;
     const QString message = words.mid(consumed).join(QLatin1Char(' '));
     BriefMessage::show(this, S().previewNeedsField(field, message));
     return language;

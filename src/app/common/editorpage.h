@@ -16,7 +16,6 @@ class QPushButton;
 
 namespace velko {
 
-
 // The base of every editor page (museum, routes, exhibits, excursions). An editor page follows
 // one pattern; copy it rather than inventing a variant:
 //
@@ -70,8 +69,8 @@ public:
     static QCoro::Task<bool> confirmLeavingAll(QWidget *anyWidgetInWindow);
     // The question for the works given; with one work alone, that work's own question. Works
     // that need to ask while saving are saved first, so cancelling there saves nothing.
-    static QCoro::Task<bool> confirmLeaving(QList<UnsavedWork *> works, QWidget *anyWidgetInWindow,
-                                            bool nameThem);
+    static QCoro::Task<bool> confirmLeaving(
+        QList<UnsavedWork *> works, QWidget *anyWidgetInWindow, bool nameThem);
     static bool hasUnsavedChangesIn(QWidget *anyWidgetInWindow);
     // Every work of the window that is not saved, in the order of the window's tabs.
     static QList<UnsavedWork *> unsavedWorkIn(QWidget *anyWidgetInWindow);
@@ -95,13 +94,12 @@ protected:
     // The back arrow of a page with a list: it leaves through goToList().
     void setBackButton(QAbstractButton *button);
     // Sends the event that shows the list (the form goes with it).
-    virtual void sendGoToList() {}
+    virtual void sendGoToList() { }
     // Shows the first error line of a completeness check as a brief message; answers the
     // language tag of its field, if the field is one of a language. fieldLabel gives the label
     // the author knows for a field's base name (empty for none).
-    std::optional<QString>
-    reportIncomplete(const QStringList &errorLines,
-                     const std::function<QString(const QString &baseName)> &fieldLabel);
+    std::optional<QString> reportIncomplete(const QStringList &errorLines,
+        const std::function<QString(const QString &baseName)> &fieldLabel);
     // Sends the save event with the form's current values.
     virtual void sendSave(const FormFields &values) = 0;
     // The language bar's removal: a language with filled texts goes only once the author says

@@ -6,8 +6,7 @@ namespace velko {
 
 FieldsSpacer::FieldsSpacer(QWidget *parent)
     : FieldsSpacer(20, parent)
-{
-}
+{ }
 
 FieldsSpacer::FieldsSpacer(double designHeight, QWidget *parent)
     : QWidget(parent)
@@ -20,7 +19,6 @@ FieldsSpacer::FieldsSpacer(double designHeight, QWidget *parent)
 
 SectionsSpacer::SectionsSpacer(QWidget *parent)
     : FieldsSpacer(40, parent)
-{
-}
+{ }
 
 } // namespace velko

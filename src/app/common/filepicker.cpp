@@ -15,7 +15,7 @@
 namespace velko {
 
 FilePicker::FilePicker(LocalizedText buttonText, LocalizedText placeholder, const QIcon &icon,
-                       const QString &error, OnPath onChosen, OnPath onRejected, QWidget *parent)
+    const QString &error, OnPath onChosen, OnPath onRejected, QWidget *parent)
     : QWidget(parent)
     , m_buttonText(std::move(buttonText))
     , m_placeholder(std::move(placeholder))
@@ -48,8 +48,8 @@ void FilePicker::setAccepts(std::function<bool(const QString &path)> accepts)
 
 void FilePicker::pick()
 {
-    const std::optional<QString> folder =
-        AppContext::of(this).settingsBloc().state().assetsDirectory();
+    const std::optional<QString> folder
+        = AppContext::of(this).settingsBloc().state().assetsDirectory();
     if (!folder)
         throw std::logic_error("an asset is picked while no project folder is set");
     choose(*folder);
@@ -58,8 +58,8 @@ void FilePicker::pick()
 QCoro::Task<> FilePicker::choose(QString projectFolder)
 {
     QPointer<FilePicker> self = this;
-    const std::optional<QString> chosen =
-        co_await NativeDialogs::openFile(this, S().chooseFileForMuseum(), projectFolder);
+    const std::optional<QString> chosen
+        = co_await NativeDialogs::openFile(this, S().chooseFileForMuseum(), projectFolder);
     if (!self || !chosen || chosen->isEmpty())
         co_return;
     const QString path = convertPathToPosix(*chosen);

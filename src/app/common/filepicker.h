@@ -24,8 +24,7 @@ public:
     using OnPath = std::function<void(const QString &path)>;
 
     FilePicker(LocalizedText buttonText, LocalizedText placeholder, const QIcon &icon,
-               const QString &error, OnPath onChosen, OnPath onRejected,
-               QWidget *parent = nullptr);
+        const QString &error, OnPath onChosen, OnPath onRejected, QWidget *parent = nullptr);
 
     // The stored path shown; the placeholder stands while it is empty.
     void setPath(const QString &storedPath);

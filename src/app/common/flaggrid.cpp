@@ -37,8 +37,7 @@ public:
         // Both forms take the same room: 65 + 2 * 30 + 2 * 6 and 65 + 2 * 6 + 2 * 30.
         const double ring = selected ? 30 : 6;
         const double margin = selected ? 6 : 30;
-        auto *flag = new WrappedCircleCountry(
-            tag, 65 * scale, ring * scale,
+        auto *flag = new WrappedCircleCountry(tag, 65 * scale, ring * scale,
             selected ? std::optional<QColor>(Theme::secondary) : std::nullopt);
         auto *flagBox = new QWidget;
         auto *flagLayout = new QVBoxLayout(flagBox);
@@ -75,8 +74,8 @@ private:
 
 } // namespace
 
-FlagGrid::FlagGrid(QStringList tags, std::optional<QString> selected, OnSelected onSelected,
-                   QWidget *parent)
+FlagGrid::FlagGrid(
+    QStringList tags, std::optional<QString> selected, OnSelected onSelected, QWidget *parent)
     : QWidget(parent)
     , m_tags(std::move(tags))
     , m_selected(std::move(selected))
@@ -121,7 +120,8 @@ void FlagGrid::rebuild()
     // A card's callback may rebuild this grid; the call is deferred so no card deletes itself
     // while it is still handling its click.
     const OnSelected deferred = m_onSelected ? OnSelected([this](const QString &tag) {
-        QMetaObject::invokeMethod(this, [this, tag] { m_onSelected(tag); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, tag] { m_onSelected(tag); }, Qt::QueuedConnection);
     })
                                              : OnSelected();
     for (const QString &tag : std::as_const(m_tags))

@@ -20,7 +20,7 @@ public:
     using OnSelected = std::function<void(const QString &tag)>;
 
     FlagGrid(QStringList tags, std::optional<QString> selected = std::nullopt,
-             OnSelected onSelected = nullptr, QWidget *parent = nullptr);
+        OnSelected onSelected = nullptr, QWidget *parent = nullptr);
 
     void setSelected(const std::optional<QString> &selected);
     void setTags(const QStringList &tags);

@@ -12,9 +12,8 @@
 
 namespace velko {
 
-FormBuilderImagePickerField::FormBuilderImagePickerField(FormModel *form, const QString &name,
-                                                         AssetType type, Validator validator,
-                                                         QWidget *parent)
+FormBuilderImagePickerField::FormBuilderImagePickerField(
+    FormModel *form, const QString &name, AssetType type, Validator validator, QWidget *parent)
     : QWidget(parent)
     , m_form(form)
     , m_name(name)
@@ -24,8 +23,8 @@ FormBuilderImagePickerField::FormBuilderImagePickerField(FormModel *form, const 
     const bool image = type == AssetType::Image;
     m_picker = new FilePicker(
         &S::change, image ? LocalizedText(&S::pathToImage) : LocalizedText(&S::pathToAudio),
-        materialIcon(image ? QStringLiteral("image") : QStringLiteral("music-note"),
-                     Theme::onPrimary),
+        materialIcon(
+            image ? QStringLiteral("image") : QStringLiteral("music-note"), Theme::onPrimary),
         {},
         [this](const QString &path) {
             if (m_form)
@@ -40,7 +39,8 @@ FormBuilderImagePickerField::FormBuilderImagePickerField(FormModel *form, const 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_picker);
 
-    form->watchField(this, m_name, [this] { showValue(); }, [this] { showError(); });
+    form->watchField(
+        this, m_name, [this] { showValue(); }, [this] { showError(); });
     form->registerField(name, std::move(validator), true);
     showValue();
     showError();

@@ -22,7 +22,7 @@ class FormBuilderImagePickerField : public QWidget
 
 public:
     FormBuilderImagePickerField(FormModel *form, const QString &name, AssetType type,
-                                Validator validator = nullptr, QWidget *parent = nullptr);
+        Validator validator = nullptr, QWidget *parent = nullptr);
     ~FormBuilderImagePickerField() override;
 
     QString name() const { return m_name; }

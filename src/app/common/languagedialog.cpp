@@ -14,14 +14,14 @@
 namespace velko {
 
 LanguageDialog::LanguageDialog(OnChosen onChosen, QStringList currentLanguages,
-                               LanguageDialogType type, QWidget *anyWidgetInWindow)
+    LanguageDialogType type, QWidget *anyWidgetInWindow)
     : DialogFrame(anyWidgetInWindow, QSizeF(1920, 1080))
     , m_onChosen(std::move(onChosen))
     , m_type(type)
     , m_title(new QLabel)
     , m_scroll(new QScrollArea)
     , m_grid(new FlagGrid(offeredTags(currentLanguages, type), std::nullopt,
-                          [this](const QString &tag) { select(tag); }))
+          [this](const QString &tag) { select(tag); }))
     , m_button(new QPushButton)
 {
     setObjectName(QStringLiteral("languageDialog"));
@@ -37,8 +37,8 @@ LanguageDialog::LanguageDialog(OnChosen onChosen, QStringList currentLanguages,
     connect(m_button, &QPushButton::clicked, this, &LanguageDialog::choose);
     const QString english = QStringLiteral("en");
     select(type == LanguageDialogType::languageAddition && m_grid->tags().contains(english)
-               ? english
-               : QString());
+            ? english
+            : QString());
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -60,8 +60,8 @@ LanguageDialog::LanguageDialog(OnChosen onChosen, QStringList currentLanguages,
     retranslate();
 }
 
-QStringList LanguageDialog::offeredTags(const QStringList &currentLanguages,
-                                        LanguageDialogType type)
+QStringList LanguageDialog::offeredTags(
+    const QStringList &currentLanguages, LanguageDialogType type)
 {
     if (type == LanguageDialogType::languageRemoval)
         return currentLanguages;

@@ -29,7 +29,7 @@ public:
     using OnChosen = std::function<void(const QString &tag)>;
 
     LanguageDialog(OnChosen onChosen, QStringList currentLanguages, LanguageDialogType type,
-                   QWidget *anyWidgetInWindow);
+        QWidget *anyWidgetInWindow);
 
     // The flags the dialog offers: for addition, the content languages not yet present, in the
     // order of the offered list; for removal, the current languages in their order.

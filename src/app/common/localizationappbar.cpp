@@ -45,7 +45,7 @@ public:
     {
         m_scale = scale;
         setFixedSize(qRound((kFlagSize + 2 * kRingWidth + 2 * kTabPadding) * scale),
-                     qMax(kUnderline + 8, qRound(kTabHeight * scale)));
+            qMax(kUnderline + 8, qRound(kTabHeight * scale)));
         rebuildFlag();
     }
 
@@ -77,12 +77,11 @@ private:
     void rebuildFlag()
     {
         delete m_flag;
-        m_flag = new WrappedCircleCountry(
-            m_tag, kFlagSize * m_scale, kRingWidth * m_scale,
+        m_flag = new WrappedCircleCountry(m_tag, kFlagSize * m_scale, kRingWidth * m_scale,
             isChecked() ? std::optional<QColor>(Theme::secondary) : std::nullopt, this);
         m_flag->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_flag->move((width() - m_flag->width()) / 2,
-                     (height() - kUnderline - m_flag->height()) / 2);
+        m_flag->move(
+            (width() - m_flag->width()) / 2, (height() - kUnderline - m_flag->height()) / 2);
         m_flag->show();
     }
 
@@ -121,10 +120,8 @@ protected:
 } // namespace
 
 LocalizationAppBar::LocalizationAppBar(QStringList languages, OnTabTapped onTabTapped,
-                                       OnLanguage onLanguageRemovalDialogPress,
-                                       OnLanguage onLanguageAdditionDialogPress,
-                                       QList<QWidget *> leadingActions,
-                                       QList<QWidget *> trailingActions, QWidget *parent)
+    OnLanguage onLanguageRemovalDialogPress, OnLanguage onLanguageAdditionDialogPress,
+    QList<QWidget *> leadingActions, QList<QWidget *> trailingActions, QWidget *parent)
     : QWidget(parent)
     , m_languages(std::move(languages))
     , m_onTabTapped(std::move(onTabTapped))
@@ -162,15 +159,15 @@ LocalizationAppBar::LocalizationAppBar(QStringList languages, OnTabTapped onTabT
     m_row->addLayout(m_trailing);
 
     connect(m_minus, &QAbstractButton::clicked, this,
-            [this] { openLanguageDialog(LanguageDialogType::languageRemoval); });
+        [this] { openLanguageDialog(LanguageDialogType::languageRemoval); });
     connect(m_plus, &QAbstractButton::clicked, this,
-            [this] { openLanguageDialog(LanguageDialogType::languageAddition); });
+        [this] { openLanguageDialog(LanguageDialogType::languageAddition); });
 
     setLeadingActions(leadingActions);
     setTrailingActions(trailingActions);
     rebuildTabs();
-    VelkoScreenUtil::bind(this,
-                          [this](const ScreenUtilData &data) { applyScale(data.radiusRatio()); });
+    VelkoScreenUtil::bind(
+        this, [this](const ScreenUtilData &data) { applyScale(data.radiusRatio()); });
     applyScale(1);
 }
 
@@ -207,8 +204,8 @@ void LocalizationAppBar::setTrailingActions(const QList<QWidget *> &actions)
 
 LanguageDialog *LocalizationAppBar::openLanguageDialog(LanguageDialogType type)
 {
-    const OnLanguage &callback =
-        type == LanguageDialogType::languageAddition ? m_onAdd : m_onRemove;
+    const OnLanguage &callback
+        = type == LanguageDialogType::languageAddition ? m_onAdd : m_onRemove;
     auto *dialog = new LanguageDialog(callback, m_languages, type, this);
     dialog->open();
     return dialog;

@@ -29,10 +29,9 @@ public:
     using OnLanguage = std::function<void(const QString &tag)>;
 
     LocalizationAppBar(QStringList languages, OnTabTapped onTabTapped,
-                       OnLanguage onLanguageRemovalDialogPress,
-                       OnLanguage onLanguageAdditionDialogPress,
-                       QList<QWidget *> leadingActions = {}, QList<QWidget *> trailingActions = {},
-                       QWidget *parent = nullptr);
+        OnLanguage onLanguageRemovalDialogPress, OnLanguage onLanguageAdditionDialogPress,
+        QList<QWidget *> leadingActions = {}, QList<QWidget *> trailingActions = {},
+        QWidget *parent = nullptr);
 
     // The tabs follow the languages; the selected one (-1 for none) is marked.
     void setLanguages(const QStringList &languages, int selectedIndex = -1);

@@ -7,16 +7,13 @@
 namespace velko {
 
 LocalizationScaffold::LocalizationScaffold(QStringList languages, QWidget *body,
-                                           OnTabTapped onTabTapped,
-                                           OnLanguage onLanguageRemovalDialogPress,
-                                           OnLanguage onLanguageAdditionDialogPress,
-                                           QList<QWidget *> leadingActions,
-                                           QList<QWidget *> trailingActions, QWidget *parent)
+    OnTabTapped onTabTapped, OnLanguage onLanguageRemovalDialogPress,
+    OnLanguage onLanguageAdditionDialogPress, QList<QWidget *> leadingActions,
+    QList<QWidget *> trailingActions, QWidget *parent)
     : QWidget(parent)
     , m_appBar(new LocalizationAppBar(languages, std::move(onTabTapped),
-                                      std::move(onLanguageRemovalDialogPress),
-                                      std::move(onLanguageAdditionDialogPress),
-                                      std::move(leadingActions), std::move(trailingActions)))
+          std::move(onLanguageRemovalDialogPress), std::move(onLanguageAdditionDialogPress),
+          std::move(leadingActions), std::move(trailingActions)))
     , m_column(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("localizationScaffold"));

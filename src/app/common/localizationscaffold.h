@@ -27,10 +27,9 @@ public:
     using OnLanguage = LocalizationAppBar::OnLanguage;
 
     LocalizationScaffold(QStringList languages, QWidget *body, OnTabTapped onTabTapped,
-                         OnLanguage onLanguageRemovalDialogPress,
-                         OnLanguage onLanguageAdditionDialogPress,
-                         QList<QWidget *> leadingActions = {},
-                         QList<QWidget *> trailingActions = {}, QWidget *parent = nullptr);
+        OnLanguage onLanguageRemovalDialogPress, OnLanguage onLanguageAdditionDialogPress,
+        QList<QWidget *> leadingActions = {}, QList<QWidget *> trailingActions = {},
+        QWidget *parent = nullptr);
 
     // The tabs follow the languages; selectedIndex (-1 for none) marks the shown language.
     void setLanguages(const QStringList &languages, int selectedIndex = -1);

@@ -7,8 +7,7 @@ namespace velko {
 LocalizedSection::LocalizedSection(LocalizedText title, QWidget *content, QWidget *parent)
     : Section(localized(title), content, parent)
     , m_title(std::move(title))
-{
-}
+{ }
 
 void LocalizedSection::changeEvent(QEvent *event)
 {

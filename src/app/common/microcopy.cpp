@@ -15,8 +15,8 @@ MicroCopy::MicroCopy(const QString &text, QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background: %1;").arg(Theme::primary.name()));
     auto *icon = new QLabel;
-    icon->setPixmap(materialIcon(QStringLiteral("information-outline"), Theme::secondary)
-                        .pixmap(24, 24));
+    icon->setPixmap(
+        materialIcon(QStringLiteral("information-outline"), Theme::secondary).pixmap(24, 24));
     icon->setFixedSize(24, 24);
     m_text->setObjectName(QStringLiteral("microCopyText"));
     m_text->setWordWrap(true);

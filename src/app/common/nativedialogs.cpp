@@ -29,15 +29,14 @@ QCoro::Task<std::optional<QString>> NativeDialogs::chooseFolder(QWidget *parent)
     return run(parent, Request{Request::Folder, {}, {}, {}});
 }
 
-QCoro::Task<std::optional<QString>> NativeDialogs::openFile(QWidget *parent, const QString &title,
-                                                            const QString &startDirectory)
+QCoro::Task<std::optional<QString>> NativeDialogs::openFile(
+    QWidget *parent, const QString &title, const QString &startDirectory)
 {
     return run(parent, Request{Request::OpenFile, title, startDirectory, {}});
 }
 
 QCoro::Task<std::optional<QString>> NativeDialogs::saveFile(QWidget *parent, const QString &title,
-                                                            const QString &suggestedName,
-                                                            const QString &startDirectory)
+    const QString &suggestedName, const QString &startDirectory)
 {
     return run(parent, Request{Request::SaveFile, title, startDirectory, suggestedName});
 }

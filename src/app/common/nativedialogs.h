@@ -25,11 +25,10 @@ public:
     using Override = std::function<std::optional<QString>(const Request &)>;
 
     static QCoro::Task<std::optional<QString>> chooseFolder(QWidget *parent);
-    static QCoro::Task<std::optional<QString>> openFile(QWidget *parent, const QString &title,
-                                                        const QString &startDirectory);
+    static QCoro::Task<std::optional<QString>> openFile(
+        QWidget *parent, const QString &title, const QString &startDirectory);
     static QCoro::Task<std::optional<QString>> saveFile(QWidget *parent, const QString &title,
-                                                        const QString &suggestedName,
-                                                        const QString &startDirectory = {});
+        const QString &suggestedName, const QString &startDirectory = {});
 
     static void setOverride(Override answer);
     static void clearOverride();

@@ -40,8 +40,8 @@ NoLocalizationsFillter::NoLocalizationsFillter(QWidget *parent)
         m_icon->setPixmap(materialIcon(QStringLiteral("plus-circle-outline"), Theme::onPrimary)
                               .pixmap(iconSize, iconSize));
     });
-    m_icon->setPixmap(materialIcon(QStringLiteral("plus-circle-outline"), Theme::onPrimary)
-                          .pixmap(20, 20));
+    m_icon->setPixmap(
+        materialIcon(QStringLiteral("plus-circle-outline"), Theme::onPrimary).pixmap(20, 20));
 }
 
 QString NoLocalizationsFillter::text() const

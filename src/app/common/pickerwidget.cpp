@@ -10,8 +10,7 @@
 namespace velko {
 
 PickerWidget::PickerWidget(const QIcon &icon, const QString &label, const QString &error,
-                           const QString &buttonText, std::function<void()> onPressed,
-                           QWidget *parent)
+    const QString &buttonText, std::function<void()> onPressed, QWidget *parent)
     : QWidget(parent)
     , m_line(new QLineEdit)
     , m_error(new QLabel)

@@ -19,8 +19,7 @@ class PickerWidget : public QWidget
 
 public:
     PickerWidget(const QIcon &icon, const QString &label, const QString &error,
-                 const QString &buttonText, std::function<void()> onPressed,
-                 QWidget *parent = nullptr);
+        const QString &buttonText, std::function<void()> onPressed, QWidget *parent = nullptr);
 
     void setLabel(const QString &label);
     void setError(const QString &error);

@@ -30,7 +30,7 @@ QString PictureCache::keyOf(const QString &path)
     if (!info.exists())
         return path + QStringLiteral("|missing");
     return path + QLatin1Char('|') + QString::number(info.lastModified().toMSecsSinceEpoch())
-           + QLatin1Char('|') + QString::number(info.size());
+        + QLatin1Char('|') + QString::number(info.size());
 }
 
 std::optional<QImage> PictureCache::picture(const QString &path)

@@ -12,10 +12,8 @@
 
 namespace velko {
 
-ReorderableExpansionTile::ReorderableExpansionTile(const QString &handleIcon,
-                                                   const QString &title,
-                                                   QList<QWidget *> children, OnDelete onDelete,
-                                                   QWidget *parent)
+ReorderableExpansionTile::ReorderableExpansionTile(const QString &handleIcon, const QString &title,
+    QList<QWidget *> children, OnDelete onDelete, QWidget *parent)
     : ReorderableRow(parent)
     , m_handleIcon(handleIcon)
     , m_title(new QLabel(title))
@@ -101,8 +99,7 @@ void ReorderableExpansionTile::setExpanded(bool expanded)
 bool ReorderableExpansionTile::eventFilter(QObject *watched, QEvent *event)
 {
     // A click on the title line, outside its buttons, opens or closes the tile.
-    if ((watched == m_header || watched == m_title)
-        && event->type() == QEvent::MouseButtonRelease
+    if ((watched == m_header || watched == m_title) && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         setExpanded(!m_expanded);
         return true;

@@ -23,8 +23,7 @@ public:
 
     // handleIcon is a Material icon name ("drag"). The tile takes ownership of the children.
     ReorderableExpansionTile(const QString &handleIcon, const QString &title,
-                             QList<QWidget *> children, OnDelete onDelete,
-                             QWidget *parent = nullptr);
+        QList<QWidget *> children, OnDelete onDelete, QWidget *parent = nullptr);
 
     void setTitle(const QString &title);
     QString title() const;

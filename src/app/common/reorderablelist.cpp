@@ -142,9 +142,9 @@ bool ReorderableList::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         const int from = indexOf(row);
-        const int to = key->key() == Qt::Key_Up     ? from - 1
-                       : key->key() == Qt::Key_Down ? from + 1
-                                                    : from;
+        const int to = key->key() == Qt::Key_Up ? from - 1
+            : key->key() == Qt::Key_Down        ? from + 1
+                                                : from;
         if (to != from && to >= 0 && to < count()) {
             moveRow(from, to);
             emit moved(from, to);

@@ -11,8 +11,7 @@ namespace velko {
 
 ReorderableRow::ReorderableRow(QWidget *parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void ReorderableRow::setDragHandle(QWidget *handle)
 {

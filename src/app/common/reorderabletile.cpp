@@ -9,8 +9,8 @@
 
 namespace velko {
 
-ReorderableTile::ReorderableTile(const QString &handleIcon, const QString &title,
-                                 OnDelete onDelete, QWidget *parent)
+ReorderableTile::ReorderableTile(
+    const QString &handleIcon, const QString &title, OnDelete onDelete, QWidget *parent)
     : ReorderableRow(parent)
     , m_title(new QLabel(title))
 {

@@ -20,7 +20,7 @@ public:
 
     // handleIcon is a Material icon name ("drag").
     ReorderableTile(const QString &handleIcon, const QString &title, OnDelete onDelete,
-                    QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
     void setTitle(const QString &title);
     QString title() const;

@@ -8,8 +8,7 @@ namespace velko {
 TappableCard::TappableCard(std::function<void()> onTap, QWidget *parent)
     : QWidget(parent)
     , m_onTap(std::move(onTap))
-{
-}
+{ }
 
 void TappableCard::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -47,8 +47,8 @@ UnsavedChangesDialog::UnsavedChangesDialog(LocalizedText question, QWidget *anyW
     retranslate();
 }
 
-QCoro::Task<UnsavedChangesDialog::Choice> UnsavedChangesDialog::ask(QWidget *anyWidgetInWindow,
-                                                                    LocalizedText question)
+QCoro::Task<UnsavedChangesDialog::Choice> UnsavedChangesDialog::ask(
+    QWidget *anyWidgetInWindow, LocalizedText question)
 {
     auto *dialog = new UnsavedChangesDialog(std::move(question), anyWidgetInWindow);
     QCoro::Task<int> shown = dialog->run();

@@ -25,7 +25,7 @@ public:
     // Saves; true once nothing is unsaved any more.
     virtual QCoro::Task<bool> saveWork() = 0;
     // Drops what is unsaved, where leaving would not already.
-    virtual void discardWork() {}
+    virtual void discardWork() { }
 };
 
 } // namespace velko

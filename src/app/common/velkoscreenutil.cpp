@@ -88,7 +88,7 @@ private:
             disconnect(m_connection);
         m_scope = found;
         m_connection = connect(found, &VelkoScreenUtil::dataChanged, this,
-                               [this](const ScreenUtilData &data) { m_apply(data); });
+            [this](const ScreenUtilData &data) { m_apply(data); });
         m_apply(found->data());
     }
 

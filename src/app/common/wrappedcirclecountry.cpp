@@ -9,8 +9,7 @@
 namespace velko {
 
 WrappedCircleCountry::WrappedCircleCountry(const QString &languageTag, double flagSize,
-                                           double ringWidth, std::optional<QColor> color,
-                                           QWidget *parent)
+    double ringWidth, std::optional<QColor> color, QWidget *parent)
     : QWidget(parent)
     , m_languageTag(languageTag)
     , m_flagCode(getFlagTag(languageTag))

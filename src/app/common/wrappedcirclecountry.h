@@ -14,7 +14,7 @@ class WrappedCircleCountry : public QWidget
 
 public:
     WrappedCircleCountry(const QString &languageTag, double flagSize, double ringWidth,
-                         std::optional<QColor> color = std::nullopt, QWidget *parent = nullptr);
+        std::optional<QColor> color = std::nullopt, QWidget *parent = nullptr);
 
     QString languageTag() const { return m_languageTag; }
     QColor ringColor() const { return m_color; }

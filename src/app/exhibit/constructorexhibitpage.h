@@ -70,8 +70,7 @@ private:
     // Whether the test holds for a module of the exhibit's order, given its current values and
     // the values it was loaded or saved with.
     bool anyShownModule(
-        const std::function<bool(const FormFields &current, const FormFields &stored)> &test)
-        const;
+        const std::function<bool(const FormFields &current, const FormFields &stored)> &test) const;
 
     ExhibitBloc &m_bloc;
     QStackedWidget *m_stack;

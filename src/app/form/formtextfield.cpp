@@ -15,8 +15,7 @@
 
 namespace velko {
 
-FormTextField::FormTextField(FormModel *form, const QString &name, Options options,
-                             QWidget *parent)
+FormTextField::FormTextField(FormModel *form, const QString &name, Options options, QWidget *parent)
     : QWidget(parent)
     , m_form(form)
     , m_name(name)
@@ -37,8 +36,8 @@ FormTextField::FormTextField(FormModel *form, const QString &name, Options optio
     column->setSpacing(4);
     column->addWidget(m_label);
 
-    const QIcon icon = m_options.icon.isEmpty() ? QIcon()
-                                                : materialIcon(m_options.icon, Theme::onPrimary);
+    const QIcon icon
+        = m_options.icon.isEmpty() ? QIcon() : materialIcon(m_options.icon, Theme::onPrimary);
     if (m_options.multiline) {
         m_text = new QTextEdit;
         m_text->setObjectName(QStringLiteral("fieldText"));
@@ -53,8 +52,7 @@ FormTextField::FormTextField(FormModel *form, const QString &name, Options optio
         // The layout knows the text's height once it has laid it out at the box's width: after
         // every change of the text and of the width.
         connect(m_text->document()->documentLayout(),
-                &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                &FormTextField::fitTextHeight);
+            &QAbstractTextDocumentLayout::documentSizeChanged, this, &FormTextField::fitTextHeight);
         if (icon.isNull()) {
             column->addWidget(m_text);
         } else {
@@ -78,7 +76,8 @@ FormTextField::FormTextField(FormModel *form, const QString &name, Options optio
     editor()->installEventFilter(this);
     column->addWidget(m_error);
 
-    form->watchField(this, m_name, [this] { showValue(); }, [this] { showError(); });
+    form->watchField(
+        this, m_name, [this] { showValue(); }, [this] { showError(); });
     form->registerField(name, m_options.validator, m_options.validatedAtOnce);
     retranslate();
     showValue();
@@ -153,7 +152,7 @@ void FormTextField::fitTextHeight()
 {
     const QMargins margins = m_text->contentsMargins();
     const int height = qRound(m_text->document()->size().height()) + margins.top()
-                       + margins.bottom() + 2 * m_text->frameWidth();
+        + margins.bottom() + 2 * m_text->frameWidth();
     m_text->setFixedHeight(qMax(height, m_text->fontMetrics().lineSpacing() * 2));
 }
 

@@ -37,8 +37,7 @@ public:
         bool multiline = false;
     };
 
-    FormTextField(FormModel *form, const QString &name, Options options,
-                  QWidget *parent = nullptr);
+    FormTextField(FormModel *form, const QString &name, Options options, QWidget *parent = nullptr);
     ~FormTextField() override;
 
     QString name() const { return m_name; }

@@ -19,11 +19,11 @@ void AspectRatioBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const QSize available = event->size();
-    const int width = std::min(available.width(),
-                               static_cast<int>(available.height() * m_aspectRatio));
+    const int width
+        = std::min(available.width(), static_cast<int>(available.height() * m_aspectRatio));
     const int height = static_cast<int>(width / m_aspectRatio);
-    m_child->setGeometry((available.width() - width) / 2, (available.height() - height) / 2, width,
-                         height);
+    m_child->setGeometry(
+        (available.width() - width) / 2, (available.height() - height) / 2, width, height);
 }
 
 } // namespace velko

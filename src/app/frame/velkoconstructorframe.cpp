@@ -66,9 +66,9 @@ VelkoConstructorFrame::VelkoConstructorFrame(QWidget *parent)
     connect(&settings, &SettingsBloc::stateChanged, this, &VelkoConstructorFrame::onSettings);
     // The preview follows the latest render request, whatever tab is shown.
     connect(&AppContext::of(this).rendererBloc(), &RendererBloc::stateChanged, this,
-            [this, &settings](const RendererState &state) {
-                m_renderer->showState(state, settings.state().assetsDirectory().value_or(QString()));
-            });
+        [this, &settings](const RendererState &state) {
+            m_renderer->showState(state, settings.state().assetsDirectory().value_or(QString()));
+        });
 }
 
 void VelkoConstructorFrame::onSettings(const SettingsState &state)
@@ -176,7 +176,7 @@ void VelkoConstructorFrame::retranslate()
 {
     const S s;
     const QString titles[] = {s.settings(), s.museum(), s.excursions(), s.exhibits(), s.routes(),
-                              s.routePainter(), s.translations()};
+        s.routePainter(), s.translations()};
     for (int i = 0; i < m_tabs->count() && i < 7; ++i) {
         const bool unsaved = m_unsavedTabs.contains(m_tabs->widget(i));
         m_tabs->setTabText(i, unsaved ? titles[i] + QStringLiteral(" \u25CF") : titles[i]);

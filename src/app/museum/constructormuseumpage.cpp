@@ -66,10 +66,7 @@ MuseumForm *ConstructorMuseumPage::museumForm() const
 void ConstructorMuseumPage::showBody(const QString &language)
 {
     m_scaffold->setBody(new MuseumForm(form(), language, getMuseumValidators(S(), {language}),
-                                       [this] {
-                                           ExporterDialog::openFor(
-                                               AppContext::of(this).exporterBloc(), this);
-                                       }));
+        [this] { ExporterDialog::openFor(AppContext::of(this).exporterBloc(), this); }));
 }
 
 void ConstructorMuseumPage::onState(const MuseumState &state)
@@ -81,8 +78,7 @@ void ConstructorMuseumPage::onState(const MuseumState &state)
     m_loadError->setError(state.loadError());
 
     const bool rebuilt = followDocument(state.formRevision(),
-                                        state.constructorPartialMuseumModel().formFields(),
-                                        state.hasUnsavedLanguages());
+        state.constructorPartialMuseumModel().formFields(), state.hasUnsavedLanguages());
     if (rebuilt || previous.selectedLanguage() != state.selectedLanguage() || !museumForm())
         showBody(state.selectedLanguage());
 }
@@ -99,8 +95,8 @@ void ConstructorMuseumPage::design()
     const QStringList languages = m_state.constructorPartialMuseumModel().localizations();
     const FormFields values = toFormFields(form()->allValues());
     const S messages;
-    const QStringList problems =
-        isValidMuseumModel(values, messages, getMuseumValidators(messages, languages));
+    const QStringList problems
+        = isValidMuseumModel(values, messages, getMuseumValidators(messages, languages));
     if (!problems.isEmpty()) {
         const auto label = [](const QString &name) {
             using namespace fieldnames;

@@ -17,9 +17,8 @@ namespace velko {
 
 using namespace fieldnames;
 
-MuseumForm::MuseumForm(FormModel *form, const QString &language,
-                       const FieldValidators &validators, std::function<void()> onUpload,
-                       QWidget *parent)
+MuseumForm::MuseumForm(FormModel *form, const QString &language, const FieldValidators &validators,
+    std::function<void()> onUpload, QWidget *parent)
     : QScrollArea(parent)
     , m_language(language)
     , m_upload(new QPushButton(S().upload()))
@@ -27,9 +26,8 @@ MuseumForm::MuseumForm(FormModel *form, const QString &language,
     setObjectName(QStringLiteral("museumForm"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    const auto validator = [&validators](const QString &name) {
-        return toVariantValidator(validators.value(name));
-    };
+    const auto validator
+        = [&validators](const QString &name) { return toVariantValidator(validators.value(name)); };
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
 
@@ -37,14 +35,17 @@ MuseumForm::MuseumForm(FormModel *form, const QString &language,
     auto *credentials = new QWidget;
     auto *credentialsColumn = new QVBoxLayout(credentials);
     credentialsColumn->setContentsMargins(0, 0, 0, 0);
-    credentialsColumn->addWidget(new FormTextField(
-        form, kMuseumID,
-        {.label = &S::museumID, .icon = QStringLiteral("bank"), .validator = validator(kMuseumID),
-         .validatedAtOnce = true}));
-    credentialsColumn->addWidget(new FormTextField(
-        form, kMuseumKey,
-        {.label = &S::museumKey, .icon = QStringLiteral("key"), .validator = validator(kMuseumKey),
-         .validatedAtOnce = true, .password = true}));
+    credentialsColumn->addWidget(new FormTextField(form, kMuseumID,
+        {.label = &S::museumID,
+            .icon = QStringLiteral("bank"),
+            .validator = validator(kMuseumID),
+            .validatedAtOnce = true}));
+    credentialsColumn->addWidget(new FormTextField(form, kMuseumKey,
+        {.label = &S::museumKey,
+            .icon = QStringLiteral("key"),
+            .validator = validator(kMuseumKey),
+            .validatedAtOnce = true,
+            .password = true}));
     m_upload->setObjectName(QStringLiteral("uploadButton"));
     connect(m_upload, &QPushButton::clicked, this, [onUpload] {
         if (onUpload)
@@ -57,25 +58,28 @@ MuseumForm::MuseumForm(FormModel *form, const QString &language,
     auto *location = new QWidget;
     auto *row = new QHBoxLayout(location);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new FormTextField(form, kLatitude,
-                                     {.label = &S::latitude, .validator = validator(kLatitude),
-                                      .validatedAtOnce = true}),
-                   1, Qt::AlignTop);
+    row->addWidget(
+        new FormTextField(form, kLatitude,
+            {.label = &S::latitude, .validator = validator(kLatitude), .validatedAtOnce = true}),
+        1, Qt::AlignTop);
     row->addWidget(new FormTextField(form, kLongtitude,
-                                     {.label = &S::longtitude, .validator = validator(kLongtitude),
-                                      .validatedAtOnce = true}),
-                   1, Qt::AlignTop);
+                       {.label = &S::longtitude,
+                           .validator = validator(kLongtitude),
+                           .validatedAtOnce = true}),
+        1, Qt::AlignTop);
     column->addWidget(new LocalizedSection(&S::museumLocation, location));
 
     const QString name = getMuseumNameLocalized(language);
-    column->addWidget(new LocalizedSection(
-        &S::museumName, new FormTextField(form, name,
-                                          {.label = &S::museumName, .hint = &S::enterMuseumName,
-                                           .validator = validator(name), .validatedAtOnce = true})));
+    column->addWidget(new LocalizedSection(&S::museumName,
+        new FormTextField(form, name,
+            {.label = &S::museumName,
+                .hint = &S::enterMuseumName,
+                .validator = validator(name),
+                .validatedAtOnce = true})));
 
-    column->addWidget(new LocalizedSection(
-        &S::museumPhoto, new FormBuilderImagePickerField(form, kMuseumPhoto, AssetType::Image,
-                                                         validator(kMuseumPhoto))));
+    column->addWidget(new LocalizedSection(&S::museumPhoto,
+        new FormBuilderImagePickerField(
+            form, kMuseumPhoto, AssetType::Image, validator(kMuseumPhoto))));
     column->addStretch(1);
     setWidget(content);
     VelkoScreenUtil::bind(this, [column](const ScreenUtilData &data) {

@@ -18,7 +18,7 @@ class MuseumForm : public QScrollArea
 
 public:
     MuseumForm(FormModel *form, const QString &language, const FieldValidators &validators,
-               std::function<void()> onUpload, QWidget *parent = nullptr);
+        std::function<void()> onUpload, QWidget *parent = nullptr);
 
     QString language() const { return m_language; }
     QPushButton *uploadButton() const { return m_upload; }

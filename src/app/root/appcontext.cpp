@@ -65,26 +65,26 @@ DocumentWriter &AppContext::documentWriter()
         m_writer = std::make_unique<DocumentWriter>();
         // A failed save must reach the author, who has already gone on working.
         connect(m_writer.get(), &DocumentWriter::writeFailed, this,
-                [this](const QString &path, const QString &message) {
-                    if (m_dialogParent)
-                        BriefMessage::show(m_dialogParent, S().documentNotSaved(path, message));
-                });
+            [this](const QString &path, const QString &message) {
+                if (m_dialogParent)
+                    BriefMessage::show(m_dialogParent, S().documentNotSaved(path, message));
+            });
         connect(m_writer.get(), &DocumentWriter::unreadableFileKept, this,
-                [this](const QString &path, const QString &backup, const QString &) {
-                    if (m_dialogParent)
-                        BriefMessage::show(m_dialogParent, S().unreadableDocumentKept(path, backup));
-                });
+            [this](const QString &path, const QString &backup, const QString &) {
+                if (m_dialogParent)
+                    BriefMessage::show(m_dialogParent, S().unreadableDocumentKept(path, backup));
+            });
         // Another program's version is kept, but the author must know where it went.
         connect(m_writer.get(), &DocumentWriter::changedFileKept, this,
-                [this](const QString &path, const QString &backup) {
-                    if (m_dialogParent)
-                        BriefMessage::show(m_dialogParent, S().changedDocumentKept(path, backup));
-                });
+            [this](const QString &path, const QString &backup) {
+                if (m_dialogParent)
+                    BriefMessage::show(m_dialogParent, S().changedDocumentKept(path, backup));
+            });
         connect(m_writer.get(), &DocumentWriter::projectFolderMissing, this,
-                [this](const QString &, const QString &folder) {
-                    if (m_dialogParent)
-                        BriefMessage::show(m_dialogParent, S().projectFolderMissing(folder));
-                });
+            [this](const QString &, const QString &folder) {
+                if (m_dialogParent)
+                    BriefMessage::show(m_dialogParent, S().projectFolderMissing(folder));
+            });
     }
     return *m_writer;
 }
@@ -94,10 +94,10 @@ MuseumKeyStore &AppContext::museumKeyStore()
     if (!m_keys) {
         m_keys = std::make_unique<MuseumKeyStore>();
         connect(m_keys.get(), &MuseumKeyStore::failed, this,
-                [this](const QString &, const QString &message) {
-                    if (m_dialogParent)
-                        BriefMessage::show(m_dialogParent, S().museumKeyNotStored(message));
-                });
+            [this](const QString &, const QString &message) {
+                if (m_dialogParent)
+                    BriefMessage::show(m_dialogParent, S().museumKeyNotStored(message));
+            });
     }
     return *m_keys;
 }
@@ -105,8 +105,8 @@ MuseumKeyStore &AppContext::museumKeyStore()
 ConstructorMuseumRepository &AppContext::museumRepository()
 {
     if (!m_museumRepository)
-        m_museumRepository =
-            std::make_unique<ConstructorMuseumRepository>(documentWriter(), museumKeyStore());
+        m_museumRepository
+            = std::make_unique<ConstructorMuseumRepository>(documentWriter(), museumKeyStore());
     return *m_museumRepository;
 }
 
@@ -169,7 +169,7 @@ ExcursionBloc &AppContext::excursionBloc()
 {
     if (!m_excursionBloc) {
         m_excursionBloc = new ExcursionBloc(excursionRepository(), exhibitRepository(),
-                                            routeRepository(), settingsRepository(), this);
+            routeRepository(), settingsRepository(), this);
         m_excursionBloc->add(InitExcursionList{});
     }
     return *m_excursionBloc;
@@ -185,19 +185,19 @@ RendererBloc &AppContext::rendererBloc()
 ExporterBloc &AppContext::exporterBloc()
 {
     if (!m_exporterBloc)
-        m_exporterBloc = new ExporterBloc(exhibitRepository(), exporterRepository(),
-                                          museumRepository(), routeRepository(),
-                                          settingsRepository(), excursionRepository(), this);
+        m_exporterBloc
+            = new ExporterBloc(exhibitRepository(), exporterRepository(), museumRepository(),
+                routeRepository(), settingsRepository(), excursionRepository(), this);
     return *m_exporterBloc;
 }
 
 TranslationBloc &AppContext::translationBloc()
 {
     if (!m_translationBloc)
-        m_translationBloc = new TranslationBloc(
-            TranslationStores{museumRepository(), excursionRepository(), exhibitRepository(),
-                              routeRepository()},
-            settingsRepository(), this);
+        m_translationBloc
+            = new TranslationBloc(TranslationStores{museumRepository(), excursionRepository(),
+                                      exhibitRepository(), routeRepository()},
+                settingsRepository(), this);
     return *m_translationBloc;
 }
 
@@ -223,15 +223,15 @@ SettingsBloc &AppContext::settingsBloc()
             parseLocaleFromTag(QStringLiteral("en_US")), settingsRepository(),
             applicationLanguageRepository(),
             [dialogParent] { return NativeDialogs::chooseFolder(dialogParent); }, this);
-        connect(m_settingsBloc, &SettingsBloc::stateChanged, this,
-                [this](const SettingsState &state) {
-                    if (state.assetsDirectory() == m_projectFolder)
-                        return;
-                    const bool switched = m_projectFolder.has_value();
-                    m_projectFolder = state.assetsDirectory();
-                    if (switched)
-                        projectFolderChanged();
-                });
+        connect(
+            m_settingsBloc, &SettingsBloc::stateChanged, this, [this](const SettingsState &state) {
+                if (state.assetsDirectory() == m_projectFolder)
+                    return;
+                const bool switched = m_projectFolder.has_value();
+                m_projectFolder = state.assetsDirectory();
+                if (switched)
+                    projectFolderChanged();
+            });
         m_settingsBloc->add(InitSettingsRequested{});
     }
     return *m_settingsBloc;

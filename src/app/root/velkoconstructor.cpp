@@ -108,8 +108,7 @@ QWidget *velko_app_create(velko::BinaryMessenger *messenger, QWidget *parent)
         ToolkitTranslations::load(language);
         const S s;
         auto *box = new QMessageBox(QMessageBox::Critical, s.settingsLocationUnusableTitle(),
-                                    s.settingsLocationUnusable(error.location(), error.reason()),
-                                    QMessageBox::Ok, parent);
+            s.settingsLocationUnusable(error.location(), error.reason()), QMessageBox::Ok, parent);
         box->setObjectName(QStringLiteral("settingsLocationUnusable"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(box, &QMessageBox::finished, qApp, [] { QCoreApplication::exit(1); });

@@ -65,8 +65,8 @@ void RouteDrawingArea::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize picture = m_drawing->picture()->size();
     const QRectF pictureRect = RoutePainter::pictureRect(picture, size());
-    const QRectF routeRect = RoutePainter::routeRect(picture, m_drawing->route()->size(),
-                                                     m_drawing->routeOffset(), size());
+    const QRectF routeRect = RoutePainter::routeRect(
+        picture, m_drawing->route()->size(), m_drawing->routeOffset(), size());
     const QImage &screenPicture = pictureFor((pictureRect.size() * ratio).toSize());
     const QImage &screenPin = pinFor((routeRect.size() * ratio).toSize());
     RoutePainter(*m_drawing->picture(), *m_drawing->route(), m_drawing->routeOffset())
@@ -90,7 +90,7 @@ const QImage &RouteDrawingArea::pictureFor(QSize pixels)
     const qint64 sourcePixels = qint64(source->width()) * source->height();
     if (sourcePixels <= kScaleInPlaceLimit) {
         m_picture = {source, pixels,
-                     source->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+            source->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
         return m_picture.image;
     }
     m_wantedPictureSize = pixels;

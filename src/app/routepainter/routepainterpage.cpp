@@ -122,9 +122,9 @@ void RoutePainterPage::startBloc()
     m_bloc = new RoutePainterBloc(this);
     connect(m_bloc, &RoutePainterBloc::stateChanged, this, &RoutePainterPage::apply);
     connect(m_bloc, &RoutePainterBloc::pictureNotOpened, this,
-            [this] { BriefMessage::show(this, S().couldNotOpenPicture()); });
+        [this] { BriefMessage::show(this, S().couldNotOpenPicture()); });
     connect(m_bloc, &RoutePainterBloc::fileNotSaved, this,
-            [this] { BriefMessage::show(this, S().couldNotSaveFile()); });
+        [this] { BriefMessage::show(this, S().couldNotSaveFile()); });
     connect(m_bloc, &RoutePainterBloc::fileSaved, this, [this] {
         m_pinUnsaved = false;
         BriefMessage::show(this, S().saved());
@@ -216,8 +216,8 @@ QCoro::Task<> RoutePainterPage::pickFile()
     const QPointer<RoutePainterPage> self(this);
     const QPointer<RoutePainterBloc> bloc(m_bloc);
     const QString startFolder = m_lastOpenFolder.isEmpty() ? projectFolder() : m_lastOpenFolder;
-    QCoro::Task<std::optional<QString>> dialog =
-        NativeDialogs::openFile(this, S().pickAFile(), startFolder);
+    QCoro::Task<std::optional<QString>> dialog
+        = NativeDialogs::openFile(this, S().pickAFile(), startFolder);
     const std::optional<QString> chosen = co_await dialog;
     if (!self || !chosen || chosen->isEmpty())
         co_return;
@@ -237,8 +237,8 @@ QCoro::Task<> RoutePainterPage::saveFile()
     const QPointer<RoutePainterBloc> bloc(m_bloc);
     const QString suggested = suggestedRouteFileName(drawing->picturePath());
     const QString startFolder = m_lastSaveFolder.isEmpty() ? projectFolder() : m_lastSaveFolder;
-    QCoro::Task<std::optional<QString>> dialog =
-        NativeDialogs::saveFile(this, S().chooseWhereToSaveTheResult(), suggested, startFolder);
+    QCoro::Task<std::optional<QString>> dialog
+        = NativeDialogs::saveFile(this, S().chooseWhereToSaveTheResult(), suggested, startFolder);
     const std::optional<QString> chosen = co_await dialog;
     if (!self || !chosen || chosen->isEmpty())
         co_return;

@@ -36,7 +36,7 @@ ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
 {
     setObjectName(QStringLiteral("constructorRoutePage"));
     m_list = new RouteList([this](int position) { m_bloc.add(OpenRouteRequested{position}); },
-                           [this] { m_bloc.add(NewRouteRequested{}); });
+        [this] { m_bloc.add(NewRouteRequested{}); });
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setIcon(materialIcon(QStringLiteral("arrow-left"), Theme::onPrimary));
     m_back->setIconSize(QSize(28, 28));
@@ -89,8 +89,8 @@ void ConstructorRoutePage::onState(const RouteState &state)
     m_state = state;
     if (const auto *list = std::get_if<RoutesListState>(&state)) {
         closeDocument();
-        const QString folder =
-            AppContext::of(this).settingsBloc().state().assetsDirectory().value_or(QString());
+        const QString folder
+            = AppContext::of(this).settingsBloc().state().assetsDirectory().value_or(QString());
         m_list->setRoutes(list->routes, folder);
         m_loadError->setError(list->loadError);
         m_stack->setCurrentWidget(m_list);
@@ -98,20 +98,18 @@ void ConstructorRoutePage::onState(const RouteState &state)
     }
     const auto *before = std::get_if<RoutePageState>(&previous);
     showPage(std::get<RoutePageState>(state),
-             before ? std::optional<RoutePageState>(*before) : std::nullopt);
+        before ? std::optional<RoutePageState>(*before) : std::nullopt);
 }
 
-void ConstructorRoutePage::showPage(const RoutePageState &page,
-                                    const std::optional<RoutePageState> &previous)
+void ConstructorRoutePage::showPage(
+    const RoutePageState &page, const std::optional<RoutePageState> &previous)
 {
     m_loadError->setError(std::nullopt);
     const QStringList languages = page.constructorPartialRouteModel.localizations();
-    const bool rebuilt =
-        followDocument(page.formRevision, page.constructorPartialRouteModel.formFields(),
-                       page.hasUnsavedLanguages());
-    m_scaffold->setLanguages(languages, page.selectedLanguage
-                                            ? int(languages.indexOf(*page.selectedLanguage))
-                                            : -1);
+    const bool rebuilt = followDocument(page.formRevision,
+        page.constructorPartialRouteModel.formFields(), page.hasUnsavedLanguages());
+    m_scaffold->setLanguages(
+        languages, page.selectedLanguage ? int(languages.indexOf(*page.selectedLanguage)) : -1);
     if (rebuilt || !previous || previous->selectedLanguage != page.selectedLanguage
         || !m_scaffold->body())
         showBody(page.selectedLanguage);

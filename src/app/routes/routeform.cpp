@@ -13,8 +13,8 @@ namespace velko {
 
 using namespace fieldnames;
 
-RouteForm::RouteForm(FormModel *form, const QString &language, const FieldValidators &validators,
-                     QWidget *parent)
+RouteForm::RouteForm(
+    FormModel *form, const QString &language, const FieldValidators &validators, QWidget *parent)
     : QScrollArea(parent)
     , m_language(language)
 {
@@ -23,20 +23,20 @@ RouteForm::RouteForm(FormModel *form, const QString &language, const FieldValida
     setFrameShape(QFrame::NoFrame);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    column->addWidget(new LocalizedSection(
-        &S::alias, new FormTextField(form, kRouteAlias,
-                                     {.label = &S::alias, .icon = QStringLiteral("account")})));
+    column->addWidget(new LocalizedSection(&S::alias,
+        new FormTextField(
+            form, kRouteAlias, {.label = &S::alias, .icon = QStringLiteral("account")})));
     const QString text = getRouteTextLocalized(language);
-    column->addWidget(new LocalizedSection(
-        &S::routeText,
+    column->addWidget(new LocalizedSection(&S::routeText,
         new FormTextField(form, text,
-                          {.label = &S::routeText, .hint = &S::enterRouteText,
-                           .validator = toVariantValidator(validators.value(text)),
-                           .validatedAtOnce = true, .multiline = true})));
-    column->addWidget(new LocalizedSection(
-        &S::enterRoutePhoto,
+            {.label = &S::routeText,
+                .hint = &S::enterRouteText,
+                .validator = toVariantValidator(validators.value(text)),
+                .validatedAtOnce = true,
+                .multiline = true})));
+    column->addWidget(new LocalizedSection(&S::enterRoutePhoto,
         new FormBuilderImagePickerField(form, kRoutePhoto, AssetType::Image,
-                                        toVariantValidator(validators.value(kRoutePhoto)))));
+            toVariantValidator(validators.value(kRoutePhoto)))));
     column->addStretch(1);
     setWidget(content);
     VelkoScreenUtil::bind(this, [column](const ScreenUtilData &data) {

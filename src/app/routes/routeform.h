@@ -15,7 +15,7 @@ class RouteForm : public QScrollArea
 
 public:
     RouteForm(FormModel *form, const QString &language, const FieldValidators &validators,
-              QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
     QString language() const { return m_language; }
 
 private:

@@ -12,8 +12,8 @@
 
 namespace velko {
 
-RouteList::RouteList(std::function<void(int)> onOpen, std::function<void()> onCreate,
-                     QWidget *parent)
+RouteList::RouteList(
+    std::function<void(int)> onOpen, std::function<void()> onCreate, QWidget *parent)
     : QWidget(parent)
     , m_onOpen(std::move(onOpen))
     , m_cards(new QWidget)
@@ -39,23 +39,22 @@ RouteList::RouteList(std::function<void(int)> onOpen, std::function<void()> onCr
     column->addWidget(new CreateFABWrapper(body, &S::addRoute, std::move(onCreate)));
 }
 
-void RouteList::setRoutes(const QList<ConstructorPartialRouteModel> &routes,
-                          const QString &projectFolder)
+void RouteList::setRoutes(
+    const QList<ConstructorPartialRouteModel> &routes, const QString &projectFolder)
 {
     qDeleteAll(m_cardWidgets);
     m_cardWidgets.clear();
     for (int position = 0; position < routes.size(); ++position) {
         const FormFields &values = routes.at(position).formFields();
         const auto alias = values.containsNonEmpty(fieldnames::kRouteAlias)
-                               ? std::optional(values.value(fieldnames::kRouteAlias).toText())
-                               : std::nullopt;
-        const auto picture =
-            values.containsNonEmpty(fieldnames::kRoutePhoto)
-                ? std::optional(fullAssetPath(projectFolder,
-                                              values.value(fieldnames::kRoutePhoto).toText()))
-                : std::nullopt;
-        m_cardWidgets << new ConstructorCard(position, alias, picture,
-                                             [this, position] { m_onOpen(position); });
+            ? std::optional(values.value(fieldnames::kRouteAlias).toText())
+            : std::nullopt;
+        const auto picture = values.containsNonEmpty(fieldnames::kRoutePhoto)
+            ? std::optional(
+                fullAssetPath(projectFolder, values.value(fieldnames::kRoutePhoto).toText()))
+            : std::nullopt;
+        m_cardWidgets << new ConstructorCard(
+            position, alias, picture, [this, position] { m_onOpen(position); });
     }
     m_emptyHint->setVisible(routes.isEmpty());
     m_scroll->setVisible(!routes.isEmpty());

@@ -18,8 +18,8 @@ class RouteList : public QWidget
     Q_OBJECT
 
 public:
-    RouteList(std::function<void(int)> onOpen, std::function<void()> onCreate,
-              QWidget *parent = nullptr);
+    RouteList(
+        std::function<void(int)> onOpen, std::function<void()> onCreate, QWidget *parent = nullptr);
     void setRoutes(const QList<ConstructorPartialRouteModel> &routes, const QString &projectFolder);
     int cardCount() const;
     QWidget *card(int position) const;

@@ -24,8 +24,7 @@ DirectoryPicker::DirectoryPicker(QWidget *parent)
     const S s;
     m_note = new MicroCopy(s.rootFolderMustContainAllAssets());
     m_picker = new PickerWidget(materialIcon(QStringLiteral("folder"), Theme::onPrimary), {}, {},
-                                s.chooseDirectory(),
-                                [this] { changeFolder(); });
+        s.chooseDirectory(), [this] { changeFolder(); });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -13,9 +13,9 @@ LanguageChoice::LanguageChoice(QWidget *parent)
     setObjectName(QStringLiteral("languageChoice"));
     SettingsBloc &bloc = AppContext::of(parent).settingsBloc();
     m_grid = new FlagGrid(supportedInterfaceLanguages(), languageTagOf(bloc.state().language()),
-                          [&bloc](const QString &tag) {
-                              bloc.add(ConstructorLanguageChangeRequsted{parseLocaleFromTag(tag)});
-                          });
+        [&bloc](const QString &tag) {
+            bloc.add(ConstructorLanguageChangeRequsted{parseLocaleFromTag(tag)});
+        });
     setWidget(m_grid);
     setWidgetResizable(true);
     setMaximumHeight(200);

@@ -22,8 +22,8 @@ void Theme::apply(QApplication &application)
     palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 150));
     palette.setColor(QPalette::Button, onPrimary);
     palette.setColor(QPalette::ButtonText, primary);
-    palette.setColor(QPalette::Highlight, QColor(secondary.red(), secondary.green(),
-                                                 secondary.blue(), 128));
+    palette.setColor(
+        QPalette::Highlight, QColor(secondary.red(), secondary.green(), secondary.blue(), 128));
     palette.setColor(QPalette::HighlightedText, onPrimary);
     palette.setColor(QPalette::ToolTipBase, onPrimary);
     palette.setColor(QPalette::ToolTipText, primary);

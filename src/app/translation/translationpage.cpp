@@ -62,7 +62,7 @@ TranslationPage::TranslationPage(QWidget *parent)
     connect(m_export, &QPushButton::clicked, this, [this] { exportFile(); });
     connect(m_import, &QPushButton::clicked, this, [this] { importFile(); });
     connect(m_matrix, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { openCell(row, column); });
+        [this](int row, int column) { openCell(row, column); });
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_title);

@@ -14,8 +14,7 @@ ConstructorCompleteExcursionModel::ConstructorCompleteExcursionModel(
     , m_excursionId(excursionId)
     , m_locFields(std::move(locFields))
     , m_excursionSteps(std::move(excursionSteps))
-{
-}
+{ }
 
 bool ConstructorCompleteExcursionModel::operator==(
     const ConstructorCompleteExcursionModel &other) const

@@ -19,10 +19,8 @@ class ConstructorCompleteExcursionModel
 {
 public:
     ConstructorCompleteExcursionModel(std::chrono::minutes excursionDuration, QString imagePath,
-                                      std::shared_ptr<const ChildFriendly> childFriendly,
-                                      int excursionId,
-                                      QList<Localization<LocFieldsExcursionModel>> locFields,
-                                      ExcursionSteps excursionSteps);
+        std::shared_ptr<const ChildFriendly> childFriendly, int excursionId,
+        QList<Localization<LocFieldsExcursionModel>> locFields, ExcursionSteps excursionSteps);
 
     std::chrono::minutes excursionDuration() const { return m_excursionDuration; }
     const QString &imagePath() const { return m_imagePath; }

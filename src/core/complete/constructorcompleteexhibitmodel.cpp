@@ -4,14 +4,12 @@
 
 namespace velko {
 
-ConstructorCompleteExhibitModel::ConstructorCompleteExhibitModel(
-    std::optional<QString> imagePath, QList<Localization<LocFieldsExhibitModel>> locFields,
-    ModuleModels additionModules)
+ConstructorCompleteExhibitModel::ConstructorCompleteExhibitModel(std::optional<QString> imagePath,
+    QList<Localization<LocFieldsExhibitModel>> locFields, ModuleModels additionModules)
     : m_imagePath(std::move(imagePath))
     , m_locFields(std::move(locFields))
     , m_additionModules(std::move(additionModules))
-{
-}
+{ }
 
 bool ConstructorCompleteExhibitModel::equals(const ConstructorExcursionStep &other) const
 {

@@ -18,8 +18,7 @@ class ConstructorCompleteExhibitModel final : public ConstructorExcursionStep
 {
 public:
     ConstructorCompleteExhibitModel(std::optional<QString> imagePath,
-                                    QList<Localization<LocFieldsExhibitModel>> locFields,
-                                    ModuleModels additionModules);
+        QList<Localization<LocFieldsExhibitModel>> locFields, ModuleModels additionModules);
 
     const std::optional<QString> &imagePath() const { return m_imagePath; }
     const QList<Localization<LocFieldsExhibitModel>> &locFields() const { return m_locFields; }

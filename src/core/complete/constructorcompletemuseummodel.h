@@ -15,8 +15,7 @@ class ConstructorCompleteMuseumModel
 {
 public:
     ConstructorCompleteMuseumModel(qint64 museumID, QString museumKey, QString museumPhoto,
-                                   Location location,
-                                   QList<Localization<LocFieldsMuseumDescriptionModel>> locFields);
+        Location location, QList<Localization<LocFieldsMuseumDescriptionModel>> locFields);
 
     qint64 museumID() const { return m_museumID; }
     // Exactly 30 characters; the secret half of the service credentials.

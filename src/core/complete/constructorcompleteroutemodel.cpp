@@ -6,8 +6,7 @@ ConstructorCompleteRouteModel::ConstructorCompleteRouteModel(
     QString imagePath, QList<Localization<LocFieldRouteModel>> locFields)
     : m_imagePath(std::move(imagePath))
     , m_locFields(std::move(locFields))
-{
-}
+{ }
 
 bool ConstructorCompleteRouteModel::equals(const ConstructorExcursionStep &other) const
 {

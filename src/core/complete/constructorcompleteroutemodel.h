@@ -13,8 +13,8 @@ namespace velko {
 class ConstructorCompleteRouteModel final : public ConstructorExcursionStep
 {
 public:
-    ConstructorCompleteRouteModel(QString imagePath,
-                                  QList<Localization<LocFieldRouteModel>> locFields);
+    ConstructorCompleteRouteModel(
+        QString imagePath, QList<Localization<LocFieldRouteModel>> locFields);
 
     const QString &imagePath() const { return m_imagePath; }
     const QList<Localization<LocFieldRouteModel>> &locFields() const { return m_locFields; }

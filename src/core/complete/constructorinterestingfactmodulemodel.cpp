@@ -7,8 +7,7 @@ ConstructorInterestingFactModuleModel::ConstructorInterestingFactModuleModel(
     QList<Localization<LocFieldsInterestingFactModuleModel>> locFields)
     : m_interestingFactType(interestingFactType)
     , m_locFields(std::move(locFields))
-{
-}
+{ }
 
 bool ConstructorInterestingFactModuleModel::equals(const ConstructorModuleModel &other) const
 {

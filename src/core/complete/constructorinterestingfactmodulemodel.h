@@ -15,8 +15,7 @@ namespace velko {
 class ConstructorInterestingFactModuleModel final : public ConstructorModuleModel
 {
 public:
-    ConstructorInterestingFactModuleModel(
-        InterestingFactType interestingFactType,
+    ConstructorInterestingFactModuleModel(InterestingFactType interestingFactType,
         QList<Localization<LocFieldsInterestingFactModuleModel>> locFields);
 
     InterestingFactType interestingFactType() const { return m_interestingFactType; }

@@ -5,8 +5,7 @@ namespace velko {
 ConstructorParagraphModuleModel::ConstructorParagraphModuleModel(
     QList<Localization<LocFieldsParagraphModuleModel>> locFields)
     : m_locFields(std::move(locFields))
-{
-}
+{ }
 
 bool ConstructorParagraphModuleModel::equals(const ConstructorModuleModel &other) const
 {

@@ -6,8 +6,7 @@ ConstructorPhotoModuleModel::ConstructorPhotoModuleModel(
     QString imagePath, QList<Localization<LocFieldsPhotoModuleModel>> locFields)
     : m_imagePath(std::move(imagePath))
     , m_locFields(std::move(locFields))
-{
-}
+{ }
 
 bool ConstructorPhotoModuleModel::equals(const ConstructorModuleModel &other) const
 {

@@ -13,8 +13,8 @@ namespace velko {
 class ConstructorPhotoModuleModel final : public ConstructorModuleModel
 {
 public:
-    ConstructorPhotoModuleModel(QString imagePath,
-                                QList<Localization<LocFieldsPhotoModuleModel>> locFields);
+    ConstructorPhotoModuleModel(
+        QString imagePath, QList<Localization<LocFieldsPhotoModuleModel>> locFields);
 
     const QString &imagePath() const { return m_imagePath; }
     const QList<Localization<LocFieldsPhotoModuleModel>> &locFields() const { return m_locFields; }

@@ -5,8 +5,7 @@ namespace velko {
 ConstructorQuizModuleModel::ConstructorQuizModuleModel(
     QList<Localization<LocFieldsQuizModuleModel>> locFields)
     : m_locFields(std::move(locFields))
-{
-}
+{ }
 
 bool ConstructorQuizModuleModel::equals(const ConstructorModuleModel &other) const
 {

@@ -5,7 +5,7 @@ namespace velko {
 const QStringList &additionalModuleKindNames()
 {
     static const QStringList names{QStringLiteral("quiz"), QStringLiteral("photo"),
-                                   QStringLiteral("paragraph"), QStringLiteral("fact")};
+        QStringLiteral("paragraph"), QStringLiteral("fact")};
     return names;
 }
 

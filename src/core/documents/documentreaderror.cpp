@@ -6,8 +6,7 @@ DocumentReadError::DocumentReadError(const QString &message, const QString &file
     : std::runtime_error(message.toStdString())
     , m_message(message)
     , m_filePath(filePath)
-{
-}
+{ }
 
 DocumentReadError DocumentReadError::within(const QString &place) const
 {

@@ -4,8 +4,8 @@ namespace velko {
 
 const QStringList &interestingFactTypeNames()
 {
-    static const QStringList names{QStringLiteral("fact"), QStringLiteral("question"),
-                                   QStringLiteral("loupe")};
+    static const QStringList names{
+        QStringLiteral("fact"), QStringLiteral("question"), QStringLiteral("loupe")};
     return names;
 }
 

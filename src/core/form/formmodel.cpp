@@ -12,8 +12,7 @@ QVariant normalizedFormValue(const QVariant &value)
 FormModel::FormModel(QVariantMap initialValues, QObject *parent)
     : QObject(parent)
     , m_initialValues(std::move(initialValues))
-{
-}
+{ }
 
 void FormModel::registerField(const QString &name, Validator validator, bool validatedAtOnce)
 {
@@ -142,7 +141,7 @@ void FormModel::revalidate(const QString &name, Field &field)
 }
 
 void FormModel::watchField(QObject *context, const QString &name, std::function<void()> onValue,
-                           std::function<void()> onError)
+    std::function<void()> onError)
 {
     connect(this, &FormModel::valueChanged, context, [name, onValue](const QString &changed) {
         if (changed == name)

@@ -27,8 +27,8 @@ public:
     // A view of the field appears. A field "validated at once" shows its error from now on;
     // any other shows it after it is edited or after validate(). Registering a field that is
     // already shown replaces its validator (and keeps its shown views counted).
-    void registerField(const QString &name, Validator validator = nullptr,
-                       bool validatedAtOnce = false);
+    void registerField(
+        const QString &name, Validator validator = nullptr, bool validatedAtOnce = false);
     // A view of the field goes away. The value stays; when the last view goes, the field no
     // longer counts as shown and forgets that it was edited.
     void unregisterField(const QString &name);
@@ -52,7 +52,7 @@ public:
     // Calls onValue / onError whenever the named field's value / shown error changes, for as
     // long as the context lives. Field views use it to follow their field.
     void watchField(QObject *context, const QString &name, std::function<void()> onValue,
-                    std::function<void()> onError);
+        std::function<void()> onError);
 
     // Every value of a field shown since the form was made, valid or not.
     QVariantMap values() const;

@@ -41,8 +41,8 @@ Catalogue readCatalogue(const QString &language)
     const auto json = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd());
     Catalogue catalogue;
     for (const auto &[key, value] : json.items())
-        catalogue.insert(QString::fromStdString(key),
-                         QString::fromStdString(value.get<std::string>()));
+        catalogue.insert(
+            QString::fromStdString(key), QString::fromStdString(value.get<std::string>()));
     return catalogue;
 }
 
@@ -97,8 +97,7 @@ QStringList S::catalogueKeys(const QString &language)
         QFile file(QStringLiteral(":/velko/l10n/%1.json").arg(language));
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
-        return nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr,
-                                             false);
+        return nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     }();
     QStringList keys;
     if (json.is_object())

@@ -247,7 +247,8 @@ public:
     QString missingLanguageSteps(const QString &language, const QString &steps) const;
     QString missingLanguageExhibitStep(int index) const;
     QString missingLanguageRouteStep(int index) const;
-    QString uploadProgress(const QString &filesSent, const QString &filesTotal, const QString &bytesSent, const QString &bytesTotal) const;
+    QString uploadProgress(const QString &filesSent, const QString &filesTotal,
+        const QString &bytesSent, const QString &bytesTotal) const;
     QString translationExported(int count, const QString &path) const;
     QString translationExportedText(const QString &text) const;
     QString translationFileRefused(const QString &reason) const;

@@ -29,7 +29,9 @@ QString S::addExhibit() const
 
 QString S::additionalModuleLocalRequiredErrorText() const
 {
-    return lookup(u"additionalModuleLocalRequiredErrorText", QStringLiteral("Without this field, the additional module will not appear in the exhibit in the selected language"));
+    return lookup(u"additionalModuleLocalRequiredErrorText",
+        QStringLiteral("Without this field, the additional module will not appear in the exhibit "
+                       "in the selected language"));
 }
 
 QString S::additionalModules() const
@@ -49,7 +51,8 @@ QString S::alias() const
 
 QString S::atLeastOneLocalizationRequired() const
 {
-    return lookup(u"atLeastOneLocalizationRequired", QStringLiteral("The route must be localised in at least one language"));
+    return lookup(u"atLeastOneLocalizationRequired",
+        QStringLiteral("The route must be localised in at least one language"));
 }
 
 QString S::audioCannotBePlayed() const
@@ -119,7 +122,8 @@ QString S::chooseDirectory() const
 
 QString S::chooseExcursionsToUpload() const
 {
-    return lookup(u"chooseExcursionsToUpload", QStringLiteral("Select excursions that will be added to the download"));
+    return lookup(u"chooseExcursionsToUpload",
+        QStringLiteral("Select excursions that will be added to the download"));
 }
 
 QString S::chooseFileForMuseum() const
@@ -134,7 +138,8 @@ QString S::chooseLanguage() const
 
 QString S::chooseRootDirectory() const
 {
-    return lookup(u"chooseRootDirectory", QStringLiteral("Select the root folder for the assettes"));
+    return lookup(
+        u"chooseRootDirectory", QStringLiteral("Select the root folder for the assettes"));
 }
 
 QString S::chooseWhereToSaveTheResult() const
@@ -159,7 +164,9 @@ QString S::correctAnswer() const
 
 QString S::correctAnswerIsNoAnswer(const QString &answer) const
 {
-    return format(lookup(u"correctAnswerIsNoAnswer", QStringLiteral("Correct answer: there is no answer {0}")), {answer});
+    return format(lookup(u"correctAnswerIsNoAnswer",
+                      QStringLiteral("Correct answer: there is no answer {0}")),
+        {answer});
 }
 
 QString S::couldNotOpenPicture() const
@@ -179,17 +186,20 @@ QString S::delete_() const
 
 QString S::deleteExhibitConfirmationQuestion() const
 {
-    return lookup(u"deleteExhibitConfirmationQuestion", QStringLiteral("Do you want to delete this exhibit?"));
+    return lookup(u"deleteExhibitConfirmationQuestion",
+        QStringLiteral("Do you want to delete this exhibit?"));
 }
 
 QString S::deleteModuleConfirmationQuestion() const
 {
-    return lookup(u"deleteModuleConfirmationQuestion", QStringLiteral("Do you want to delete this module?"));
+    return lookup(
+        u"deleteModuleConfirmationQuestion", QStringLiteral("Do you want to delete this module?"));
 }
 
 QString S::deleteRouteConfirmationQuestion() const
 {
-    return lookup(u"deleteRouteConfirmationQuestion", QStringLiteral("Do you want to delete this route?"));
+    return lookup(
+        u"deleteRouteConfirmationQuestion", QStringLiteral("Do you want to delete this route?"));
 }
 
 QString S::directoryNotChosen() const
@@ -259,7 +269,8 @@ QString S::enterQuizQuestion() const
 
 QString S::enterRenderToSeeRender() const
 {
-    return lookup(u"enterRenderToSeeRender", QStringLiteral("Click on Design to see the application widget layout here"));
+    return lookup(u"enterRenderToSeeRender",
+        QStringLiteral("Click on Design to see the application widget layout here"));
 }
 
 QString S::enterRoutePhoto() const
@@ -279,7 +290,8 @@ QString S::excursion() const
 
 QString S::excursionAtLeastOneStep() const
 {
-    return lookup(u"excursionAtLeastOneStep", QStringLiteral("An excursion should have at least one step"));
+    return lookup(
+        u"excursionAtLeastOneStep", QStringLiteral("An excursion should have at least one step"));
 }
 
 QString S::excursionChildFriendly() const
@@ -294,17 +306,21 @@ QString S::excursionDurationName() const
 
 QString S::excursionexhibitnotfound() const
 {
-    return lookup(u"excursionexhibitnotfound", QStringLiteral("The excursion has a non-existent exhibit"));
+    return lookup(
+        u"excursionexhibitnotfound", QStringLiteral("The excursion has a non-existent exhibit"));
 }
 
 QString S::excursionFieldLocalRequiredErrorText() const
 {
-    return lookup(u"excursionFieldLocalRequiredErrorText", QStringLiteral("Without this field the user will only see the tour title in English. The title in English is mandatory."));
+    return lookup(u"excursionFieldLocalRequiredErrorText",
+        QStringLiteral("Without this field the user will only see the tour title in English. The "
+                       "title in English is mandatory."));
 }
 
 QString S::excursionIsUploading() const
 {
-    return lookup(u"excursionIsUploading", QStringLiteral("The Velko excursion is being downloaded"));
+    return lookup(
+        u"excursionIsUploading", QStringLiteral("The Velko excursion is being downloaded"));
 }
 
 QString S::exportClose() const
@@ -329,7 +345,8 @@ QString S::excursionPhoto() const
 
 QString S::excursionRouteNotFound() const
 {
-    return lookup(u"excursionRouteNotFound", QStringLiteral("The excursion has a non-existent route"));
+    return lookup(
+        u"excursionRouteNotFound", QStringLiteral("The excursion has a non-existent route"));
 }
 
 QString S::excursions() const
@@ -339,7 +356,8 @@ QString S::excursions() const
 
 QString S::excursionsAvailableLanguages() const
 {
-    return lookup(u"excursionsAvailableLanguages", QStringLiteral("Museum tours will be available in the following languages:"));
+    return lookup(u"excursionsAvailableLanguages",
+        QStringLiteral("Museum tours will be available in the following languages:"));
 }
 
 QString S::excursionSteps() const
@@ -369,7 +387,9 @@ QString S::exhibitDescription() const
 
 QString S::exhibitFieldLocalRequiredErrorText() const
 {
-    return lookup(u"exhibitFieldLocalRequiredErrorText", QStringLiteral("Without this field, the exhibit will not be available in the selected language"));
+    return lookup(u"exhibitFieldLocalRequiredErrorText",
+        QStringLiteral(
+            "Without this field, the exhibit will not be available in the selected language"));
 }
 
 QString S::exhibitNumber() const
@@ -449,17 +469,20 @@ QString S::fileNotReadable() const
 
 QString S::fileChangedWhileSent() const
 {
-    return lookup(u"fileChangedWhileSent", QStringLiteral("The file changed while it was being sent; publish again to send it whole"));
+    return lookup(u"fileChangedWhileSent",
+        QStringLiteral("The file changed while it was being sent; publish again to send it whole"));
 }
 
 QString S::fileOutsideProjectFolder() const
 {
-    return lookup(u"fileOutsideProjectFolder", QStringLiteral("The file is outside the project folder"));
+    return lookup(
+        u"fileOutsideProjectFolder", QStringLiteral("The file is outside the project folder"));
 }
 
 QString S::findingFilesToUpload() const
 {
-    return lookup(u"findingFilesToUpload", QStringLiteral("Calculating which files need to be downloaded"));
+    return lookup(
+        u"findingFilesToUpload", QStringLiteral("Calculating which files need to be downloaded"));
 }
 
 QString S::getConnectionKey() const
@@ -469,12 +492,14 @@ QString S::getConnectionKey() const
 
 QString S::gettingAlreadyUploadedFiles() const
 {
-    return lookup(u"gettingAlreadyUploadedFiles", QStringLiteral("Checking which files are already on the server"));
+    return lookup(u"gettingAlreadyUploadedFiles",
+        QStringLiteral("Checking which files are already on the server"));
 }
 
 QString S::integerValidationError() const
 {
-    return lookup(u"integerValidationError", QStringLiteral("This field requires an integer number"));
+    return lookup(
+        u"integerValidationError", QStringLiteral("This field requires an integer number"));
 }
 
 QString S::latitude() const
@@ -484,12 +509,16 @@ QString S::latitude() const
 
 QString S::loadingTextsProcessingPhotoAndAudio() const
 {
-    return lookup(u"loadingTextsProcessingPhotoAndAudio", QStringLiteral("Uploading excursion texts and processing photos and audio"));
+    return lookup(u"loadingTextsProcessingPhotoAndAudio",
+        QStringLiteral("Uploading excursion texts and processing photos and audio"));
 }
 
 QString S::localizationDoesnotAffectExcursionSteps() const
 {
-    return lookup(u"localizationDoesnotAffectExcursionSteps", QStringLiteral("The choice of localisation has no effect on the excursion steps. The excursion language is added to the excursion if all excursion steps have that language in the localisation."));
+    return lookup(u"localizationDoesnotAffectExcursionSteps",
+        QStringLiteral("The choice of localisation has no effect on the excursion steps. The "
+                       "excursion language is added to the excursion if all excursion steps have "
+                       "that language in the localisation."));
 }
 
 QString S::longtitude() const
@@ -509,27 +538,33 @@ QString S::makeRouteSmaller() const
 
 QString S::minimalAgeShouldBeLessThanMaximal() const
 {
-    return lookup(u"minimalAgeShouldBeLessThanMaximal", QStringLiteral("The minimum recommended age should be less than the maximum"));
+    return lookup(u"minimalAgeShouldBeLessThanMaximal",
+        QStringLiteral("The minimum recommended age should be less than the maximum"));
 }
 
 QString S::minimumAgeBelowZero() const
 {
-    return lookup(u"minimumAgeBelowZero", QStringLiteral("The minimum recommended age cannot be below 0"));
+    return lookup(
+        u"minimumAgeBelowZero", QStringLiteral("The minimum recommended age cannot be below 0"));
 }
 
 QString S::maximumAgeBelowZero() const
 {
-    return lookup(u"maximumAgeBelowZero", QStringLiteral("The maximum recommended age cannot be below 0"));
+    return lookup(
+        u"maximumAgeBelowZero", QStringLiteral("The maximum recommended age cannot be below 0"));
 }
 
 QString S::minimumSmallerThanMaximum() const
 {
-    return lookup(u"minimumSmallerThanMaximum", QStringLiteral("The minimum value must be less than the maximum value"));
+    return lookup(u"minimumSmallerThanMaximum",
+        QStringLiteral("The minimum value must be less than the maximum value"));
 }
 
 QString S::missingLanguagesExplanation() const
 {
-    return lookup(u"missingLanguagesExplanation", QStringLiteral("Languages of the project in which this excursion will not be available, and the steps that lack them:"));
+    return lookup(u"missingLanguagesExplanation",
+        QStringLiteral("Languages of the project in which this excursion will not be available, "
+                       "and the steps that lack them:"));
 }
 
 QString S::museum() const
@@ -539,22 +574,30 @@ QString S::museum() const
 
 QString S::museumDescriptionAvailableLanguages() const
 {
-    return lookup(u"museumDescriptionAvailableLanguages", QStringLiteral("The museum description will be available on the museum page in the following languages:"));
+    return lookup(u"museumDescriptionAvailableLanguages",
+        QStringLiteral("The museum description will be available on the museum page in the "
+                       "following languages:"));
 }
 
 QString S::museumExcursionsAvailableLanguages() const
 {
-    return lookup(u"museumExcursionsAvailableLanguages", QStringLiteral("In museum there will be at least one excursion in the following languages:"));
+    return lookup(u"museumExcursionsAvailableLanguages",
+        QStringLiteral(
+            "In museum there will be at least one excursion in the following languages:"));
 }
 
 QString S::museumFeedAvailableLanguages() const
 {
-    return lookup(u"museumFeedAvailableLanguages", QStringLiteral("The museum description will be available in the museum list in the following languages:"));
+    return lookup(u"museumFeedAvailableLanguages",
+        QStringLiteral("The museum description will be available in the museum list in the "
+                       "following languages:"));
 }
 
 QString S::museumFieldLocalRequiredErrorText() const
 {
-    return lookup(u"museumFieldLocalRequiredErrorText", QStringLiteral("Without this field, the user will only see the name of the museum in English. The title in English is mandatory."));
+    return lookup(u"museumFieldLocalRequiredErrorText",
+        QStringLiteral("Without this field, the user will only see the name of the museum in "
+                       "English. The title in English is mandatory."));
 }
 
 QString S::museumID() const
@@ -584,22 +627,27 @@ QString S::museumPhoto() const
 
 QString S::velkoExcursionsSucessfullyCompleted() const
 {
-    return lookup(u"velkoExcursionsSucessfullyCompleted", QStringLiteral("You have successfully created the Velko excursions"));
+    return lookup(u"velkoExcursionsSucessfullyCompleted",
+        QStringLiteral("You have successfully created the Velko excursions"));
 }
 
 QString S::noExcursionsYet() const
 {
-    return lookup(u"noExcursionsYet", QStringLiteral("There are no excursions yet. Press “Add an excursion” to create the first one."));
+    return lookup(u"noExcursionsYet",
+        QStringLiteral(
+            "There are no excursions yet. Press “Add an excursion” to create the first one."));
 }
 
 QString S::noExhibitsYet() const
 {
-    return lookup(u"noExhibitsYet", QStringLiteral("There are no exhibits yet. Press “Add exhibit” to create the first one."));
+    return lookup(u"noExhibitsYet",
+        QStringLiteral("There are no exhibits yet. Press “Add exhibit” to create the first one."));
 }
 
 QString S::noRoutesYet() const
 {
-    return lookup(u"noRoutesYet", QStringLiteral("There are no routes yet. Press “Add route” to create the first one."));
+    return lookup(u"noRoutesYet",
+        QStringLiteral("There are no routes yet. Press “Add route” to create the first one."));
 }
 
 QString S::numericValidationError() const
@@ -619,7 +667,8 @@ QString S::paragraphText() const
 
 QString S::paragraphTextAtLeastOneLanguage() const
 {
-    return lookup(u"paragraphTextAtLeastOneLanguage", QStringLiteral("The paragraph should have text in at least one language"));
+    return lookup(u"paragraphTextAtLeastOneLanguage",
+        QStringLiteral("The paragraph should have text in at least one language"));
 }
 
 QString S::paragraphTitle() const
@@ -659,7 +708,8 @@ QString S::pickAFile() const
 
 QString S::pinNotSaved() const
 {
-    return lookup(u"pinNotSaved", QStringLiteral("The pin you placed is not saved. Save the picture before leaving?"));
+    return lookup(u"pinNotSaved",
+        QStringLiteral("The pin you placed is not saved. Save the picture before leaving?"));
 }
 
 QString S::quizAnswerMissing() const
@@ -694,7 +744,9 @@ QString S::requiredError() const
 
 QString S::rootFolderMustContainAllAssets() const
 {
-    return lookup(u"rootFolderMustContainAllAssets", QStringLiteral("Root folder - a folder that should contain all the images and audio tracks needed to create the excursion."));
+    return lookup(u"rootFolderMustContainAllAssets",
+        QStringLiteral("Root folder - a folder that should contain all the images and audio tracks "
+                       "needed to create the excursion."));
 }
 
 QString S::route() const
@@ -704,7 +756,9 @@ QString S::route() const
 
 QString S::routeFieldLocalRequiredErrorText() const
 {
-    return lookup(u"routeFieldLocalRequiredErrorText", QStringLiteral("Without this field, the route will not be available in the selected language."));
+    return lookup(u"routeFieldLocalRequiredErrorText",
+        QStringLiteral(
+            "Without this field, the route will not be available in the selected language."));
 }
 
 QString S::routePainter() const
@@ -734,12 +788,15 @@ QString S::saved() const
 
 QString S::savedExcursionsNotFound() const
 {
-    return lookup(u"savedExcursionsNotFound", QStringLiteral("You haven't saved any excursions yet"));
+    return lookup(
+        u"savedExcursionsNotFound", QStringLiteral("You haven't saved any excursions yet"));
 }
 
 QString S::savedMuseumNotFound() const
 {
-    return lookup(u"savedMuseumNotFound", QStringLiteral("You have not saved data on the page \\\"Музей\\\". Save the museum data and try again."));
+    return lookup(u"savedMuseumNotFound",
+        QStringLiteral("You have not saved data on the page \\\"Музей\\\". Save the museum data "
+                       "and try again."));
 }
 
 QString S::saveFile() const
@@ -759,7 +816,8 @@ QString S::settings() const
 
 QString S::settingsLocationUnusableTitle() const
 {
-    return lookup(u"settingsLocationUnusableTitle", QStringLiteral("The settings cannot be stored"));
+    return lookup(
+        u"settingsLocationUnusableTitle", QStringLiteral("The settings cannot be stored"));
 }
 
 QString S::startExport() const
@@ -779,7 +837,8 @@ QString S::unsavedChanges() const
 
 QString S::unsavedChangesQuestion() const
 {
-    return lookup(u"unsavedChangesQuestion", QStringLiteral("You have unsaved changes. Save them before leaving?"));
+    return lookup(u"unsavedChangesQuestion",
+        QStringLiteral("You have unsaved changes. Save them before leaving?"));
 }
 
 QString S::upload() const
@@ -789,22 +848,26 @@ QString S::upload() const
 
 QString S::childFriendlyFromAge(int fromAge) const
 {
-    return format(lookup(u"childFriendlyFromAge", QStringLiteral("{0}-∞ years")), {QString::number(fromAge)});
+    return format(
+        lookup(u"childFriendlyFromAge", QStringLiteral("{0}-∞ years")), {QString::number(fromAge)});
 }
 
 QString S::childFriendlyToAge(int toAge) const
 {
-    return format(lookup(u"childFriendlyToAge", QStringLiteral("0-{0} years")), {QString::number(toAge)});
+    return format(
+        lookup(u"childFriendlyToAge", QStringLiteral("0-{0} years")), {QString::number(toAge)});
 }
 
 QString S::childFriendlyFromToAge(int fromAge, int toAge) const
 {
-    return format(lookup(u"childFriendlyFromToAge", QStringLiteral("{0}-{1} years")), {QString::number(fromAge), QString::number(toAge)});
+    return format(lookup(u"childFriendlyFromToAge", QStringLiteral("{0}-{1} years")),
+        {QString::number(fromAge), QString::number(toAge)});
 }
 
 QString S::enterQuizAnswer(int number) const
 {
-    return format(lookup(u"enterQuizAnswer", QStringLiteral("Enter {0}. answer")), {QString::number(number)});
+    return format(
+        lookup(u"enterQuizAnswer", QStringLiteral("Enter {0}. answer")), {QString::number(number)});
 }
 
 QString S::quizAnswer(int number) const
@@ -819,12 +882,16 @@ QString S::excursionDuration(const QString &minutes) const
 
 QString S::excursionExhibitNotFoundFull(int position) const
 {
-    return format(lookup(u"excursionExhibitNotFoundFull", QStringLiteral("Exhibit with ID {0} not found")), {QString::number(position)});
+    return format(
+        lookup(u"excursionExhibitNotFoundFull", QStringLiteral("Exhibit with ID {0} not found")),
+        {QString::number(position)});
 }
 
 QString S::excursionRouteNotFoundFull(int position) const
 {
-    return format(lookup(u"excursionRouteNotFoundFull", QStringLiteral("Route with ID {0} not found")), {QString::number(position)});
+    return format(
+        lookup(u"excursionRouteNotFoundFull", QStringLiteral("Route with ID {0} not found")),
+        {QString::number(position)});
 }
 
 QString S::filePath(const QString &path) const
@@ -839,7 +906,9 @@ QString S::loading(const QString &progress) const
 
 QString S::minValueValidationError(int minimum) const
 {
-    return format(lookup(u"minValueValidationError", QStringLiteral("The value must be greater than or equal to {0}")), {QString::number(minimum)});
+    return format(lookup(u"minValueValidationError",
+                      QStringLiteral("The value must be greater than or equal to {0}")),
+        {QString::number(minimum)});
 }
 
 QString S::museumDistanceKm(const QString &distance) const
@@ -854,82 +923,129 @@ QString S::museumDistanceM(const QString &distance) const
 
 QString S::museumKeyLengthRequired(int length) const
 {
-    return format(lookup(u"museumKeyLengthRequired", QStringLiteral("The key length must be {0} characters")), {QString::number(length)});
+    return format(
+        lookup(u"museumKeyLengthRequired", QStringLiteral("The key length must be {0} characters")),
+        {QString::number(length)});
 }
 
 QString S::quizAtLeastOneLanguage(int answers) const
 {
-    return format(lookup(u"quizAtLeastOneLanguage", QStringLiteral("A quiz must have a question, {0}. correct answers and the number of the correct answer in at least one language")), {QString::number(answers)});
+    return format(lookup(u"quizAtLeastOneLanguage",
+                      QStringLiteral("A quiz must have a question, {0}. correct answers and the "
+                                     "number of the correct answer in at least one language")),
+        {QString::number(answers)});
 }
 
 QString S::settingsLocationUnusable(const QString &first, const QString &second) const
 {
-    return format(lookup(u"settingsLocationUnusable", QStringLiteral("Velko Constructor keeps its settings (the project folder and the interface language) in {0}, but this folder cannot be used: {1}. Make the folder writable or free some disk space, then start the program again.")), {first, second});
+    return format(
+        lookup(u"settingsLocationUnusable",
+            QStringLiteral(
+                "Velko Constructor keeps its settings (the project folder and the interface "
+                "language) in {0}, but this folder cannot be used: {1}. Make the folder writable "
+                "or free some disk space, then start the program again.")),
+        {first, second});
 }
 
 QString S::settingsNotSaved(const QString &first, const QString &second) const
 {
-    return format(lookup(u"settingsNotSaved", QStringLiteral("The settings could not be saved to {0}: {1}. Your choice applies until the program is closed.")), {first, second});
+    return format(lookup(u"settingsNotSaved",
+                      QStringLiteral("The settings could not be saved to {0}: {1}. Your choice "
+                                     "applies until the program is closed.")),
+        {first, second});
 }
 
 QString S::unsavedChangesInEditors(const QString &editors) const
 {
-    return format(lookup(u"unsavedChangesInEditors", QStringLiteral("There are unsaved changes in: {0}. Save them all before leaving?")), {editors});
+    return format(
+        lookup(u"unsavedChangesInEditors",
+            QStringLiteral("There are unsaved changes in: {0}. Save them all before leaving?")),
+        {editors});
 }
 
 QString S::deleteLanguageConfirmationQuestion(const QString &language) const
 {
-    return format(lookup(u"deleteLanguageConfirmationQuestion", QStringLiteral("{0} has filled-in texts. Remove this language?")), {language});
+    return format(lookup(u"deleteLanguageConfirmationQuestion",
+                      QStringLiteral("{0} has filled-in texts. Remove this language?")),
+        {language});
 }
 
 QString S::documentNotRead(const QString &first) const
 {
-    return format(lookup(u"documentNotRead", QStringLiteral("The saved data could not be read: {0}")), {first});
+    return format(
+        lookup(u"documentNotRead", QStringLiteral("The saved data could not be read: {0}")),
+        {first});
 }
 
 QString S::documentNotSaved(const QString &first, const QString &second) const
 {
-    return format(lookup(u"documentNotSaved", QStringLiteral("Your changes could not be saved to {0}: {1}")), {first, second});
+    return format(
+        lookup(u"documentNotSaved", QStringLiteral("Your changes could not be saved to {0}: {1}")),
+        {first, second});
 }
 
 QString S::unreadableDocumentKept(const QString &first, const QString &second) const
 {
-    return format(lookup(u"unreadableDocumentKept", QStringLiteral("{0} could not be read, so it was kept as {1} before saving")), {first, second});
+    return format(lookup(u"unreadableDocumentKept",
+                      QStringLiteral("{0} could not be read, so it was kept as {1} before saving")),
+        {first, second});
 }
 
 QString S::changedDocumentKept(const QString &first, const QString &second) const
 {
-    return format(lookup(u"changedDocumentKept", QStringLiteral("{0} had been changed by another program since it was opened here. That version was kept as {1}; the file now holds your save")), {first, second});
+    return format(
+        lookup(u"changedDocumentKept",
+            QStringLiteral("{0} had been changed by another program since it was opened here. That "
+                           "version was kept as {1}; the file now holds your save")),
+        {first, second});
 }
 
 QString S::projectFolderMissing(const QString &first) const
 {
-    return format(lookup(u"projectFolderMissing", QStringLiteral("The project folder {0} is no longer there (removed, renamed or on a disk that was disconnected). Your changes were not saved: reconnect the disk or choose the project folder again in the settings")), {first});
+    return format(
+        lookup(u"projectFolderMissing",
+            QStringLiteral("The project folder {0} is no longer there (removed, renamed or on a "
+                           "disk that was disconnected). Your changes were not saved: reconnect "
+                           "the disk or choose the project folder again in the settings")),
+        {first});
 }
 
 QString S::museumKeyNotStored(const QString &first) const
 {
-    return format(lookup(u"museumKeyNotStored", QStringLiteral("The museum key could not be kept in the system keyring ({0}). It stays only until the tool is closed and is not written anywhere else.")), {first});
+    return format(
+        lookup(u"museumKeyNotStored",
+            QStringLiteral("The museum key could not be kept in the system keyring ({0}). It stays "
+                           "only until the tool is closed and is not written anywhere else.")),
+        {first});
 }
 
 QString S::documentNotReadNotice(const QString &first, const QString &second) const
 {
-    return format(lookup(u"documentNotReadNotice", QStringLiteral("{0} could not be read; it will be kept aside as {1} when you save")), {first, second});
+    return format(
+        lookup(u"documentNotReadNotice",
+            QStringLiteral("{0} could not be read; it will be kept aside as {1} when you save")),
+        {first, second});
 }
 
 QString S::previewNeedsField(const QString &first, const QString &second) const
 {
-    return format(lookup(u"previewNeedsField", QStringLiteral("The preview needs “{0}”: {1}")), {first, second});
+    return format(lookup(u"previewNeedsField", QStringLiteral("The preview needs “{0}”: {1}")),
+        {first, second});
 }
 
 QString S::fileOutsideProjectFolderFull(const QString &path) const
 {
-    return format(lookup(u"fileOutsideProjectFolderFull", QStringLiteral("{0} leads outside the project folder, so it is neither read nor uploaded. Copy the file into the project folder and choose it again.")), {path});
+    return format(
+        lookup(u"fileOutsideProjectFolderFull",
+            QStringLiteral("{0} leads outside the project folder, so it is neither read nor "
+                           "uploaded. Copy the file into the project folder and choose it again.")),
+        {path});
 }
 
 QString S::fileNotReadableFull(const QString &path, const QString &reason) const
 {
-    return format(lookup(u"fileNotReadableFull", QStringLiteral("{0} could not be read: {1}")), {path, reason});
+    return format(lookup(u"fileNotReadableFull", QStringLiteral("{0} could not be read: {1}")),
+        {path, reason});
 }
 
 QString S::missingLanguageSteps(const QString &language, const QString &steps) const
@@ -939,17 +1055,21 @@ QString S::missingLanguageSteps(const QString &language, const QString &steps) c
 
 QString S::missingLanguageExhibitStep(int index) const
 {
-    return format(lookup(u"missingLanguageExhibitStep", QStringLiteral("exhibit {0}")), {QString::number(index)});
+    return format(lookup(u"missingLanguageExhibitStep", QStringLiteral("exhibit {0}")),
+        {QString::number(index)});
 }
 
 QString S::missingLanguageRouteStep(int index) const
 {
-    return format(lookup(u"missingLanguageRouteStep", QStringLiteral("route {0}")), {QString::number(index)});
+    return format(
+        lookup(u"missingLanguageRouteStep", QStringLiteral("route {0}")), {QString::number(index)});
 }
 
-QString S::uploadProgress(const QString &filesSent, const QString &filesTotal, const QString &bytesSent, const QString &bytesTotal) const
+QString S::uploadProgress(const QString &filesSent, const QString &filesTotal,
+    const QString &bytesSent, const QString &bytesTotal) const
 {
-    return format(lookup(u"uploadProgress", QStringLiteral("Sent {0} of {1} files ({2} of {3})")), {filesSent, filesTotal, bytesSent, bytesTotal});
+    return format(lookup(u"uploadProgress", QStringLiteral("Sent {0} of {1} files ({2} of {3})")),
+        {filesSent, filesTotal, bytesSent, bytesTotal});
 }
 
 QString S::translationAccept() const
@@ -1014,7 +1134,8 @@ QString S::translationExportButton() const
 
 QString S::translationFillWithSource() const
 {
-    return lookup(u"translationFillWithSource", QStringLiteral("Fill empty translations with the English text"));
+    return lookup(u"translationFillWithSource",
+        QStringLiteral("Fill empty translations with the English text"));
 }
 
 QString S::translationFormat() const
@@ -1064,12 +1185,14 @@ QString S::translationNoChanges() const
 
 QString S::translationNotExported() const
 {
-    return lookup(u"translationNotExported", QStringLiteral("The file does not say what was exported"));
+    return lookup(
+        u"translationNotExported", QStringLiteral("The file does not say what was exported"));
 }
 
 QString S::translationOpenInEditor() const
 {
-    return lookup(u"translationOpenInEditor", QStringLiteral("Click to open it in the editor in this language"));
+    return lookup(u"translationOpenInEditor",
+        QStringLiteral("Click to open it in the editor in this language"));
 }
 
 QString S::translationPartly() const
@@ -1084,12 +1207,14 @@ QString S::translations() const
 
 QString S::translationSaveEditorsFirst() const
 {
-    return lookup(u"translationSaveEditorsFirst", QStringLiteral("Save or discard the changes in the editors first."));
+    return lookup(u"translationSaveEditorsFirst",
+        QStringLiteral("Save or discard the changes in the editors first."));
 }
 
 QString S::translationSourceChanged() const
 {
-    return lookup(u"translationSourceChanged", QStringLiteral("English text changed since the export"));
+    return lookup(
+        u"translationSourceChanged", QStringLiteral("English text changed since the export"));
 }
 
 QString S::translationStoredAppears() const
@@ -1104,7 +1229,8 @@ QString S::translationTargetLanguage() const
 
 QString S::translationExported(int count, const QString &path) const
 {
-    return format(lookup(u"translationExported", QStringLiteral("Texts written to {1}: {0}")), {QString::number(count), path});
+    return format(lookup(u"translationExported", QStringLiteral("Texts written to {1}: {0}")),
+        {QString::number(count), path});
 }
 
 QString S::translationExportedText(const QString &text) const
@@ -1114,42 +1240,57 @@ QString S::translationExportedText(const QString &text) const
 
 QString S::translationFileRefused(const QString &reason) const
 {
-    return format(lookup(u"translationFileRefused", QStringLiteral("The file was not used: {0}")), {reason});
+    return format(
+        lookup(u"translationFileRefused", QStringLiteral("The file was not used: {0}")), {reason});
 }
 
 QString S::translationReadingFile(const QString &fileName) const
 {
-    return format(lookup(u"translationReadingFile", QStringLiteral("Reading {0}\u2026")), {fileName});
+    return format(
+        lookup(u"translationReadingFile", QStringLiteral("Reading {0}\u2026")), {fileName});
 }
 
 QString S::translationImported(int count, const QString &language) const
 {
-    return format(lookup(u"translationImported", QStringLiteral("Texts taken into {1}: {0}")), {QString::number(count), language});
+    return format(lookup(u"translationImported", QStringLiteral("Texts taken into {1}: {0}")),
+        {QString::number(count), language});
 }
 
 QString S::translationPreviewTitle(const QString &fileName) const
 {
-    return format(lookup(u"translationPreviewTitle", QStringLiteral("What {0} will change")), {fileName});
+    return format(
+        lookup(u"translationPreviewTitle", QStringLiteral("What {0} will change")), {fileName});
 }
 
 QString S::translationSummary(int added, int changed, int sourceChanged) const
 {
-    return format(lookup(u"translationSummary", QStringLiteral("{0} added, {1} changed, {2} with a changed English text")), {QString::number(added), QString::number(changed), QString::number(sourceChanged)});
+    return format(lookup(u"translationSummary",
+                      QStringLiteral("{0} added, {1} changed, {2} with a changed English text")),
+        {QString::number(added), QString::number(changed), QString::number(sourceChanged)});
 }
 
 QString S::translationSummaryConflicts(int count) const
 {
-    return format(lookup(u"translationSummaryConflicts", QStringLiteral("{0} changed both here and in the file, applied only when ticked")), {QString::number(count)});
+    return format(
+        lookup(u"translationSummaryConflicts",
+            QStringLiteral("{0} changed both here and in the file, applied only when ticked")),
+        {QString::number(count)});
 }
 
 QString S::translationSummaryRevealed(int count) const
 {
-    return format(lookup(u"translationSummaryRevealed", QStringLiteral("{0} texts stored earlier in this language will appear with it")), {QString::number(count)});
+    return format(
+        lookup(u"translationSummaryRevealed",
+            QStringLiteral("{0} texts stored earlier in this language will appear with it")),
+        {QString::number(count)});
 }
 
 QString S::translationUnknownUnits(int count, const QString &ids) const
 {
-    return format(lookup(u"translationUnknownUnits", QStringLiteral("Ignored, as nothing in this project has their ids ({0}): {1}")), {QString::number(count), ids});
+    return format(
+        lookup(u"translationUnknownUnits",
+            QStringLiteral("Ignored, as nothing in this project has their ids ({0}): {1}")),
+        {QString::number(count), ids});
 }
 
 } // namespace velko

@@ -19,24 +19,19 @@ public:
     FormValue(std::nullptr_t) { }
     FormValue(QString text)
         : m_value(std::move(text))
-    {
-    }
+    { }
     FormValue(const char16_t *text)
         : m_value(QString::fromUtf16(text))
-    {
-    }
+    { }
     FormValue(qint64 number)
         : m_value(number)
-    {
-    }
+    { }
     FormValue(int number)
         : m_value(qint64(number))
-    {
-    }
+    { }
     FormValue(InterestingFactType type)
         : m_value(type)
-    {
-    }
+    { }
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_value); }
     bool isText() const { return std::holds_alternative<QString>(m_value); }

@@ -23,8 +23,8 @@ std::optional<QString> nonEmptyText(const FormFields &values, const QString &key
 // field (named by requiredName) is filled in; make builds that language's record.
 template <typename T>
 QList<Localization<T>> localizePresent(const QStringList &languages, const FormFields &values,
-                                       const std::function<QString(const QString &)> &requiredName,
-                                       const std::function<T(const QString &language)> &make)
+    const std::function<QString(const QString &)> &requiredName,
+    const std::function<T(const QString &language)> &make)
 {
     QList<Localization<T>> localized;
     for (const QString &language : languages) {

@@ -10,13 +10,12 @@
 
 namespace velko {
 
-MuseumBloc::MuseumBloc(ConstructorMuseumRepository &museums,
-                       ConstructorSettingsRepository &settings, QObject *parent)
+MuseumBloc::MuseumBloc(
+    ConstructorMuseumRepository &museums, ConstructorSettingsRepository &settings, QObject *parent)
     : QObject(parent)
     , m_museums(museums)
     , m_settings(settings)
-{
-}
+{ }
 
 void MuseumBloc::add(const MuseumEvent &event)
 {
@@ -32,7 +31,7 @@ void MuseumBloc::handle(const MuseumEvent &event)
         // Nothing of the old project stays: the editor starts empty, then loads the new folder.
         const MuseumState empty;
         emitState(MuseumState(empty.selectedLanguage(), empty.constructorPartialMuseumModel(),
-                              std::nullopt, m_state.formRevision() + 1));
+            std::nullopt, m_state.formRevision() + 1));
         handle(InitializeMusemRequested{});
     } else if (std::holds_alternative<InitializeMusemRequested>(event)) {
         const auto folder = m_settings.getAssetDirectory();
@@ -53,19 +52,18 @@ void MuseumBloc::handle(const MuseumEvent &event)
                 const ConstructorPartialMuseumModel withKey = keyOnly();
                 if (!(withKey == model))
                     emitState(MuseumState(m_state.selectedLanguage(), withKey, std::nullopt,
-                                          m_state.formRevision() + 1));
+                        m_state.formRevision() + 1));
                 return;
             }
             const QString selected = stored->localizations().isEmpty()
-                                         ? m_state.selectedLanguage()
-                                         : stored->localizations().constFirst();
+                ? m_state.selectedLanguage()
+                : stored->localizations().constFirst();
             emitState(MuseumState(selected, *stored, std::nullopt, m_state.formRevision() + 1));
         } catch (const DocumentReadError &error) {
             // The editor starts without the file's values and says why; the file itself is kept
             // aside on next save.
             emitState(MuseumState(m_state.selectedLanguage(), keyOnly(),
-                                  QString::fromStdString(error.what()),
-                                  m_state.formRevision() + 1));
+                QString::fromStdString(error.what()), m_state.formRevision() + 1));
         }
     } else if (const auto *save = std::get_if<SaveMuseumRequested>(&event)) {
         // Without a project folder a save does nothing, not even in the state.
@@ -74,11 +72,11 @@ void MuseumBloc::handle(const MuseumEvent &event)
             return;
         const ConstructorPartialMuseumModel document(languages, save->values);
         // The keyring entry changes only when the author changed the key shown.
-        m_museums.saveModel(document, *folder,
-                            model.formFields().value(fieldnames::kMuseumKey).toText());
+        m_museums.saveModel(
+            document, *folder, model.formFields().value(fieldnames::kMuseumKey).toText());
         // The author has saved over whatever could not be read (it was kept aside).
-        emitState(MuseumState(m_state.selectedLanguage(), document, std::nullopt,
-                              m_state.formRevision()));
+        emitState(MuseumState(
+            m_state.selectedLanguage(), document, std::nullopt, m_state.formRevision()));
     } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {
         if (languages.contains(added->tag))
             return;

@@ -17,7 +17,7 @@ class MuseumBloc : public QObject
 
 public:
     MuseumBloc(ConstructorMuseumRepository &museums, ConstructorSettingsRepository &settings,
-               QObject *parent = nullptr);
+        QObject *parent = nullptr);
 
     const MuseumState &state() const { return m_state; }
     void add(const MuseumEvent &event);

@@ -19,8 +19,8 @@ struct SaveMuseumRequested
     bool operator==(const SaveMuseumRequested &) const = default;
 };
 
-using MuseumEvent = std::variant<InitializeMusemRequested, SaveMuseumRequested,
-                                 LanguageLocalizationAdded, LanguageLocalizationRemoved,
-                                 ChangeLocalizationRequested, ProjectFolderChanged>;
+using MuseumEvent
+    = std::variant<InitializeMusemRequested, SaveMuseumRequested, LanguageLocalizationAdded,
+        LanguageLocalizationRemoved, ChangeLocalizationRequested, ProjectFolderChanged>;
 
 } // namespace velko

@@ -21,18 +21,16 @@ public:
         : m_selectedLanguage(QStringLiteral("en"))
         , m_model({QStringLiteral("en")}, {})
         , m_savedLocalizations(m_model.localizations())
-    {
-    }
+    { }
     // A document as loaded or saved: its languages count as saved.
     MuseumState(QString selectedLanguage, ConstructorPartialMuseumModel model,
-                std::optional<QString> loadError = std::nullopt, int formRevision = 0)
+        std::optional<QString> loadError = std::nullopt, int formRevision = 0)
         : m_selectedLanguage(std::move(selectedLanguage))
         , m_model(std::move(model))
         , m_loadError(std::move(loadError))
         , m_formRevision(formRevision)
         , m_savedLocalizations(m_model.localizations())
-    {
-    }
+    { }
 
     const QString &selectedLanguage() const { return m_selectedLanguage; }
     const ConstructorPartialMuseumModel &constructorPartialMuseumModel() const { return m_model; }
@@ -43,7 +41,7 @@ public:
     bool hasUnsavedLanguages() const { return m_model.localizations() != m_savedLocalizations; }
 
     MuseumState copyWith(std::optional<QString> selectedLanguage,
-                         std::optional<ConstructorPartialMuseumModel> model = std::nullopt) const
+        std::optional<ConstructorPartialMuseumModel> model = std::nullopt) const
     {
         MuseumState next = *this;
         next.m_selectedLanguage = selectedLanguage.value_or(m_selectedLanguage);

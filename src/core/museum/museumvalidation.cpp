@@ -29,27 +29,27 @@ Validator keyLengthValidator()
 FieldValidators getMuseumValidators(const S &messages, const QStringList &languages)
 {
     FieldValidators validators;
-    validators.insert(kMuseumID, toFormValidator(validators::compose(
-                                     {validators::required(), validators::integer()})));
-    validators.insert(kMuseumKey, toFormValidator(validators::compose(
-                                      {validators::required(), keyLengthValidator()})));
-    const FormValidator numeric = toFormValidator(
-        validators::compose({validators::required(), validators::numeric()}));
+    validators.insert(kMuseumID,
+        toFormValidator(validators::compose({validators::required(), validators::integer()})));
+    validators.insert(kMuseumKey,
+        toFormValidator(validators::compose({validators::required(), keyLengthValidator()})));
+    const FormValidator numeric
+        = toFormValidator(validators::compose({validators::required(), validators::numeric()}));
     validators.insert(kLatitude, numeric);
     validators.insert(kLongtitude, numeric);
     validators.insert(kMuseumPhoto, toFormValidator(validators::required()));
     for (const QString &language : languages)
         validators.insert(getMuseumNameLocalized(language),
-                          getLocalRequired(messages, FieldLocationType::museumField));
+            getLocalRequired(messages, FieldLocationType::museumField));
     return validators;
 }
 
-QStringList isValidMuseumModel(const FormFields &values, const S &messages,
-                               const FieldValidators &validators)
+QStringList isValidMuseumModel(
+    const FormFields &values, const S &messages, const FieldValidators &validators)
 {
     QStringList lines;
-    const QStringList required = {kMuseumID,   kMuseumKey,   kLatitude,
-                                  kLongtitude, kMuseumPhoto, getMuseumNameLocalized(QStringLiteral("en"))};
+    const QStringList required = {kMuseumID, kMuseumKey, kLatitude, kLongtitude, kMuseumPhoto,
+        getMuseumNameLocalized(QStringLiteral("en"))};
     for (const QString &field : required) {
         const FormValue value = values.value(field);
         if (value.isNonEmpty()) {
@@ -63,11 +63,12 @@ QStringList isValidMuseumModel(const FormFields &values, const S &messages,
     return lines;
 }
 
-ConstructorCompleteMuseumModel getMuseumModel(const FormFields &values, const QStringList &languages)
+ConstructorCompleteMuseumModel getMuseumModel(
+    const FormFields &values, const QStringList &languages)
 {
     const auto text = [&values](const QString &key) { return values.value(key).toText(); };
-    return ConstructorCompleteMuseumModel(
-        text(kMuseumID).trimmed().toLongLong(), text(kMuseumKey), text(kMuseumPhoto),
+    return ConstructorCompleteMuseumModel(text(kMuseumID).trimmed().toLongLong(), text(kMuseumKey),
+        text(kMuseumPhoto),
         Location{text(kLatitude).trimmed().toDouble(), text(kLongtitude).trimmed().toDouble()},
         localizePresent<LocFieldsMuseumDescriptionModel>(
             languages, values, &getMuseumNameLocalized, [&](const QString &language) {

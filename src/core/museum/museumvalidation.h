@@ -17,10 +17,11 @@ FieldValidators getMuseumValidators(const S &messages, const QStringList &langua
 
 // The error lines of the museum's six required fields (ID, key, latitude, longitude, photo and the
 // English name); none means the values are complete.
-QStringList isValidMuseumModel(const FormFields &values, const S &messages,
-                               const FieldValidators &validators);
+QStringList isValidMuseumModel(
+    const FormFields &values, const S &messages, const FieldValidators &validators);
 
 // The complete museum; call only with values that passed isValidMuseumModel.
-ConstructorCompleteMuseumModel getMuseumModel(const FormFields &values, const QStringList &languages);
+ConstructorCompleteMuseumModel getMuseumModel(
+    const FormFields &values, const QStringList &languages);
 
 } // namespace velko

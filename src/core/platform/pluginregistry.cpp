@@ -5,8 +5,7 @@ namespace velko {
 PluginRegistry::Registrar::Registrar(PluginRegistry &registry, QString pluginName)
     : m_registry(registry)
     , m_pluginName(std::move(pluginName))
-{
-}
+{ }
 
 void PluginRegistry::Registrar::setMessageHandler(const QString &channel, Handler handler)
 {

@@ -9,8 +9,7 @@ namespace velko {
 
 StandardDirectories::StandardDirectories(BinaryMessenger &messenger)
     : m_messenger(messenger)
-{
-}
+{ }
 
 QString StandardDirectories::applicationSupportDirectory() const
 {

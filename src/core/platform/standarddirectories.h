@@ -11,8 +11,8 @@ class StandardDirectories
 {
 public:
     static inline const QString kChannel = QStringLiteral("velko/standard_directories");
-    static inline const QString kApplicationSupport =
-        QStringLiteral("getApplicationSupportDirectory");
+    static inline const QString kApplicationSupport
+        = QStringLiteral("getApplicationSupportDirectory");
 
     explicit StandardDirectories(BinaryMessenger &messenger);
 

@@ -29,8 +29,7 @@ RendererState stateFor(const RendererEvent &event)
 
 RendererBloc::RendererBloc(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void RendererBloc::add(const RendererEvent &event)
 {

@@ -39,6 +39,6 @@ struct RendererReset
 };
 
 using RendererEvent = std::variant<MuseumRenderRequested, RouteRenderRequested,
-                                   ExhibitRenderRequested, ExcursionRenderRequested, RendererReset>;
+    ExhibitRenderRequested, ExcursionRenderRequested, RendererReset>;
 
 } // namespace velko

@@ -26,8 +26,8 @@ struct RenderExcursion : RenderRequest<ConstructorCompleteExcursionModel>
 };
 
 // States of different kinds are never equal (std::variant compares the kind first).
-using RendererState =
-    std::variant<RendererInitial, RenderMuseum, RenderRoute, RenderExhibit, RenderExcursion>;
+using RendererState
+    = std::variant<RendererInitial, RenderMuseum, RenderRoute, RenderExhibit, RenderExcursion>;
 
 } // namespace velko
 

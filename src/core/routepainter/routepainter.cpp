@@ -10,8 +10,7 @@ RoutePainter::RoutePainter(QImage picture, QImage route, QPointF routeOffset)
     : m_picture(std::move(picture))
     , m_route(std::move(route))
     , m_routeOffset(routeOffset)
-{
-}
+{ }
 
 double RoutePainter::scale(QSize picture, QSizeF canvas)
 {
@@ -39,21 +38,21 @@ void RoutePainter::paint(QPainter &painter, QSizeF canvas) const
     paint(painter, canvas, m_picture, m_route);
 }
 
-void RoutePainter::paint(QPainter &painter, QSizeF canvas, const QImage &pictureLook,
-                         const QImage &routeLook) const
+void RoutePainter::paint(
+    QPainter &painter, QSizeF canvas, const QImage &pictureLook, const QImage &routeLook) const
 {
     if (m_picture.isNull())
         return;
     const QRectF pictureTarget = pictureRect(m_picture.size(), canvas);
     // Images drawn at their own size land pixel for pixel; filtering matters only when scaled.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          pictureTarget.size() != QSizeF(pictureLook.size()));
+    painter.setRenderHint(
+        QPainter::SmoothPixmapTransform, pictureTarget.size() != QSizeF(pictureLook.size()));
     painter.drawImage(pictureTarget, pictureLook);
     if (m_route.isNull() || routeLook.isNull())
         return;
     const QRectF routeTarget = routeRect(m_picture.size(), m_route.size(), m_routeOffset, canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          routeTarget.size() != QSizeF(routeLook.size()));
+    painter.setRenderHint(
+        QPainter::SmoothPixmapTransform, routeTarget.size() != QSizeF(routeLook.size()));
     painter.drawImage(routeTarget, routeLook);
 }
 

@@ -25,8 +25,8 @@ public:
     void paint(QPainter &painter, QSizeF canvas) const;
     // The same layout, drawing stand-ins for the two images, such as copies already scaled for
     // the screen: each is stretched over the place of the image it stands for.
-    void paint(QPainter &painter, QSizeF canvas, const QImage &pictureLook,
-               const QImage &routeLook) const;
+    void paint(
+        QPainter &painter, QSizeF canvas, const QImage &pictureLook, const QImage &routeLook) const;
 
     // The picture at its own size with the pin on it, as it is saved.
     QImage render() const;

@@ -40,12 +40,12 @@ OpenedPicture decodePicture(const QString &path)
     if (picture.isNull())
         return {};
     // One of the two formats the painter draws without converting on every paint.
-    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                : QImage::Format_RGB32);
+    picture.convertTo(
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     // A picture of one pixel in a direction still gets a pin of one pixel there.
-    const QSize route =
-        RoutePainterBloc::routeSize(picture.size(), RoutePainterBloc::kInitialSizeMultiplier)
-            .expandedTo(QSize(1, 1));
+    const QSize route
+        = RoutePainterBloc::routeSize(picture.size(), RoutePainterBloc::kInitialSizeMultiplier)
+              .expandedTo(QSize(1, 1));
     return {picture, getImageRoute(route.width(), route.height())};
 }
 
@@ -87,7 +87,7 @@ RoutePainterBloc::RoutePainterBloc(QObject *parent)
 QSize RoutePainterBloc::routeSize(QSize picture, double sizeMultiplier)
 {
     return QSize(static_cast<int>(std::trunc(picture.width() * sizeMultiplier)),
-                 static_cast<int>(std::trunc(picture.height() * sizeMultiplier)));
+        static_cast<int>(std::trunc(picture.height() * sizeMultiplier)));
 }
 
 void RoutePainterBloc::add(const RoutePainterEvent &event)
@@ -136,8 +136,9 @@ QCoro::Task<> RoutePainterBloc::handle(RoutePainterEvent event)
     const auto &offset = std::get<OffsetAskedForChange>(event);
     if (!drawing || offset.size.width() <= 0 || offset.size.height() <= 0)
         co_return;
-    emitState(drawing->copyWith(std::nullopt, QPointF(offset.position.x() / offset.size.width(),
-                                                      offset.position.y() / offset.size.height())));
+    emitState(drawing->copyWith(std::nullopt,
+        QPointF(offset.position.x() / offset.size.width(),
+            offset.position.y() / offset.size.height())));
 }
 
 QCoro::Task<> RoutePainterBloc::openPicture(QString path)
@@ -152,8 +153,8 @@ QCoro::Task<> RoutePainterBloc::openPicture(QString path)
         co_return;
     }
     emitState(RoutePainterDrawing(std::make_shared<const QImage>(std::move(opened.picture)),
-                                  std::make_shared<const QImage>(std::move(opened.route)),
-                                  QPointF(0, 0), kInitialSizeMultiplier, path));
+        std::make_shared<const QImage>(std::move(opened.route)), QPointF(0, 0),
+        kInitialSizeMultiplier, path));
 }
 
 QCoro::Task<> RoutePainterBloc::resizeRoute(double factor)
@@ -174,8 +175,8 @@ QCoro::Task<> RoutePainterBloc::resizeRoute(double factor)
         co_return;
     // Events run one at a time, so the state is still the one the size was computed from.
     const auto &current = std::get<RoutePainterDrawing>(m_state);
-    emitState(current.copyWith(std::make_shared<const QImage>(std::move(route)), std::nullopt,
-                               multiplier));
+    emitState(current.copyWith(
+        std::make_shared<const QImage>(std::move(route)), std::nullopt, multiplier));
 }
 
 QCoro::Task<> RoutePainterBloc::save(QString path)
@@ -186,8 +187,8 @@ QCoro::Task<> RoutePainterBloc::save(QString path)
     const RoutePainter painter(*drawing->picture(), *drawing->route(), drawing->routeOffset());
 
     const QPointer<RoutePainterBloc> self(this);
-    const QFuture<bool> writing =
-        QtConcurrent::run([painter, path] { return writePng(painter.render(), path); });
+    const QFuture<bool> writing
+        = QtConcurrent::run([painter, path] { return writePng(painter.render(), path); });
     const bool written = co_await writing;
     if (!self)
         co_return;

@@ -42,6 +42,6 @@ struct SaveImageAsked
 };
 
 using RoutePainterEvent = std::variant<ImageChosen, OffsetAskedForChange, MakeLocationBigger,
-                                       MakeLocationSmaller, SaveImageAsked>;
+    MakeLocationSmaller, SaveImageAsked>;
 
 } // namespace velko

@@ -25,14 +25,13 @@ class RoutePainterDrawing
 {
 public:
     RoutePainterDrawing(SharedImage picture, SharedImage route, QPointF routeOffset,
-                        double sizeMultiplier, QString picturePath)
+        double sizeMultiplier, QString picturePath)
         : m_picture(std::move(picture))
         , m_route(std::move(route))
         , m_routeOffset(routeOffset)
         , m_sizeMultiplier(sizeMultiplier)
         , m_picturePath(std::move(picturePath))
-    {
-    }
+    { }
 
     const SharedImage &picture() const { return m_picture; }
     // The pin raster: the pin drawn into trunc(w · m) × trunc(h · m) pixels.
@@ -44,22 +43,21 @@ public:
     const QString &picturePath() const { return m_picturePath; }
 
     RoutePainterDrawing copyWith(std::optional<SharedImage> route = std::nullopt,
-                                 std::optional<QPointF> routeOffset = std::nullopt,
-                                 std::optional<double> sizeMultiplier = std::nullopt) const
+        std::optional<QPointF> routeOffset = std::nullopt,
+        std::optional<double> sizeMultiplier = std::nullopt) const
     {
         return RoutePainterDrawing(m_picture, route.value_or(m_route),
-                                   routeOffset.value_or(m_routeOffset),
-                                   sizeMultiplier.value_or(m_sizeMultiplier), m_picturePath);
+            routeOffset.value_or(m_routeOffset), sizeMultiplier.value_or(m_sizeMultiplier),
+            m_picturePath);
     }
 
     // Exact, unlike QPointF's own fuzzy comparison: every click the page reports is a change.
     bool operator==(const RoutePainterDrawing &other) const
     {
         return m_picture == other.m_picture && m_route == other.m_route
-               && m_routeOffset.x() == other.m_routeOffset.x()
-               && m_routeOffset.y() == other.m_routeOffset.y()
-               && m_sizeMultiplier == other.m_sizeMultiplier
-               && m_picturePath == other.m_picturePath;
+            && m_routeOffset.x() == other.m_routeOffset.x()
+            && m_routeOffset.y() == other.m_routeOffset.y()
+            && m_sizeMultiplier == other.m_sizeMultiplier && m_picturePath == other.m_picturePath;
     }
 
 private:

@@ -40,7 +40,7 @@ QImage getImageRoute(int width, int height)
 
     const double k = std::min(double(width) / kRoutePinWidth, double(height) / kRoutePinHeight);
     const QRectF viewBox((width - kRoutePinWidth * k) / 2, (height - kRoutePinHeight * k) / 2,
-                         kRoutePinWidth * k, kRoutePinHeight * k);
+        kRoutePinWidth * k, kRoutePinHeight * k);
     // A renderer per call: this runs on worker threads, and parsing the tiny document is cheap.
     QSvgRenderer renderer(routePinSvg());
     QPainter painter(&image);

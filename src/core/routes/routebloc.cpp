@@ -8,13 +8,12 @@
 
 namespace velko {
 
-RouteBloc::RouteBloc(ConstructorRouteRepository &routes, ConstructorSettingsRepository &settings,
-                     QObject *parent)
+RouteBloc::RouteBloc(
+    ConstructorRouteRepository &routes, ConstructorSettingsRepository &settings, QObject *parent)
     : QObject(parent)
     , m_store(routes)
     , m_settings(settings)
-{
-}
+{ }
 
 void RouteBloc::add(const RouteEvent &event)
 {
@@ -58,10 +57,10 @@ void RouteBloc::handle(const RouteEvent &event)
             return;
         const ConstructorPartialRouteModel &route = m_routes.at(open->position);
         const std::optional<QString> first = route.localizations().isEmpty()
-                                                 ? std::nullopt
-                                                 : std::optional(route.localizations().constFirst());
-        emitState(RoutePageState{first, route, open->position, ++m_formRevision,
-                                 route.localizations()});
+            ? std::nullopt
+            : std::optional(route.localizations().constFirst());
+        emitState(
+            RoutePageState{first, route, open->position, ++m_formRevision, route.localizations()});
     } else if (const auto *page = std::get_if<RoutePageState>(&m_state)) {
         handlePage(*page, event);
     }
@@ -96,9 +95,8 @@ void RouteBloc::handlePage(const RoutePageState &page, const RouteEvent &event)
         if (!languages.contains(removed->tag))
             return;
         languages.removeAll(removed->tag);
-        const std::optional<QString> first = languages.isEmpty()
-                                                 ? std::nullopt
-                                                 : std::optional(languages.constFirst());
+        const std::optional<QString> first
+            = languages.isEmpty() ? std::nullopt : std::optional(languages.constFirst());
         emitState(page.copyWith(first, route.copyWith(languages)));
     } else if (const auto *changed = std::get_if<ChangeLocalizationRequested>(&event)) {
         if (languages.contains(changed->tag))

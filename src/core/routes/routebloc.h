@@ -18,7 +18,7 @@ class RouteBloc : public QObject
 
 public:
     RouteBloc(ConstructorRouteRepository &routes, ConstructorSettingsRepository &settings,
-              QObject *parent = nullptr);
+        QObject *parent = nullptr);
 
     const RouteState &state() const { return m_state; }
     const QList<ConstructorPartialRouteModel> &workingList() const { return m_routes; }

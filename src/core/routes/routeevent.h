@@ -36,8 +36,7 @@ struct SaveRouteRequested
 };
 
 using RouteEvent = std::variant<InitRoutesList, NewRouteRequested, GoToRouteListRequested,
-                                OpenRouteRequested, SaveRouteRequested, LanguageLocalizationAdded,
-                                LanguageLocalizationRemoved, ChangeLocalizationRequested,
-                                ProjectFolderChanged>;
+    OpenRouteRequested, SaveRouteRequested, LanguageLocalizationAdded, LanguageLocalizationRemoved,
+    ChangeLocalizationRequested, ProjectFolderChanged>;
 
 } // namespace velko

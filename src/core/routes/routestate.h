@@ -34,7 +34,7 @@ struct RoutePageState
     QStringList savedLocalizations = {};
 
     RoutePageState copyWith(std::optional<std::optional<QString>> selected,
-                            std::optional<ConstructorPartialRouteModel> model = std::nullopt) const
+        std::optional<ConstructorPartialRouteModel> model = std::nullopt) const
     {
         RoutePageState next = *this;
         next.selectedLanguage = selected.value_or(selectedLanguage);

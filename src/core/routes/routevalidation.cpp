@@ -16,12 +16,12 @@ FieldValidators getRouteValidators(const S &messages, const QStringList &languag
     validators.insert(kRoutePhoto, toFormValidator(validators::required()));
     for (const QString &language : languages)
         validators.insert(getRouteTextLocalized(language),
-                          getLocalRequired(messages, FieldLocationType::routeField));
+            getLocalRequired(messages, FieldLocationType::routeField));
     return validators;
 }
 
 QStringList isValidRouteModel(const FormFields &values, const QStringList &languages,
-                              const S &messages, const FieldValidators &validators)
+    const S &messages, const FieldValidators &validators)
 {
     QStringList lines;
     const FormValue photo = values.value(kRoutePhoto);
@@ -32,9 +32,8 @@ QStringList isValidRouteModel(const FormFields &values, const QStringList &langu
     } else {
         lines << kRoutePhoto + QLatin1Char(' ') + messages.requiredError();
     }
-    const bool anyText = std::any_of(languages.cbegin(), languages.cend(), [&](const QString &l) {
-        return values.containsNonEmpty(getRouteTextLocalized(l));
-    });
+    const bool anyText = std::any_of(languages.cbegin(), languages.cend(),
+        [&](const QString &l) { return values.containsNonEmpty(getRouteTextLocalized(l)); });
     if (!anyText)
         lines << messages.atLeastOneLocalizationRequired();
     return lines;
@@ -42,13 +41,11 @@ QStringList isValidRouteModel(const FormFields &values, const QStringList &langu
 
 ConstructorCompleteRouteModel getRouteModel(const FormFields &values, const QStringList &languages)
 {
-    return ConstructorCompleteRouteModel(
-        values.value(kRoutePhoto).toText(),
-        localizePresent<LocFieldRouteModel>(languages, values, &getRouteTextLocalized,
-                                            [&](const QString &language) {
-                                                return LocFieldRouteModel{
-                                                    values.value(getRouteTextLocalized(language)).toText()};
-                                            }));
+    return ConstructorCompleteRouteModel(values.value(kRoutePhoto).toText(),
+        localizePresent<LocFieldRouteModel>(
+            languages, values, &getRouteTextLocalized, [&](const QString &language) {
+                return LocFieldRouteModel{values.value(getRouteTextLocalized(language)).toText()};
+            }));
 }
 
 } // namespace velko

@@ -13,7 +13,7 @@ FieldValidators getRouteValidators(const S &messages, const QStringList &languag
 
 // The error lines of a route; none means it is complete.
 QStringList isValidRouteModel(const FormFields &values, const QStringList &languages,
-                              const S &messages, const FieldValidators &validators);
+    const S &messages, const FieldValidators &validators);
 
 // The complete route; call only with values that passed isValidRouteModel.
 ConstructorCompleteRouteModel getRouteModel(const FormFields &values, const QStringList &languages);

@@ -7,8 +7,7 @@ namespace velko {
 AssetBodyDevice::AssetBodyDevice(const QString &path, QObject *parent)
     : QIODevice(parent)
     , m_file(path)
-{
-}
+{ }
 
 bool AssetBodyDevice::open(OpenMode mode)
 {

@@ -12,13 +12,11 @@ class AssetFileError : public std::runtime_error
 {
 public:
     AssetFileError(const QString &path, const QString &reason)
-        : std::runtime_error(QStringLiteral("Cannot read the asset file %1: %2")
-                                 .arg(path, reason)
-                                 .toStdString())
+        : std::runtime_error(
+            QStringLiteral("Cannot read the asset file %1: %2").arg(path, reason).toStdString())
         , m_path(path)
         , m_reason(reason)
-    {
-    }
+    { }
 
     const QString &path() const { return m_path; }
     // What the file system said, without the path.

@@ -33,8 +33,8 @@ void ConnectionSettings::applyTo(QNetworkRequest &request, const QByteArray &met
 {
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         method == "GET" ? QNetworkRequest::SameOriginRedirectPolicy
-                                         : QNetworkRequest::ManualRedirectPolicy);
+        method == "GET" ? QNetworkRequest::SameOriginRedirectPolicy
+                        : QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(stallTimeout.count()));
     if (!extraCaCertificates.isEmpty()) {
         // Adding anchors switches off the on-demand loading of the system roots, so they are

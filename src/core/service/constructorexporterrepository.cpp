@@ -31,13 +31,12 @@ QByteArray quotedFileName(const QString &fileName)
 
 ConstructorExporterRepository::ConstructorExporterRepository(ConnectionSettings settings)
     : m_settings(std::move(settings))
-{
-}
+{ }
 
 ConstructorExporterRepository::~ConstructorExporterRepository() = default;
 
-QCoro::Task<Result<QList<wire::AssetInfo>, ResponseError>>
-ConstructorExporterRepository::getAssets(std::shared_ptr<Velkoapi> client)
+QCoro::Task<Result<QList<wire::AssetInfo>, ResponseError>> ConstructorExporterRepository::getAssets(
+    std::shared_ptr<Velkoapi> client)
 {
     using R = Result<QList<wire::AssetInfo>, ResponseError>;
     const auto response = co_await client->adminAssetsInfoGet();
@@ -51,8 +50,8 @@ ConstructorExporterRepository::getAssets(std::shared_ptr<Velkoapi> client)
 }
 
 QCoro::Task<Result<nlohmann::ordered_json, ResponseError>>
-ConstructorExporterRepository::newExcursionData(wire::FullMuseum document,
-                                                std::shared_ptr<Velkoapi> client)
+ConstructorExporterRepository::newExcursionData(
+    wire::FullMuseum document, std::shared_ptr<Velkoapi> client)
 {
     using R = Result<nlohmann::ordered_json, ResponseError>;
     const auto response = co_await client->adminNewExcursionDataPost(std::move(document));
@@ -87,8 +86,8 @@ QCoro::Task<Result<QString, ResponseError>> ConstructorExporterRepository::addAs
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
     part.setRawHeader("Content-Disposition",
-                      "form-data; name=\"asset\"; filename="
-                          + quotedFileName(QFileInfo(localFilePath).fileName()));
+        "form-data; name=\"asset\"; filename="
+            + quotedFileName(QFileInfo(localFilePath).fileName()));
     part.setRawHeader("Content-Type", "application/octet-stream");
     // The part reads the file as the request goes out; it is never loaded whole.
     part.setBodyDevice(file);
@@ -97,8 +96,8 @@ QCoro::Task<Result<QString, ResponseError>> ConstructorExporterRepository::addAs
 
     QNetworkRequest request(addAssetUrl(baseUrl, assetName));
     request.setRawHeader("accept", "application/json");
-    request.setRawHeader("Authorization",
-                         getBasicAuthorizationKey(museumNumber, museumKey).toLatin1());
+    request.setRawHeader(
+        "Authorization", getBasicAuthorizationKey(museumNumber, museumKey).toLatin1());
     m_settings.applyTo(request, "POST");
 
     if (!m_network)

@@ -31,22 +31,22 @@ public:
     // The asset files the service holds. 2xx → the list; a 2xx body that is not a list of
     // {"path": text, "md5": text} (null elements skipped) → serverError; 400 → notAuthenticated;
     // 500 → serverError; any other status or a broken exchange → networkError.
-    QCoro::Task<Result<QList<wire::AssetInfo>, ResponseError>>
-    getAssets(std::shared_ptr<Velkoapi> client);
+    QCoro::Task<Result<QList<wire::AssetInfo>, ResponseError>> getAssets(
+        std::shared_ptr<Velkoapi> client);
 
     // Publishes the document. 2xx → success, with the decoded body as value when there is one;
     // errors as for getAssets.
-    QCoro::Task<Result<nlohmann::ordered_json, ResponseError>>
-    newExcursionData(wire::FullMuseum document, std::shared_ptr<Velkoapi> client);
+    QCoro::Task<Result<nlohmann::ordered_json, ResponseError>> newExcursionData(
+        wire::FullMuseum document, std::shared_ptr<Velkoapi> client);
 
     // Uploads one file, streamed from disk, as the asset assetName. Exactly 200 → success with
     // the response body; 400 → notAuthenticated; 500 → serverError; anything else, 201, 204 and
     // redirects (never followed) included, or a broken exchange → networkError. A local file
     // that cannot be opened throws AssetFileError.
     // onProgress, when given, hears the bytes of the request body sent so far and their total.
-    QCoro::Task<Result<QString, ResponseError>>
-    addAsset(QString assetName, QString baseUrl, QString museumKey, QString localFilePath,
-             qint64 museumNumber, std::function<void(qint64 sent, qint64 total)> onProgress = {});
+    QCoro::Task<Result<QString, ResponseError>> addAsset(QString assetName, QString baseUrl,
+        QString museumKey, QString localFilePath, qint64 museumNumber,
+        std::function<void(qint64 sent, qint64 total)> onProgress = {});
 
     // The upload target: baseUrl + "/admin/add_asset?path=" + the asset name with only what a
     // query cannot hold (or would read as a delimiter) percent-encoded; "/" stays.

@@ -26,22 +26,17 @@ using JsonFactoryMap = std::unordered_map<std::type_index, JsonFactory>;
 JsonFactoryMap &generatedMapping();
 
 // Adds the factory of T unless T already has one.
-template<typename T, typename Factory>
+template <typename T, typename Factory>
 void registerJsonFactory(JsonFactoryMap &registry, Factory factory)
 {
     registry.try_emplace(std::type_index(typeid(T)),
-                         [factory](const nlohmann::ordered_json &json) {
-                             return std::any(T(factory(json)));
-                         });
+        [factory](const nlohmann::ordered_json &json) { return std::any(T(factory(json))); });
 }
 
-template<typename T>
-inline constexpr bool isQList = false;
-template<typename U>
-inline constexpr bool isQList<QList<U>> = true;
+template <typename T> inline constexpr bool isQList = false;
+template <typename U> inline constexpr bool isQList<QList<U>> = true;
 
-template<typename T>
-std::string jsonTypeName()
+template <typename T> std::string jsonTypeName()
 {
     if constexpr (requires { T::kTypeName; })
         return std::string(T::kTypeName);
@@ -59,10 +54,11 @@ std::string jsonTypeName()
 class CustomJsonDecoder
 {
 public:
-    explicit CustomJsonDecoder(JsonFactoryMap &registry) : m_registry(registry) {}
+    explicit CustomJsonDecoder(JsonFactoryMap &registry)
+        : m_registry(registry)
+    { }
 
-    template<typename T>
-    T decode(const nlohmann::ordered_json &json) const
+    template <typename T> T decode(const nlohmann::ordered_json &json) const
     {
         if constexpr (std::is_same_v<T, nlohmann::ordered_json>) {
             return json;

@@ -46,7 +46,7 @@ struct NextEventLoopTurn
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
     }
-    void await_resume() const noexcept {}
+    void await_resume() const noexcept { }
 };
 
 struct LaterDeleter
@@ -56,8 +56,7 @@ struct LaterDeleter
 
 } // namespace
 
-QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent,
-                                        std::chrono::milliseconds stallTimeout)
+QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent, std::chrono::milliseconds stallTimeout)
 {
     const std::unique_ptr<QNetworkReply, LaterDeleter> reply(sent);
     if (!reply->isFinished()) {
@@ -74,8 +73,8 @@ QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent,
         QObject::connect(reply.get(), &QNetworkReply::encrypted, &watchdog, progress);
         // Queued: aborting finishes the reply at once, which resumes this coroutine and ends
         // the watchdog's life; that must not happen inside the watchdog's own signal.
-        QObject::connect(&watchdog, &QTimer::timeout, reply.get(), &QNetworkReply::abort,
-                         Qt::QueuedConnection);
+        QObject::connect(
+            &watchdog, &QTimer::timeout, reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
         watchdog.start();
         co_await reply.get();
         watchdog.stop();

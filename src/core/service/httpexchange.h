@@ -13,7 +13,7 @@ namespace velko {
 // An exchange that moves no bytes for stallTimeout is aborted. A failure below HTTP
 // (connection, TLS, refused redirect, stall, truncated body) gives status 0 even when a status
 // line had already arrived, so a half-received body is never used.
-QCoro::Task<RawResponse> finishExchange(QNetworkReply *reply,
-                                        std::chrono::milliseconds stallTimeout);
+QCoro::Task<RawResponse> finishExchange(
+    QNetworkReply *reply, std::chrono::milliseconds stallTimeout);
 
 } // namespace velko

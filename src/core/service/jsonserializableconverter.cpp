@@ -45,15 +45,14 @@ QByteArray JsonSerializableConverter::convertRequest(
     return QByteArray::fromStdString(body->dump());
 }
 
-std::optional<JsonSerializableConverter::ParsedBody>
-JsonSerializableConverter::parseBody(const QByteArray &body, const QByteArray &contentType)
+std::optional<JsonSerializableConverter::ParsedBody> JsonSerializableConverter::parseBody(
+    const QByteArray &body, const QByteArray &contentType)
 {
     if (body.isEmpty())
         return std::nullopt;
     const bool utf8 = contentType == kJsonType || contentType == "application/vnd.api+json";
     const QString text = utf8 ? QString::fromUtf8(body) : textAsReceived(body, contentType);
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.toStdString(), nullptr,
-                                                                false);
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
     if (json.is_discarded()) {
         qWarning("The guide service answered with a body that is not valid JSON");
         return ParsedBody(text);

@@ -19,22 +19,23 @@ namespace velko {
 class JsonSerializableConverter
 {
 public:
-    explicit JsonSerializableConverter(CustomJsonDecoder decoder) : m_decoder(decoder) {}
+    explicit JsonSerializableConverter(CustomJsonDecoder decoder)
+        : m_decoder(decoder)
+    { }
 
     // Gives the request "content-type: application/json" unless it has a content type; when
     // the content type names JSON and there is a body, returns the body's JSON text (UTF-8).
-    QByteArray convertRequest(QNetworkRequest &request,
-                              const std::optional<nlohmann::ordered_json> &body) const;
+    QByteArray convertRequest(
+        QNetworkRequest &request, const std::optional<nlohmann::ordered_json> &body) const;
 
     // A response body as parsed JSON, or as text when it is not valid JSON (a warning is
     // logged); nothing for an empty body.
     using ParsedBody = std::variant<nlohmann::ordered_json, QString>;
-    static std::optional<ParsedBody> parseBody(const QByteArray &body,
-                                               const QByteArray &contentType);
+    static std::optional<ParsedBody> parseBody(
+        const QByteArray &body, const QByteArray &contentType);
 
     // A 2xx response's body decoded as T; other responses keep their body as text.
-    template<typename T>
-    ServiceResponse<T> convertResponse(const RawResponse &raw) const
+    template <typename T> ServiceResponse<T> convertResponse(const RawResponse &raw) const
     {
         ServiceResponse<T> response;
         response.statusCode = raw.statusCode;

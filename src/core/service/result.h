@@ -10,8 +10,7 @@ namespace velko {
 
 // The outcome of an operation whose failures the author can act on: a status, the value of a
 // success (when the operation has one) and the error of a failure. Immutable.
-template<typename T, typename E>
-class Result
+template <typename T, typename E> class Result
 {
 public:
     Result(ResultStatus status, std::optional<T> value, std::optional<E> error)

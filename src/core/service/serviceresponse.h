@@ -8,8 +8,7 @@
 namespace velko {
 
 // What came back from one request to the guide service.
-template<typename T>
-struct ServiceResponse
+template <typename T> struct ServiceResponse
 {
     // 0 when no complete answer arrived (no network, refused or reset connection, failed TLS
     // handshake, refused redirect, stall).

@@ -26,8 +26,8 @@ namespace velko {
 class Velkoapi : public std::enable_shared_from_this<Velkoapi>
 {
 public:
-    static std::shared_ptr<Velkoapi> create(
-        const QString &baseUrl, QList<RequestInterceptor> interceptors,
+    static std::shared_ptr<Velkoapi> create(const QString &baseUrl,
+        QList<RequestInterceptor> interceptors,
         ConnectionSettings settings = ConnectionSettings::defaults());
     ~Velkoapi();
 
@@ -36,14 +36,14 @@ public:
     // GET /admin/assets_info: the asset files the service holds.
     QCoro::Task<ServiceResponse<QList<wire::AssetInfo>>> adminAssetsInfoGet();
     // POST /admin/new_excursion_data with the publication document as JSON.
-    QCoro::Task<ServiceResponse<nlohmann::ordered_json>>
-    adminNewExcursionDataPost(wire::FullMuseum document);
+    QCoro::Task<ServiceResponse<nlohmann::ordered_json>> adminNewExcursionDataPost(
+        wire::FullMuseum document);
 
 private:
     Velkoapi(QString baseUrl, QList<RequestInterceptor> interceptors, ConnectionSettings settings);
 
-    QCoro::Task<RawResponse> send(QByteArray verb, QString path,
-                                  std::optional<nlohmann::ordered_json> body);
+    QCoro::Task<RawResponse> send(
+        QByteArray verb, QString path, std::optional<nlohmann::ordered_json> body);
 
     QString m_baseUrl;
     QList<RequestInterceptor> m_interceptors;

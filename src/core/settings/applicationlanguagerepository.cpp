@@ -7,8 +7,7 @@ namespace velko {
 
 ApplicationLanguageRepository::ApplicationLanguageRepository(SettingsBox &box)
     : m_box(box)
-{
-}
+{ }
 
 std::optional<AppLocale> ApplicationLanguageRepository::getSelectedApplicationLanguage() const
 {

@@ -6,8 +6,7 @@ namespace velko {
 
 ConstructorSettingsRepository::ConstructorSettingsRepository(SettingsBox &box)
     : m_box(box)
-{
-}
+{ }
 
 std::optional<QString> ConstructorSettingsRepository::getAssetDirectory() const
 {

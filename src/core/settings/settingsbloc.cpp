@@ -8,16 +8,15 @@
 
 namespace velko {
 
-SettingsBloc::SettingsBloc(const AppLocale &initialLanguage, ConstructorSettingsRepository &settings,
-                           ApplicationLanguageRepository &languages, FolderChooser chooseFolder,
-                           QObject *parent)
+SettingsBloc::SettingsBloc(const AppLocale &initialLanguage,
+    ConstructorSettingsRepository &settings, ApplicationLanguageRepository &languages,
+    FolderChooser chooseFolder, QObject *parent)
     : QObject(parent)
     , m_state(initialLanguage, std::nullopt)
     , m_settings(settings)
     , m_languages(languages)
     , m_chooseFolder(std::move(chooseFolder))
-{
-}
+{ }
 
 void SettingsBloc::add(const SettingsEvent &event)
 {
@@ -28,9 +27,9 @@ QCoro::Task<> SettingsBloc::handle(SettingsEvent event)
 {
     if (std::holds_alternative<InitSettingsRequested>(event)) {
         // Emitted even when equal, so the frame always reacts to the first state.
-        emitState(m_state.copyWith(m_languages.getSelectedApplicationLanguage(),
-                                   m_settings.getAssetDirectory()),
-                  true);
+        emitState(m_state.copyWith(
+                      m_languages.getSelectedApplicationLanguage(), m_settings.getAssetDirectory()),
+            true);
     } else if (const auto *change = std::get_if<ConstructorLanguageChangeRequsted>(&event)) {
         m_languages.setSelectedApplicationLanguge(change->language);
         emitState(m_state.copyWith(change->language));

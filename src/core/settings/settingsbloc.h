@@ -25,8 +25,8 @@ public:
     using FolderChooser = std::function<QCoro::Task<std::optional<QString>>()>;
 
     SettingsBloc(const AppLocale &initialLanguage, ConstructorSettingsRepository &settings,
-                 ApplicationLanguageRepository &languages, FolderChooser chooseFolder,
-                 QObject *parent = nullptr);
+        ApplicationLanguageRepository &languages, FolderChooser chooseFolder,
+        QObject *parent = nullptr);
 
     const SettingsState &state() const { return m_state; }
 

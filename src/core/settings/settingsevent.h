@@ -22,7 +22,7 @@ struct AssetsDirectoryChangeRequested
     bool operator==(const AssetsDirectoryChangeRequested &) const = default;
 };
 
-using SettingsEvent =
-    std::variant<InitSettingsRequested, ConstructorLanguageChangeRequsted, AssetsDirectoryChangeRequested>;
+using SettingsEvent = std::variant<InitSettingsRequested, ConstructorLanguageChangeRequsted,
+    AssetsDirectoryChangeRequested>;
 
 } // namespace velko

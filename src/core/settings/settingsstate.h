@@ -17,18 +17,17 @@ public:
     SettingsState(AppLocale language, std::optional<QString> assetsDirectory)
         : m_language(std::move(language))
         , m_assetsDirectory(std::move(assetsDirectory))
-    {
-    }
+    { }
 
     const AppLocale &language() const { return m_language; }
     const std::optional<QString> &assetsDirectory() const { return m_assetsDirectory; }
 
     // An omitted field keeps its value; a field cannot be set back to empty.
     SettingsState copyWith(std::optional<AppLocale> language = std::nullopt,
-                           std::optional<QString> assetsDirectory = std::nullopt) const
+        std::optional<QString> assetsDirectory = std::nullopt) const
     {
-        return SettingsState(language.value_or(m_language),
-                             assetsDirectory ? assetsDirectory : m_assetsDirectory);
+        return SettingsState(
+            language.value_or(m_language), assetsDirectory ? assetsDirectory : m_assetsDirectory);
     }
 
     bool operator==(const SettingsState &other) const = default;

@@ -14,8 +14,7 @@ public:
 
     explicit ConstructorExcursionRepository(DocumentWriter &writer)
         : DocumentListRepository(writer, kFileName)
-    {
-    }
+    { }
 };
 
 } // namespace velko

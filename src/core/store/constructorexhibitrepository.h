@@ -13,8 +13,7 @@ public:
 
     explicit ConstructorExhibitRepository(DocumentWriter &writer)
         : DocumentListRepository(writer, kFileName)
-    {
-    }
+    { }
 };
 
 } // namespace velko

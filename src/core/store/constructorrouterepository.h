@@ -13,8 +13,7 @@ public:
 
     explicit ConstructorRouteRepository(DocumentWriter &writer)
         : DocumentListRepository(writer, kFileName)
-    {
-    }
+    { }
 };
 
 } // namespace velko

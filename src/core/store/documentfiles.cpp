@@ -38,9 +38,9 @@ std::optional<QByteArray> read(
     }
     // A hostile or runaway file is refused before it is read into memory.
     if (file.size() > documentjson::kMaxDocumentBytes) {
-        throw DocumentReadError(shownName(fileName) + QStringLiteral(": ")
-                                    + documentjson::tooLargeReason(file.size()),
-                                filePath);
+        throw DocumentReadError(
+            shownName(fileName) + QStringLiteral(": ") + documentjson::tooLargeReason(file.size()),
+            filePath);
     }
     QByteArray content = file.readAll();
     if (purpose == ReadFor::editing)

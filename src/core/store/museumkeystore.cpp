@@ -20,8 +20,7 @@ QString &defaultServiceName()
 
 MuseumKeyStore::MuseumKeyStore(QObject *parent)
     : MuseumKeyStore(defaultService(), parent)
-{
-}
+{ }
 
 QString MuseumKeyStore::defaultService()
 {
@@ -36,8 +35,7 @@ void MuseumKeyStore::setDefaultService(const QString &service)
 MuseumKeyStore::MuseumKeyStore(const QString &service, QObject *parent)
     : QObject(parent)
     , m_service(service)
-{
-}
+{ }
 
 QString MuseumKeyStore::entryName(const QString &folder)
 {

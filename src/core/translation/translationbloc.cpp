@@ -74,9 +74,8 @@ void TranslationBloc::handle(const TranslationEvent &event)
             const QList<TranslationUnit> units
                 = next.inventory.units(exporting->language, exporting->itemIds);
             QString writeError;
-            const QByteArray bytes
-                = writeTranslationFile(units, exporting->language, exporting->format,
-                &writeError, exporting->fillWithSource);
+            const QByteArray bytes = writeTranslationFile(units, exporting->language,
+                exporting->format, &writeError, exporting->fillWithSource);
             QSaveFile file(exporting->path);
             const bool written = writeError.isEmpty() && file.open(QIODevice::WriteOnly)
                 && file.write(bytes) >= 0 && file.commit();

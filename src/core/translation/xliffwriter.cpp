@@ -75,9 +75,8 @@ QString noteText(QString note)
 
 } // namespace
 
-QByteArray XliffWriter::write(
-    const QList<TranslationUnit> &units, const QString &targetLanguage, QString *error,
-    bool fillWithSource)
+QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString &targetLanguage,
+    QString *error, bool fillWithSource)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);

@@ -15,8 +15,7 @@ public:
     explicit AppLocale(QString languageCode, std::optional<QString> countryCode = std::nullopt)
         : m_languageCode(std::move(languageCode))
         , m_countryCode(std::move(countryCode))
-    {
-    }
+    { }
 
     const QString &languageCode() const { return m_languageCode; }
     const std::optional<QString> &countryCode() const { return m_countryCode; }

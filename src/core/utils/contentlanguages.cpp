@@ -14,13 +14,27 @@ struct ContentLanguage
 
 // Display names as each language names itself; "il" keeps its trailing space.
 constexpr ContentLanguage kContentLanguages[] = {
-    {u"en", u"English"},    {u"lv", u"Latviešu"},    {u"ru", u"Русский"},
-    {u"lt", u"Lietuviu"},   {u"ee", u"Eesti"},       {u"pl", u"Polski"},
-    {u"de", u"Deutsche"},   {u"fr", u"Française"},   {u"es", u"Española"},
-    {u"it", u"Italiana"},   {u"se", u"Svenska"},     {u"fi", u"Suomen"},
-    {u"dk", u"Dansk"},      {u"no", u"Norsk"},       {u"ua", u"Українська"},
-    {u"ge", u"ქართული"},    {u"am", u"Հայոց"},       {u"il", u"हिब्रू "},
-    {u"ro", u"Română"},     {u"cn", u"國語"},         {u"kr", u"한국인"},
+    {u"en", u"English"},
+    {u"lv", u"Latviešu"},
+    {u"ru", u"Русский"},
+    {u"lt", u"Lietuviu"},
+    {u"ee", u"Eesti"},
+    {u"pl", u"Polski"},
+    {u"de", u"Deutsche"},
+    {u"fr", u"Française"},
+    {u"es", u"Española"},
+    {u"it", u"Italiana"},
+    {u"se", u"Svenska"},
+    {u"fi", u"Suomen"},
+    {u"dk", u"Dansk"},
+    {u"no", u"Norsk"},
+    {u"ua", u"Українська"},
+    {u"ge", u"ქართული"},
+    {u"am", u"Հայոց"},
+    {u"il", u"हिब्रू "},
+    {u"ro", u"Română"},
+    {u"cn", u"國語"},
+    {u"kr", u"한국인"},
     {u"jp", u"日本"},
 };
 
@@ -48,8 +62,8 @@ QString getLanguageFromTag(const QString &tag)
 
 QString getFlagTag(const QString &tag)
 {
-    static const QHash<QString, QString> languageTag2FlagTag = {
-        {QStringLiteral("en"), QStringLiteral("gb")}};
+    static const QHash<QString, QString> languageTag2FlagTag
+        = {{QStringLiteral("en"), QStringLiteral("gb")}};
     return languageTag2FlagTag.value(tag, tag);
 }
 
@@ -61,8 +75,8 @@ AppLocale parseLocaleFromTag(const QString &tag)
 
 const QStringList &supportedInterfaceLanguages()
 {
-    static const QStringList languages = {QStringLiteral("en"), QStringLiteral("lv"),
-                                          QStringLiteral("ru")};
+    static const QStringList languages
+        = {QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")};
     return languages;
 }
 

@@ -18,8 +18,8 @@ QString formatCoordinate(double value)
     // The shortest round-trip digits in scientific form, e.g. "-1.2345e+20"; the layout below
     // is then chosen by magnitude rather than by which form happens to be shorter.
     char buffer[64];
-    const auto converted = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                         std::chars_format::scientific);
+    const auto converted
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const std::string scientific(buffer, converted.ptr);
     const std::size_t ePos = scientific.find('e');
     const bool negative = scientific.front() == '-';

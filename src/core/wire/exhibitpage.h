@@ -16,8 +16,8 @@ class ExhibitPage final : public Page
 public:
     // The page-level number stays empty in what this program sends: the exhibit's number
     // travels in the main module.
-    ExhibitPage(MainModule mainModule, QList<ModulePtr> modules,
-                std::optional<int> number = std::nullopt);
+    ExhibitPage(
+        MainModule mainModule, QList<ModulePtr> modules, std::optional<int> number = std::nullopt);
 
     PageType type() const override { return PageType::exhibit; }
     const MainModule &mainModule() const { return m_mainModule; }

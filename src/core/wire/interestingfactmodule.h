@@ -14,7 +14,7 @@ class InterestingFactModule final : public Module
 {
 public:
     InterestingFactModule(InterestingFactModuleType factType, std::optional<QString> factTitle,
-                          std::optional<QString> factText);
+        std::optional<QString> factText);
 
     ModuleType type() const override { return ModuleType::fact; }
     InterestingFactModuleType factType() const { return m_factType; }

@@ -7,9 +7,7 @@ namespace velko::wire {
 bool samePages(const QList<PagePtr> &a, const QList<PagePtr> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const PagePtr &x, const PagePtr &y) {
-                          return x == y || (x && y && x->equals(*y));
-                      });
+        [](const PagePtr &x, const PagePtr &y) { return x == y || (x && y && x->equals(*y)); });
 }
 
 } // namespace velko::wire

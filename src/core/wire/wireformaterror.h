@@ -10,7 +10,9 @@ namespace velko::wire {
 class WireFormatError : public std::runtime_error
 {
 public:
-    explicit WireFormatError(const std::string &message) : std::runtime_error(message) {}
+    explicit WireFormatError(const std::string &message)
+        : std::runtime_error(message)
+    { }
 };
 
 } // namespace velko::wire

@@ -24,8 +24,8 @@ class AppRoot
 {
 public:
     // With a project folder, waits until the settings have loaded it.
-    explicit AppRoot(std::optional<QString> projectFolder = std::nullopt,
-                     QSize windowSize = QSize(1280, 800))
+    explicit AppRoot(
+        std::optional<QString> projectFolder = std::nullopt, QSize windowSize = QSize(1280, 800))
         : m_messenger(m_data.path())
     {
         if (projectFolder) {
@@ -41,13 +41,12 @@ public:
         if (projectFolder) {
             SettingsBloc &bloc = m_root->context().settingsBloc();
             QVERIFY2(waitFor([&bloc] { return bloc.state().assetsDirectory().has_value(); }),
-                     "the settings did not load the project folder");
+                "the settings did not load the project folder");
         }
     }
 
     // Puts the view into the scope, replacing the one there before.
-    template<typename View>
-    View *put(View *view)
+    template <typename View> View *put(View *view)
     {
         m_scope->setChild(view);
         m_scope->show();

@@ -67,8 +67,8 @@ private slots:
         notes.close();
 
         AppRoot app;
-        auto *card = app.put(new ConstructorCard(0, QStringLiteral("Route"),
-                                                 folder.filePath(file), {}));
+        auto *card
+            = app.put(new ConstructorCard(0, QStringLiteral("Route"), folder.filePath(file), {}));
         if (picture) {
             QVERIFY(waitFor([card] { return card->showsPicture(); }));
             // The picture takes the card's width at 2.5 : 1, the title below it.
@@ -88,8 +88,8 @@ private slots:
         AppRoot app;
         int pressed = 0;
         auto *body = new QLabel(QStringLiteral("cards"));
-        auto *wrapper =
-            app.put(new CreateFABWrapper(body, &S::addRoute, [&pressed] { ++pressed; }));
+        auto *wrapper
+            = app.put(new CreateFABWrapper(body, &S::addRoute, [&pressed] { ++pressed; }));
         QVERIFY(waitFor([wrapper] { return wrapper->width() > 300; }));
         QPushButton *button = wrapper->button();
         QCOMPARE(button->text(), S().addRoute());

@@ -70,19 +70,19 @@ private slots:
     {
         QFETCH(QSize, window);
         AppRoot app(std::nullopt, window);
-        auto *dialog = new DeleteConfirmationDialog({}, &S::deleteExhibitConfirmationQuestion,
-                                                    &app.root());
+        auto *dialog
+            = new DeleteConfirmationDialog({}, &S::deleteExhibitConfirmationQuestion, &app.root());
         dialog->open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // The barrier covers the whole window.
-        QCOMPARE(dialog->geometry(),
-                 QRect(app.root().mapToGlobal(QPoint(0, 0)), app.root().size()));
+        QCOMPARE(
+            dialog->geometry(), QRect(app.root().mapToGlobal(QPoint(0, 0)), app.root().size()));
         const QRect box = dialog->box()->geometry();
         QVERIFY(box.width() <= DialogFrame::kMaxWidth);
         QVERIFY(box.height() > 0);
         QCOMPARE(dialog->box()->layout()->contentsMargins(),
-                 QMargins(DialogFrame::kMargin, DialogFrame::kMargin, DialogFrame::kMargin,
-                          DialogFrame::kMargin));
+            QMargins(DialogFrame::kMargin, DialogFrame::kMargin, DialogFrame::kMargin,
+                DialogFrame::kMargin));
         // Alignment -0.4: three tenths of the free width on the left, seven on the right.
         const int freeWidth = window.width() - box.width();
         QVERIFY(qAbs(box.left() - qRound(freeWidth * 0.3)) <= 1);
@@ -93,9 +93,8 @@ private slots:
     void boxGeometry()
     {
         QCOMPARE(DialogFrame::boxGeometry(QSize(1400, 1000), QSize(400, 200)),
-                 QRect(300, 400, 400, 200));
-        QCOMPARE(DialogFrame::boxGeometry(QSize(400, 300), QSize(400, 300)),
-                 QRect(0, 0, 400, 300));
+            QRect(300, 400, 400, 200));
+        QCOMPARE(DialogFrame::boxGeometry(QSize(400, 300), QSize(400, 300)), QRect(0, 0, 400, 300));
     }
 };
 

@@ -45,9 +45,9 @@ private slots:
         QTest::addColumn<bool>("refused");
 
         const QString before = QStringLiteral("/old.jpg");
-        QTest::newRow("inside a sub-folder") << AssetType::Image
-                                             << QStringLiteral("/proj/sub/a.jpg")
-                                             << QStringLiteral("/sub/a.jpg") << false;
+        QTest::newRow("inside a sub-folder")
+            << AssetType::Image << QStringLiteral("/proj/sub/a.jpg") << QStringLiteral("/sub/a.jpg")
+            << false;
         QTest::newRow("backslashes become slashes")
             << AssetType::Audio << QStringLiteral("/proj\\sub\\track.mp3")
             << QStringLiteral("/sub/track.mp3") << false;
@@ -87,8 +87,8 @@ private slots:
 
         AppRoot app(m_folder);
         FormModel form({{QStringLiteral("RoutePhoto"), QStringLiteral("/old.jpg")}});
-        auto *field = app.put(new FormBuilderImagePickerField(&form, QStringLiteral("RoutePhoto"),
-                                                              type, validators::required()));
+        auto *field = app.put(new FormBuilderImagePickerField(
+            &form, QStringLiteral("RoutePhoto"), type, validators::required()));
         QTest::mouseClick(field->picker()->pickerWidget()->button(), Qt::LeftButton);
 
         QVERIFY(asked.has_value());
@@ -101,8 +101,8 @@ private slots:
         BriefMessage *message = BriefMessage::current(field);
         if (refused) {
             QVERIFY(message);
-            QCOMPARE(message->text(), type == AssetType::Image ? S().failedToGetImage()
-                                                               : S().failedToGetAudio());
+            QCOMPARE(message->text(),
+                type == AssetType::Image ? S().failedToGetImage() : S().failedToGetAudio());
         } else {
             QVERIFY(!message);
         }
@@ -125,11 +125,10 @@ private slots:
         });
         AppRoot app(m_folder);
         FormModel form;
-        auto *field = app.put(new FormBuilderImagePickerField(&form, QStringLiteral("ImagePath"),
-                                                              type, validators::required()));
+        auto *field = app.put(new FormBuilderImagePickerField(
+            &form, QStringLiteral("ImagePath"), type, validators::required()));
         PickerWidget *picker = field->picker()->pickerWidget();
-        QCOMPARE(picker->label(),
-                 type == AssetType::Image ? S().pathToImage() : S().pathToAudio());
+        QCOMPARE(picker->label(), type == AssetType::Image ? S().pathToImage() : S().pathToAudio());
         QCOMPARE(picker->button()->text(), S().change());
         // Validated at once: the error stands before the author did anything.
         QCOMPARE(picker->error(), S().requiredError());
@@ -148,8 +147,7 @@ private slots:
         QStringList chosen;
         QStringList rejected;
         auto *picker = app.put(new FilePicker(
-            &S::change, &S::pathToImage, {}, {},
-            [&](const QString &path) { chosen.append(path); },
+            &S::change, &S::pathToImage, {}, {}, [&](const QString &path) { chosen.append(path); },
             [&](const QString &path) { rejected.append(path); }));
         picker->pick();
         QCOMPARE(chosen, QStringList());

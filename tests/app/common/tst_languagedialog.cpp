@@ -21,13 +21,12 @@ using velko::test::waitFor;
 namespace {
 namespace tst_languagedialog {
 
-const QStringList kAll = {
-    QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru"), QStringLiteral("lt"),
-    QStringLiteral("ee"), QStringLiteral("pl"), QStringLiteral("de"), QStringLiteral("fr"),
-    QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("se"), QStringLiteral("fi"),
-    QStringLiteral("dk"), QStringLiteral("no"), QStringLiteral("ua"), QStringLiteral("ge"),
-    QStringLiteral("am"), QStringLiteral("il"), QStringLiteral("ro"), QStringLiteral("cn"),
-    QStringLiteral("kr"), QStringLiteral("jp")};
+const QStringList kAll = {QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru"),
+    QStringLiteral("lt"), QStringLiteral("ee"), QStringLiteral("pl"), QStringLiteral("de"),
+    QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("se"),
+    QStringLiteral("fi"), QStringLiteral("dk"), QStringLiteral("no"), QStringLiteral("ua"),
+    QStringLiteral("ge"), QStringLiteral("am"), QStringLiteral("il"), QStringLiteral("ro"),
+    QStringLiteral("cn"), QStringLiteral("kr"), QStringLiteral("jp")};
 
 class TestLanguageDialog : public QObject
 {
@@ -81,24 +80,21 @@ private slots:
         QTest::addColumn<QString>("passed");
 
         const QStringList enRu = {QStringLiteral("en"), QStringLiteral("ru")};
-        QTest::newRow("add without tapping") << LanguageDialogType::languageAddition
-                                             << QStringList{QStringLiteral("ru")} << QString()
-                                             << QStringLiteral("en");
+        QTest::newRow("add without tapping")
+            << LanguageDialogType::languageAddition << QStringList{QStringLiteral("ru")}
+            << QString() << QStringLiteral("en");
         // In removal, and in addition without English to offer, nothing is chosen before a flag
         // is tapped: a press does nothing.
         QTest::newRow("add without tapping, English there")
             << LanguageDialogType::languageAddition << enRu << QString() << QString();
         QTest::newRow("delete without tapping")
             << LanguageDialogType::languageRemoval << enRu << QString() << QString();
-        QTest::newRow("add after tapping lv")
-            << LanguageDialogType::languageAddition << enRu << QStringLiteral("lv")
-            << QStringLiteral("lv");
-        QTest::newRow("delete after tapping ru")
-            << LanguageDialogType::languageRemoval << enRu << QStringLiteral("ru")
-            << QStringLiteral("ru");
-        QTest::newRow("delete after tapping en")
-            << LanguageDialogType::languageRemoval << enRu << QStringLiteral("en")
-            << QStringLiteral("en");
+        QTest::newRow("add after tapping lv") << LanguageDialogType::languageAddition << enRu
+                                              << QStringLiteral("lv") << QStringLiteral("lv");
+        QTest::newRow("delete after tapping ru") << LanguageDialogType::languageRemoval << enRu
+                                                 << QStringLiteral("ru") << QStringLiteral("ru");
+        QTest::newRow("delete after tapping en") << LanguageDialogType::languageRemoval << enRu
+                                                 << QStringLiteral("en") << QStringLiteral("en");
     }
 
     void buttonPassesSelectedTag()
@@ -119,9 +115,9 @@ private slots:
         QCOMPARE(dialog->selectedTag(), preselected);
         QCOMPARE(dialog->button()->isEnabled(), !preselected.isEmpty());
         for (const QString &tag : LanguageDialog::offeredTags(current, type)) {
-            QVERIFY2(dialog->grid()->card(tag)->property("selected").toBool()
-                         == (tag == preselected),
-                     qPrintable(tag));
+            QVERIFY2(
+                dialog->grid()->card(tag)->property("selected").toBool() == (tag == preselected),
+                qPrintable(tag));
         }
 
         if (!tapped.isEmpty()) {
@@ -135,9 +131,8 @@ private slots:
                 return marked && marked->property("selected").toBool();
             }));
         }
-        QCOMPARE(dialog->button()->text(), type == LanguageDialogType::languageAddition
-                                               ? S().add()
-                                               : S().delete_());
+        QCOMPARE(dialog->button()->text(),
+            type == LanguageDialogType::languageAddition ? S().add() : S().delete_());
         QCOMPARE(dialog->button()->isEnabled(), !passed.isEmpty());
         QTest::mouseClick(dialog->button(), Qt::LeftButton);
         if (passed.isEmpty()) {
@@ -155,8 +150,8 @@ private slots:
     void laidOutAgainstTheWideDesign()
     {
         AppRoot app(std::nullopt, QSize(1600, 900));
-        auto *dialog = new LanguageDialog(nullptr, {QStringLiteral("en")},
-                                          LanguageDialogType::languageAddition, &app.root());
+        auto *dialog = new LanguageDialog(
+            nullptr, {QStringLiteral("en")}, LanguageDialogType::languageAddition, &app.root());
         dialog->open();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QVERIFY(dialog->scope());
@@ -166,7 +161,7 @@ private slots:
         QCOMPARE(dialog->scrollArea()->height(), qRound(0.65 * 900));
         QVERIFY(dialog->box()->width() <= DialogFrame::kMaxWidth);
         QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("languageDialogTitle"))->text(),
-                 S().chooseLanguage());
+            S().chooseLanguage());
         dialog->reject();
     }
 };

@@ -29,7 +29,7 @@ struct Calls
 };
 
 LocalizationScaffold *makeScaffold(const QStringList &languages, QWidget *body, Calls &calls,
-                                   QList<QWidget *> leading = {}, QList<QWidget *> trailing = {})
+    QList<QWidget *> leading = {}, QList<QWidget *> trailing = {})
 {
     return new LocalizationScaffold(
         languages, body, [&calls](int index) { calls.tabs.append(index); },
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(scaffold->fillter());
         QVERIFY(scaffold->fillter()->isVisible());
         QCOMPARE(scaffold->fillter()->text(),
-                 QStringLiteral("Нажмите на + для добавления первого языка"));
+            QStringLiteral("Нажмите на + для добавления первого языка"));
         QCOMPARE(scaffold->body(), nullptr);
         QVERIFY(waitFor([&] { return body.isNull(); }));
         QCOMPARE(scaffold->appBar()->tabCount(), 0);
@@ -83,8 +83,8 @@ private slots:
     {
         AppRoot app;
         Calls calls;
-        const QStringList languages = {QStringLiteral("en"), QStringLiteral("lv"),
-                                       QStringLiteral("ru")};
+        const QStringList languages
+            = {QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")};
         auto *scaffold = app.put(makeScaffold(languages, new QLabel, calls));
         LocalizationAppBar *bar = scaffold->appBar();
         scaffold->setLanguages(languages, 0);
@@ -126,8 +126,8 @@ private slots:
             return dialog && dialog->isVisible();
         }));
         QVERIFY(dialog->isModal());
-        QCOMPARE(dialog->type(), plus ? LanguageDialogType::languageAddition
-                                      : LanguageDialogType::languageRemoval);
+        QCOMPARE(dialog->type(),
+            plus ? LanguageDialogType::languageAddition : LanguageDialogType::languageRemoval);
         QCOMPARE(dialog->grid()->tags().contains(QStringLiteral("lv")), !plus);
         const QString tag = plus ? QStringLiteral("ru") : QStringLiteral("lv");
         QTest::mouseClick(dialog->grid()->card(tag), Qt::LeftButton);

@@ -47,14 +47,14 @@ void drag(ReorderableList &list, int from, int onto)
     const int beyond = onto > from ? quarter : onto < from ? -quarter : 0;
     const QPoint target = ontoRect.center() + QPoint(0, beyond);
     // Two steps, so the row passes its neighbours one at a time.
-    const QPoint first = handle->mapFromGlobal(
-        list.mapToGlobal((handle->mapTo(&list, start) + target) / 2));
-    QMouseEvent stepOne(QEvent::MouseMove, first, handle->mapToGlobal(first), Qt::NoButton,
-                        Qt::LeftButton, {});
+    const QPoint first
+        = handle->mapFromGlobal(list.mapToGlobal((handle->mapTo(&list, start) + target) / 2));
+    QMouseEvent stepOne(
+        QEvent::MouseMove, first, handle->mapToGlobal(first), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(handle, &stepOne);
     const QPoint last = handle->mapFromGlobal(list.mapToGlobal(target));
-    QMouseEvent stepTwo(QEvent::MouseMove, last, handle->mapToGlobal(last), Qt::NoButton,
-                        Qt::LeftButton, {});
+    QMouseEvent stepTwo(
+        QEvent::MouseMove, last, handle->mapToGlobal(last), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(handle, &stepTwo);
     const QPoint end = handle->mapFromGlobal(list.mapToGlobal(target));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
@@ -129,7 +129,7 @@ private slots:
         QList<int> deleted;
         for (const char *title : {"a", "b", "c"}) {
             list->addRow(new ReorderableTile(QStringLiteral("drag"), QLatin1String(title),
-                                             [&deleted](int index) { deleted.append(index); }));
+                [&deleted](int index) { deleted.append(index); }));
         }
         auto *c = static_cast<ReorderableTile *>(list->row(2));
         list->moveRow(2, 0);
@@ -148,8 +148,8 @@ private slots:
         auto *list = app.put(new ReorderableList);
         FormModel form;
         auto *field = new FormTextField(&form, QStringLiteral("ImageTitle lv"), {});
-        auto *tile = new ReorderableExpansionTile(QStringLiteral("drag"), QStringLiteral("Foto"),
-                                                  {field}, {});
+        auto *tile = new ReorderableExpansionTile(
+            QStringLiteral("drag"), QStringLiteral("Foto"), {field}, {});
         list->addRow(tile);
         list->addRow(new ReorderableTile(QStringLiteral("drag"), QStringLiteral("x"), {}));
         QVERIFY(waitFor([tile] { return tile->isVisible(); }));

@@ -52,7 +52,8 @@ private slots:
         innerScope->setParent(outerContent);
         auto *probe = new QLabel(inner);
         QList<double> seen;
-        VelkoScreenUtil::bind(probe, [&seen](const ScreenUtilData &data) { seen << data.radiusRatio(); });
+        VelkoScreenUtil::bind(
+            probe, [&seen](const ScreenUtilData &data) { seen << data.radiusRatio(); });
 
         outer->resize(1280, 1080);
         outer->show();
@@ -78,7 +79,7 @@ private slots:
     {
         QStringList reported;
         FlagGrid grid({QStringLiteral("en"), QStringLiteral("lv"), QStringLiteral("ru")},
-                      QStringLiteral("en"), [&reported](const QString &tag) { reported << tag; });
+            QStringLiteral("en"), [&reported](const QString &tag) { reported << tag; });
         grid.resize(800, 300);
         grid.show();
         QVERIFY(grid.card(QStringLiteral("en"))->property("selected").toBool());
@@ -97,13 +98,15 @@ private slots:
         QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
         QTest::qWait(20);
         QVERIFY(!card->property("selected").toBool());
-        QCOMPARE(card->findChild<QLabel *>(QStringLiteral("languageName"))->text(), QStringLiteral("ქართული"));
+        QCOMPARE(card->findChild<QLabel *>(QStringLiteral("languageName"))->text(),
+            QStringLiteral("ქართული"));
     }
 
     void pickerWithoutErrorShowsNoErrorLineAndCannotBeTyped()
     {
         int pressed = 0;
-        PickerWidget picker({}, QStringLiteral("/a"), {}, QStringLiteral("Change"), [&] { ++pressed; });
+        PickerWidget picker(
+            {}, QStringLiteral("/a"), {}, QStringLiteral("Change"), [&] { ++pressed; });
         picker.show();
         QVERIFY(picker.errorLabel()->isHidden());
         QCOMPARE(picker.line()->focusPolicy(), Qt::NoFocus);

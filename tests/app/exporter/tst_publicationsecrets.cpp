@@ -199,7 +199,7 @@ private slots:
         QVERIFY(completed);
         // The application kept the key under the test service, where cleanup() removes it.
         QCOMPARE(MuseumKeyStore(kTestKeyringService, nullptr).get(project),
-                 std::optional(goldenproject::kMuseumKey));
+            std::optional(goldenproject::kMuseumKey));
         const QStringList places{
             project, settings, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};
         const QStringList found = hits(places);

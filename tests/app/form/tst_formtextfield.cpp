@@ -62,10 +62,9 @@ private slots:
         QFETCH(bool, validatedAtOnce);
         FormModel form;
         FormTextField field(&form, QStringLiteral("Latitude"),
-                            {.label = &S::latitude,
-                             .validator = validators::compose(
-                                 {validators::required(), validators::numeric()}),
-                             .validatedAtOnce = validatedAtOnce});
+            {.label = &S::latitude,
+                .validator = validators::compose({validators::required(), validators::numeric()}),
+                .validatedAtOnce = validatedAtOnce});
         field.show();
         QCOMPARE(field.error(), validatedAtOnce ? S().requiredError() : QString());
         QCOMPARE(field.errorLabel()->isVisible(), validatedAtOnce);
@@ -82,8 +81,8 @@ private slots:
     void passwordHidesCharacters()
     {
         FormModel form;
-        FormTextField key(&form, QStringLiteral("MuseumKey"), {.icon = QStringLiteral("key"),
-                                                               .password = true});
+        FormTextField key(
+            &form, QStringLiteral("MuseumKey"), {.icon = QStringLiteral("key"), .password = true});
         QCOMPARE(key.lineEdit()->echoMode(), QLineEdit::Password);
         QCOMPARE(key.lineEdit()->actions().size(), 1);
     }
@@ -124,10 +123,10 @@ private slots:
     {
         FormModel form;
         FormTextField field(&form, QStringLiteral("MuseumName en"),
-                            {.label = &S::museumName,
-                             .hint = &S::enterMuseumName,
-                             .validator = validators::required(),
-                             .validatedAtOnce = true});
+            {.label = &S::museumName,
+                .hint = &S::enterMuseumName,
+                .validator = validators::required(),
+                .validatedAtOnce = true});
         QCOMPARE(field.label()->text(), QStringLiteral("Museum name"));
         QCOMPARE(field.error(), QStringLiteral("This field cannot be empty"));
         S::load(QStringLiteral("lv"));

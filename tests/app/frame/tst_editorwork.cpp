@@ -88,14 +88,13 @@ private slots:
     {
         VELKO_REQUIRE_KEYRING();
         putFile(m_first->path() + u"/texts/museum.json"_s,
-                ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"7"_s},
-                                                          {u"MuseumName en"_s, u"First"_s}})
-                    .toJson());
+            ConstructorPartialMuseumModel(
+                {u"en"_s}, {{u"MuseumID"_s, u"7"_s}, {u"MuseumName en"_s, u"First"_s}})
+                .toJson());
         putFile(m_first->path() + u"/texts/routes.json"_s,
-                ConstructorPartialRouteModel::listToJson({ConstructorPartialRouteModel(
-                    {u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s},
-                                {u"RoutePhoto"_s, u"/hall.png"_s},
-                                {u"RouteText en"_s, u"Left"_s}})}));
+            ConstructorPartialRouteModel::listToJson({ConstructorPartialRouteModel({u"en"_s},
+                {{u"RouteAlias"_s, u"Hall"_s}, {u"RoutePhoto"_s, u"/hall.png"_s},
+                    {u"RouteText en"_s, u"Left"_s}})}));
         AppFixture app(m_data->path(), {{u"ASSET_DIRECTORY"_s, m_first->path()}});
         auto *museum = qobject_cast<ConstructorMuseumPage *>(openEditorTab(app, MuseumTab));
         QTRY_COMPARE(shownText(museum->museumForm(), u"MuseumID"_s), u"7"_s);
@@ -115,9 +114,8 @@ private slots:
         QTRY_VERIFY(std::holds_alternative<RenderRoute>(renderer.state()));
 
         NativeDialogs::setOverride([this](const NativeDialogs::Request &request) {
-            return request.kind == NativeDialogs::Request::Folder
-                       ? std::optional(m_second->path())
-                       : std::nullopt;
+            return request.kind == NativeDialogs::Request::Folder ? std::optional(m_second->path())
+                                                                  : std::nullopt;
         });
         app.tabs().setCurrentIndex(0);
         auto *settings = qobject_cast<ConstructorSettingsPage *>(app.tabs().widget(0));
@@ -136,8 +134,8 @@ private slots:
         openEditorTab(app, RoutesTab);
         QTRY_VERIFY(!routes->showsRoute());
         QCOMPARE(routes->list()->cardCount(), 0);
-        QTest::mouseClick(routes->list()->findChild<CreateFABWrapper *>()->button(),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            routes->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
         QTRY_VERIFY(routes->showsRoute());
         AppContext::of(routes).routeBloc().add(LanguageLocalizationAdded{u"en"_s});
         QTRY_VERIFY(routeForm(routes));
@@ -206,7 +204,7 @@ private slots:
             QCOMPARE(ConstructorPartialMuseumModel::fromJson(fileContent(file))
                          .formFields()
                          .value(u"MuseumID"_s),
-                     FormValue(u"5"_s));
+                FormValue(u"5"_s));
         }
     }
 
@@ -228,8 +226,7 @@ private slots:
         AppFixture app(m_data->path(), {{u"ASSET_DIRECTORY"_s, m_first->path()}});
         auto *page = qobject_cast<ConstructorRoutePage *>(openEditorTab(app, RoutesTab));
         QTest::qWait(50);
-        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(),
-                          Qt::LeftButton);
+        QTest::mouseClick(page->list()->findChild<CreateFABWrapper *>()->button(), Qt::LeftButton);
         QTRY_VERIFY(page->showsRoute());
         // A language added is a change of the route.
         AppContext::of(page).routeBloc().add(LanguageLocalizationAdded{u"lv"_s});

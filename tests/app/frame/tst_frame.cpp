@@ -91,20 +91,26 @@ private slots:
         QCOMPARE(app.tabTitles(), QStringList{QStringLiteral("Settings")});
         QCOMPARE(S::currentLocale(), QStringLiteral("en"));
         auto *page = settingsPage(app);
-        QCOMPARE(page->directoryPicker()->picker()->label(), QStringLiteral("Folder is not selected"));
-        QCOMPARE(page->languageChoice()->grid()->selected(), std::optional<QString>(QStringLiteral("en")));
+        QCOMPARE(
+            page->directoryPicker()->picker()->label(), QStringLiteral("Folder is not selected"));
+        QCOMPARE(page->languageChoice()->grid()->selected(),
+            std::optional<QString>(QStringLiteral("en")));
         QVERIFY(app.storedSettings().isEmpty());
-        auto *initial = qobject_cast<RendererInitialView *>(app.root().frame()->renderer()->screenContent());
+        auto *initial
+            = qobject_cast<RendererInitialView *>(app.root().frame()->renderer()->screenContent());
         QVERIFY(initial);
-        QCOMPARE(initial->hint(), QStringLiteral("Click on Design to see the application widget layout here"));
+        QCOMPARE(initial->hint(),
+            QStringLiteral("Click on Design to see the application widget layout here"));
     }
 
     void storedFolderAndLanguageStartWithSixTranslatedTabs_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("language");
-        QTest::newRow("lv") << "lv" << "lv";
-        QTest::newRow("ru with country") << "ru_RU" << "ru";
+        QTest::newRow("lv") << "lv"
+                            << "lv";
+        QTest::newRow("ru with country") << "ru_RU"
+                                         << "ru";
     }
 
     void storedFolderAndLanguageStartWithSixTranslatedTabs()
@@ -113,12 +119,13 @@ private slots:
         QFETCH(QString, language);
         AppFixture app({{kFolder, QStringLiteral("/museums/riga")}, {kLanguage, stored}});
         const QStringList expected = {textIn(language, &S::settings), textIn(language, &S::museum),
-                                      textIn(language, &S::excursions), textIn(language, &S::exhibits),
-                                      textIn(language, &S::routes), textIn(language, &S::routePainter),
-                                      textIn(language, &S::translations)};
+            textIn(language, &S::excursions), textIn(language, &S::exhibits),
+            textIn(language, &S::routes), textIn(language, &S::routePainter),
+            textIn(language, &S::translations)};
         QCOMPARE(app.tabTitles(), expected);
         QVERIFY(expected.first() != QStringLiteral("Settings"));
-        QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(), QStringLiteral("/museums/riga"));
+        QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(),
+            QStringLiteral("/museums/riga"));
     }
 
     void choosingAFolderAddsTabsAndKeepsSettingsSelected()
@@ -128,13 +135,14 @@ private slots:
         app.root().frame()->installEventFilter(counter);
         NativeDialogs::setOverride([](const NativeDialogs::Request &request) {
             return request.kind == NativeDialogs::Request::Folder
-                       ? std::optional<QString>(QStringLiteral("D:\\Museum\\Project"))
-                       : std::nullopt;
+                ? std::optional<QString>(QStringLiteral("D:\\Museum\\Project"))
+                : std::nullopt;
         });
         QTest::mouseClick(settingsPage(app)->directoryPicker()->picker()->button(), Qt::LeftButton);
         QTRY_COMPARE(app.tabs().count(), 7);
         QCOMPARE(app.tabs().currentIndex(), 0);
-        QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(), QStringLiteral("D:/Museum/Project"));
+        QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(),
+            QStringLiteral("D:/Museum/Project"));
         QCOMPARE(app.storedSettings().value(kFolder), QStringLiteral("D:/Museum/Project"));
         // The language did not change: nothing was re-labelled.
         QCOMPARE(counter->count, 0);
@@ -149,7 +157,8 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(app.tabs().count(), 1);
         QVERIFY(!app.storedSettings().contains(kFolder));
-        QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(), QStringLiteral("Folder is not selected"));
+        QCOMPARE(settingsPage(app)->directoryPicker()->picker()->label(),
+            QStringLiteral("Folder is not selected"));
     }
 
     void choosingRussianRelabelsAllAtOnceAndKeepsInput()
@@ -158,7 +167,8 @@ private slots:
         AppFixture app({{kFolder, project.path()}});
         // Unsaved input in the museum editor survives the re-labelling.
         app.tabs().setCurrentIndex(1);
-        auto *nameField = app.tabs().widget(1)->findChild<FormTextField *>(QStringLiteral("textField_MuseumName en"));
+        auto *nameField = app.tabs().widget(1)->findChild<FormTextField *>(
+            QStringLiteral("textField_MuseumName en"));
         QVERIFY(nameField);
         QTest::keyClicks(nameField->lineEdit(), QStringLiteral("Riga History Museum"));
         const QString museumLabel = nameField->label()->text();
@@ -169,13 +179,16 @@ private slots:
         QCOMPARE(app.tabTitles().first(), textIn(QStringLiteral("ru"), &S::settings));
         QCOMPARE(app.tabTitles().last(), textIn(QStringLiteral("ru"), &S::translations));
         auto *page = settingsPage(app);
-        QCOMPARE(page->directoryPicker()->picker()->button()->text(), textIn(QStringLiteral("ru"), &S::chooseDirectory));
-        auto *initial = qobject_cast<RendererInitialView *>(app.root().frame()->renderer()->screenContent());
+        QCOMPARE(page->directoryPicker()->picker()->button()->text(),
+            textIn(QStringLiteral("ru"), &S::chooseDirectory));
+        auto *initial
+            = qobject_cast<RendererInitialView *>(app.root().frame()->renderer()->screenContent());
         QCOMPARE(initial->hint(), textIn(QStringLiteral("ru"), &S::enterRenderToSeeRender));
         QCOMPARE(typed->text(), QStringLiteral("Riga History Museum"));
         QVERIFY(nameField->label()->text() != museumLabel);
         QCOMPARE(app.tabs().currentIndex(), 0);
-        QCOMPARE(page->languageChoice()->grid()->selected(), std::optional<QString>(QStringLiteral("ru")));
+        QCOMPARE(page->languageChoice()->grid()->selected(),
+            std::optional<QString>(QStringLiteral("ru")));
         QCOMPARE(app.storedSettings().value(kLanguage), QStringLiteral("ru"));
     }
 
@@ -195,10 +208,11 @@ private slots:
         auto *frame = app.root().frame();
         const double left = frame->leftPane()->width();
         const double right = frame->previewPane()->width();
-        QVERIFY2(qAbs(left - 2 * right) <= 2, qPrintable(QStringLiteral("%1 vs %2").arg(left).arg(right)));
+        QVERIFY2(qAbs(left - 2 * right) <= 2,
+            qPrintable(QStringLiteral("%1 vs %2").arg(left).arg(right)));
         const QSize phone = frame->renderer()->size();
         QVERIFY2(qAbs(phone.width() / double(phone.height()) - 0.5625) < 0.01,
-                 qPrintable(QStringLiteral("%1x%2").arg(phone.width()).arg(phone.height())));
+            qPrintable(QStringLiteral("%1x%2").arg(phone.width()).arg(phone.height())));
     }
 
 private:

@@ -158,8 +158,9 @@ private slots:
                 languages.removeAll(language);
             QVERIFY(waitFor([&] { return bar->languages() == languages; }));
             QTRY_COMPARE(tabsProblem(bar, languages), QString());
-            keepPicture(bar, QString::fromLatin1(QTest::currentDataTag()) + u"-"_s
-                                 + QString::number(int(languages.size())) + u"-"_s + language);
+            keepPicture(bar,
+                QString::fromLatin1(QTest::currentDataTag()) + u"-"_s
+                    + QString::number(int(languages.size())) + u"-"_s + language);
             // Every flag answers a press.
             const int last = int(languages.size()) - 1;
             QTest::mouseClick(bar->tab(last), Qt::LeftButton);
@@ -217,7 +218,7 @@ private slots:
                 + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-') + u".png"_s));
         }
         QVERIFY2(openDeleteQuestion()->question()->text().contains(getLanguageFromTag(u"lv"_s)),
-                 qPrintable(openDeleteQuestion()->question()->text()));
+            qPrintable(openDeleteQuestion()->question()->text()));
         QVERIFY(answerDeleteQuestion(false));
         QTest::qWait(100);
         QCOMPARE(bar->languages(), languages);

@@ -59,10 +59,10 @@ enum class Way { backArrow, tabChange, folderSwitch, windowClose, openFromTransl
 // work stays, or no such way out of that editor.
 enum class Outcome { asks, keeps, none };
 
-constexpr Editor kEditors[] = {Editor::museum, Editor::excursion, Editor::exhibit, Editor::route,
-                               Editor::painter};
-constexpr Way kWays[] = {Way::backArrow, Way::tabChange, Way::folderSwitch, Way::windowClose,
-                         Way::openFromTranslations};
+constexpr Editor kEditors[]
+    = {Editor::museum, Editor::excursion, Editor::exhibit, Editor::route, Editor::painter};
+constexpr Way kWays[] = {
+    Way::backArrow, Way::tabChange, Way::folderSwitch, Way::windowClose, Way::openFromTranslations};
 
 const char *nameOf(Editor editor)
 {
@@ -114,9 +114,7 @@ Outcome outcome(Editor editor, Way way)
         return Outcome::asks;
     case Way::openFromTranslations:
         // The museum is only shown in the cell's language, its form kept.
-        return editor == Editor::museum ? Outcome::keeps
-               : painter                ? Outcome::none
-                                        : Outcome::asks;
+        return editor == Editor::museum ? Outcome::keeps : painter ? Outcome::none : Outcome::asks;
     }
     return Outcome::none;
 }
@@ -169,21 +167,19 @@ private slots:
         QVERIFY(m_data->isValid() && m_project->isValid() && m_other->isValid());
         const QString project = m_project->path();
         putFile(project + u"/texts/museum.json"_s,
-                ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"7"_s},
-                                                          {u"MuseumName en"_s, u"Old"_s}})
-                    .toJson());
+            ConstructorPartialMuseumModel(
+                {u"en"_s}, {{u"MuseumID"_s, u"7"_s}, {u"MuseumName en"_s, u"Old"_s}})
+                .toJson());
         putFile(project + u"/texts/excursion.json"_s,
-                ConstructorPartialExcursionModel::listToJson({ConstructorPartialExcursionModel(
-                    0, {u"en"_s},
+            ConstructorPartialExcursionModel::listToJson(
+                {ConstructorPartialExcursionModel(0, {u"en"_s},
                     {{u"ExcursionAlias"_s, u"Old"_s}, {u"ExcursionName en"_s, u"Tour"_s}}, {})}));
         putFile(project + u"/texts/exhibits.json"_s,
-                ConstructorPartialExhibitModel::listToJson({ConstructorPartialExhibitModel(
-                    {u"en"_s},
-                    {{u"ExhibitAlias"_s, u"Old"_s}, {u"ExhibitTitle en"_s, u"Coin"_s}}, {},
-                    {})}));
+            ConstructorPartialExhibitModel::listToJson({ConstructorPartialExhibitModel({u"en"_s},
+                {{u"ExhibitAlias"_s, u"Old"_s}, {u"ExhibitTitle en"_s, u"Coin"_s}}, {}, {})}));
         putFile(project + u"/texts/routes.json"_s,
-                ConstructorPartialRouteModel::listToJson({ConstructorPartialRouteModel(
-                    {u"en"_s}, {{u"RouteAlias"_s, u"Old"_s}, {u"RouteText en"_s, u"Left"_s}})}));
+            ConstructorPartialRouteModel::listToJson({ConstructorPartialRouteModel(
+                {u"en"_s}, {{u"RouteAlias"_s, u"Old"_s}, {u"RouteText en"_s, u"Left"_s}})}));
         QVERIFY(QDir().mkpath(project + u"/maps"_s));
         QImage plan(400, 300, QImage::Format_RGB32);
         plan.fill(Qt::white);
@@ -276,7 +272,7 @@ private slots:
         if (way == Way::openFromTranslations && choice != UnsavedChangesDialog::Cancel) {
             // The item opens anew as stored: with the edit saved, or without the discarded one.
             QTRY_COMPARE(shownText(page, editedField(editor)),
-                         choice == UnsavedChangesDialog::Save ? u"New"_s : u"Old"_s);
+                choice == UnsavedChangesDialog::Save ? u"New"_s : u"Old"_s);
         }
     }
 
@@ -291,11 +287,10 @@ private slots:
         for (const Way way : {Way::folderSwitch, Way::windowClose}) {
             const QByteArray name = nameOf(way);
             for (const int choice : {int(UnsavedChangesDialog::Cancel),
-                                     int(UnsavedChangesDialog::Discard),
-                                     int(UnsavedChangesDialog::Save)}) {
-                const QByteArray answer = choice == UnsavedChangesDialog::Cancel    ? "cancel"
-                                          : choice == UnsavedChangesDialog::Discard ? "discard"
-                                                                                    : "save";
+                     int(UnsavedChangesDialog::Discard), int(UnsavedChangesDialog::Save)}) {
+                const QByteArray answer = choice == UnsavedChangesDialog::Cancel ? "cancel"
+                    : choice == UnsavedChangesDialog::Discard                    ? "discard"
+                                                                                 : "save";
                 QTest::newRow(QByteArray(name + ", " + answer).constData())
                     << int(way) << choice << true;
             }
@@ -428,10 +423,10 @@ private:
             QVERIFY(translations);
             QTableWidget *matrix = translations->matrix();
             const S s;
-            const QString label = editor == Editor::museum      ? s.museum()
-                                  : editor == Editor::excursion ? s.excursion()
-                                  : editor == Editor::exhibit   ? s.exhibit()
-                                                                : s.route();
+            const QString label = editor == Editor::museum ? s.museum()
+                : editor == Editor::excursion              ? s.excursion()
+                : editor == Editor::exhibit                ? s.exhibit()
+                                                           : s.route();
             int row = -1;
             QVERIFY(waitFor([&] {
                 for (int i = 0; i < matrix->rowCount() && row < 0; ++i) {
@@ -441,7 +436,7 @@ private:
                 return row >= 0;
             }));
             QTest::mouseClick(matrix->viewport(), Qt::LeftButton, {},
-                              matrix->visualItemRect(matrix->item(row, 1)).center());
+                matrix->visualItemRect(matrix->item(row, 1)).center());
             break;
         }
         }
@@ -484,27 +479,27 @@ private:
             return ConstructorPartialMuseumModel::fromJson(fileContent(texts + u"museum.json"_s))
                        .formFields()
                        .value(field)
-                   == FormValue(u"New"_s);
+                == FormValue(u"New"_s);
         case Editor::excursion:
             return ConstructorPartialExcursionModel::listFromJson(
                        fileContent(texts + u"excursion.json"_s))
                        .value(0)
                        .formFields()
                        .value(field)
-                   == FormValue(u"New"_s);
+                == FormValue(u"New"_s);
         case Editor::exhibit:
             return ConstructorPartialExhibitModel::listFromJson(
                        fileContent(texts + u"exhibits.json"_s))
                        .value(0)
                        .formFields()
                        .value(field)
-                   == FormValue(u"New"_s);
+                == FormValue(u"New"_s);
         case Editor::route:
             return ConstructorPartialRouteModel::listFromJson(fileContent(texts + u"routes.json"_s))
                        .value(0)
                        .formFields()
                        .value(field)
-                   == FormValue(u"New"_s);
+                == FormValue(u"New"_s);
         case Editor::painter:
             return QFile::exists(picturePath());
         }

@@ -152,7 +152,10 @@ private slots:
         QCOMPARE(bar->selectedIndex(), 0);
 
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY(AppContext::of(page).museumBloc().state().constructorPartialMuseumModel()
+        QTRY_VERIFY(AppContext::of(page)
+                        .museumBloc()
+                        .state()
+                        .constructorPartialMuseumModel()
                         .formFields()
                         .contains(u"MuseumID"_s));
         AppContext::of(page).finishPendingWrites();
@@ -184,8 +187,8 @@ private slots:
         // A decimal comma is not a number.
         typeInto(page->museumForm(), u"MuseumName en"_s, u"Riga History Museum"_s);
         typeInto(page->museumForm(), u"Latitude"_s, u"56,95"_s);
-        QCOMPARE(textField(page->museumForm(), u"Latitude"_s)->error(),
-                 u"Value must be numeric."_s);
+        QCOMPARE(
+            textField(page->museumForm(), u"Latitude"_s)->error(), u"Value must be numeric."_s);
         QTest::mouseClick(page->designButton(), Qt::LeftButton);
         QTest::qWait(50);
         QCOMPARE(rendered.count(), 0);
@@ -229,15 +232,10 @@ private slots:
         {
             QFile file(museumFile());
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(ConstructorPartialMuseumModel(
-                           {u"en"_s, u"lv"_s},
-                           {{u"MuseumID"_s, u"4021"_s},
-                            {u"MuseumKey"_s, kKey},
-                            {u"Latitude"_s, u"56.95"_s},
-                            {u"Longtitude"_s, u"24.1"_s},
-                            {u"MuseumPhoto"_s, u"/images/museum.jpg"_s},
-                            {u"MuseumName en"_s, u"Museum"_s},
-                            {u"MuseumName lv"_s, u"Muzejs"_s}})
+            file.write(ConstructorPartialMuseumModel({u"en"_s, u"lv"_s},
+                {{u"MuseumID"_s, u"4021"_s}, {u"MuseumKey"_s, kKey}, {u"Latitude"_s, u"56.95"_s},
+                    {u"Longtitude"_s, u"24.1"_s}, {u"MuseumPhoto"_s, u"/images/museum.jpg"_s},
+                    {u"MuseumName en"_s, u"Museum"_s}, {u"MuseumName lv"_s, u"Muzejs"_s}})
                            .toJson());
         }
         auto app = openApp();
@@ -251,10 +249,13 @@ private slots:
 
         typeInto(page->museumForm(), u"MuseumName en"_s, u"Riga Museum"_s);
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
-        QTRY_COMPARE(AppContext::of(page).museumBloc().state().constructorPartialMuseumModel()
+        QTRY_COMPARE(AppContext::of(page)
+                         .museumBloc()
+                         .state()
+                         .constructorPartialMuseumModel()
                          .formFields()
                          .value(u"MuseumName en"_s),
-                     FormValue(u"Riga Museum"_s));
+            FormValue(u"Riga Museum"_s));
         QTest::mouseClick(page->designButton(), Qt::LeftButton);
         QTRY_COMPARE(rendered.count(), 2);
         const QList<Localization<LocFieldsMuseumDescriptionModel>> names
@@ -288,14 +289,14 @@ private slots:
         QTest::mouseClick(page->designButton(), Qt::LeftButton);
         QTRY_VERIFY(BriefMessage::current(page));
         QCOMPARE(BriefMessage::current(page)->text(),
-                 s.previewNeedsField(s.museumPhoto(), s.requiredError()));
+            s.previewNeedsField(s.museumPhoto(), s.requiredError()));
         QTest::qWait(50);
         QCOMPARE(page->museumForm()->language(), u"lv"_s);
 
         pickPhoto(page, u"/images/museum.jpg"_s);
         QTest::mouseClick(page->designButton(), Qt::LeftButton);
         QTRY_COMPARE(BriefMessage::current(page)->text(),
-                     s.previewNeedsField(s.museumName() + u" (English)"_s, s.requiredError()));
+            s.previewNeedsField(s.museumName() + u" (English)"_s, s.requiredError()));
         QTRY_COMPARE(page->museumForm()->language(), u"en"_s);
         QCOMPARE(bar->selectedIndex(), 0);
         QCOMPARE(rendered.count(), 0);
@@ -343,10 +344,10 @@ private slots:
         QVERIFY(lv.render() != u"Design"_s);
         QCOMPARE(page->designButton()->text(), lv.render());
         QCOMPARE(page->saveButton()->text(), lv.save());
-        QCOMPARE(textField(page->museumForm(), u"MuseumKey"_s)->error(),
-                 lv.museumKeyLengthRequired(30));
-        QCOMPARE(textField(page->museumForm(), u"Latitude"_s)->error(),
-                 lv.numericValidationError());
+        QCOMPARE(
+            textField(page->museumForm(), u"MuseumKey"_s)->error(), lv.museumKeyLengthRequired(30));
+        QCOMPARE(
+            textField(page->museumForm(), u"Latitude"_s)->error(), lv.numericValidationError());
     }
 
     void ctrlSSaves()
@@ -355,7 +356,10 @@ private slots:
         ConstructorMuseumPage *page = museumPage(*app);
         typeInto(page->museumForm(), u"MuseumID"_s, u"99"_s);
         pressSaveKeys(textField(page->museumForm(), u"MuseumID"_s)->lineEdit());
-        QTRY_VERIFY(AppContext::of(page).museumBloc().state().constructorPartialMuseumModel()
+        QTRY_VERIFY(AppContext::of(page)
+                        .museumBloc()
+                        .state()
+                        .constructorPartialMuseumModel()
                         .formFields()
                         .contains(u"MuseumID"_s));
         AppContext::of(page).finishPendingWrites();
@@ -383,9 +387,8 @@ private slots:
 private:
     std::unique_ptr<AppFixture> openApp()
     {
-        return std::make_unique<AppFixture>(m_data->path(),
-                                            QMap<QString, QString>{
-                                                {u"ASSET_DIRECTORY"_s, m_project->path()}});
+        return std::make_unique<AppFixture>(
+            m_data->path(), QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, m_project->path()}});
     }
 
     ConstructorMuseumPage *museumPage(AppFixture &app)

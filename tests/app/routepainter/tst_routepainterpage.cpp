@@ -65,8 +65,8 @@ QImage floorPlan(int width, int height)
     font.setPixelSize(int(u * 0.4));
     painter.setFont(font);
     for (const auto &room : rooms) {
-        const QRectF r(room.rect.x() * u, room.rect.y() * u, room.rect.width() * u,
-                       room.rect.height() * u);
+        const QRectF r(
+            room.rect.x() * u, room.rect.y() * u, room.rect.width() * u, room.rect.height() * u);
         painter.fillRect(r, room.fill);
         painter.setPen(QPen(QColor(0x44, 0x44, 0x44), u * 0.12));
         painter.drawRect(r);
@@ -76,8 +76,8 @@ QImage floorPlan(int width, int height)
     // Doorways: gaps in the walls.
     painter.setPen(QPen(QColor(0xEC, 0xE6, 0xDA), u * 0.16));
     for (const QLineF &door :
-         {QLineF(2.5 * u, 5 * u, 3.5 * u, 5 * u), QLineF(7.5 * u, 5 * u, 8.5 * u, 5 * u),
-          QLineF(10 * u, 5.5 * u, 10 * u, 6.5 * u), QLineF(7 * u, 7 * u, 8 * u, 7 * u)})
+        {QLineF(2.5 * u, 5 * u, 3.5 * u, 5 * u), QLineF(7.5 * u, 5 * u, 8.5 * u, 5 * u),
+            QLineF(10 * u, 5.5 * u, 10 * u, 6.5 * u), QLineF(7 * u, 7 * u, 8 * u, 7 * u)})
         painter.drawLine(door);
     return plan;
 }
@@ -131,7 +131,7 @@ Difference difference(const QImage &shown, const QImage &expected, const QRect &
                 continue;
             const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
             const int off = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green())
-                            + std::abs(p.blue() - q.blue());
+                + std::abs(p.blue() - q.blue());
             ++d.sampled;
             d.slightly += off > 12;
             d.clearly += off > 60;
@@ -176,8 +176,8 @@ struct FrameRun
 
     static bool store(const QString &dataFolder, const QString &projectFolder)
     {
-        SettingsBox(dataFolder).put(ConstructorSettingsRepository::kAssetDirectoryKey,
-                                    projectFolder);
+        SettingsBox(dataFolder)
+            .put(ConstructorSettingsRepository::kAssetDirectoryKey, projectFolder);
         return true;
     }
 
@@ -287,8 +287,8 @@ private slots:
         const int areaBottom = area->mapTo(m_page, QPoint(0, area->height())).y();
         const QPushButton *save = button("saveFile");
         QVERIFY(save->isVisible() && button("makeRouteSmaller")->isVisible());
-        QVERIFY(area->mapTo(m_page, QPoint(0, 0)).y()
-                >= button("pickAFile")->geometry().bottom() + 20);
+        QVERIFY(
+            area->mapTo(m_page, QPoint(0, 0)).y() >= button("pickAFile")->geometry().bottom() + 20);
         QVERIFY(save->mapTo(m_page, QPoint(0, 0)).y() >= areaBottom + 20);
         QCOMPARE(save->mapTo(m_page, QPoint(0, save->height())).y(), m_page->height() - 20);
         const QPushButton *smaller = button("makeRouteSmaller");
@@ -298,7 +298,7 @@ private slots:
         const QImage shown = area->grab().toImage();
         const QPointF pin = pinCentre(shown);
         QVERIFY2(pin.x() >= 0 && pin.x() < shown.width() / 8.0 && pin.y() < shown.height() / 4.0,
-                 qPrintable(QStringLiteral("%1,%2").arg(pin.x()).arg(pin.y())));
+            qPrintable(QStringLiteral("%1,%2").arg(pin.x()).arg(pin.y())));
     }
 
     void cancellingTheChooserChangesNothing()
@@ -320,8 +320,8 @@ private slots:
         QFETCH(QPointF, fraction);
         openPlan();
         RouteDrawingArea *area = m_page->drawingArea();
-        const QPoint at(qRound(area->width() * fraction.x()),
-                        qRound(area->height() * fraction.y()));
+        const QPoint at(
+            qRound(area->width() * fraction.x()), qRound(area->height() * fraction.y()));
         QTest::mouseClick(area, Qt::LeftButton, {}, at);
         QVERIFY(QTest::qWaitFor(
             [&] { return std::get<RoutePainterDrawing>(state()).routeOffset() != QPointF(0, 0); }));
@@ -332,11 +332,11 @@ private slots:
         const QPointF pin = pinCentre(area->grab().toImage());
         const QPointF expected = solidPinCentre(at, QSizeF(area->size()) / 2);
         QVERIFY2(std::abs(pin.x() - expected.x()) <= 2 && std::abs(pin.y() - expected.y()) <= 2,
-                 qPrintable(QStringLiteral("pin at %1,%2, expected at %3,%4")
-                                .arg(pin.x())
-                                .arg(pin.y())
-                                .arg(expected.x())
-                                .arg(expected.y())));
+            qPrintable(QStringLiteral("pin at %1,%2, expected at %3,%4")
+                           .arg(pin.x())
+                           .arg(pin.y())
+                           .arg(expected.x())
+                           .arg(expected.y())));
     }
 
     // Large pictures are scaled for the screen on a worker; until then the picture itself is
@@ -365,8 +365,8 @@ private slots:
         const QImage early = area->grab().toImage();
         const Difference atOnce = difference(early, expected, pin);
         QVERIFY2(atOnce.clearly < atOnce.sampled / 20, qPrintable(atOnce.text()));
-        QVERIFY2(pin.size().width() < area->width() && atOnce.sampled > 1000,
-                 qPrintable(atOnce.text()));
+        QVERIFY2(
+            pin.size().width() < area->width() && atOnce.sampled > 1000, qPrintable(atOnce.text()));
         // Then the worker's copy: the expected pixels, but for rounding.
         Difference scaled;
         const bool arrived = QTest::qWaitFor([&] {
@@ -380,11 +380,11 @@ private slots:
         for (const QImage &picture : {early, area->grab().toImage()}) {
             const QPointF found = pinCentre(picture);
             QVERIFY2(std::abs(found.x() - pinAt.x()) <= 2 && std::abs(found.y() - pinAt.y()) <= 2,
-                     qPrintable(QStringLiteral("pin at %1,%2, expected at %3,%4")
-                                    .arg(found.x())
-                                    .arg(found.y())
-                                    .arg(pinAt.x())
-                                    .arg(pinAt.y())));
+                qPrintable(QStringLiteral("pin at %1,%2, expected at %3,%4")
+                               .arg(found.x())
+                               .arg(found.y())
+                               .arg(pinAt.x())
+                               .arg(pinAt.y())));
         }
 
         // Another size asks the worker for another copy; the page goes while it scales.
@@ -433,7 +433,7 @@ private slots:
         const QPointF pin = pinCentre(saved);
         const QPointF expected = solidPinCentre(QPointF(800, 500), QSizeF(800, 500));
         QVERIFY2(std::abs(pin.x() - expected.x()) <= 2 && std::abs(pin.y() - expected.y()) <= 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(pin.x()).arg(pin.y())));
+            qPrintable(QStringLiteral("%1,%2").arg(pin.x()).arg(pin.y())));
         // The same brief word as the editors' saves.
         QVERIFY(QTest::qWaitFor([&] { return BriefMessage::current(m_page) != nullptr; }));
         QCOMPARE(BriefMessage::current(m_page)->text(), S().saved());
@@ -627,8 +627,8 @@ private slots:
     {
         openPlan();
         RouteDrawingArea *area = m_page->drawingArea();
-        QTest::mouseClick(area, Qt::LeftButton, {},
-                          QPoint(area->width() * 0.62, area->height() * 0.27));
+        QTest::mouseClick(
+            area, Qt::LeftButton, {}, QPoint(area->width() * 0.62, area->height() * 0.27));
         QTest::mouseClick(button("makeRouteSmaller"), Qt::LeftButton);
         QTest::mouseClick(button("makeRouteSmaller"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor(

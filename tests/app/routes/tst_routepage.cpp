@@ -103,8 +103,8 @@ private slots:
 
         QVERIFY(createRoute(page));
         QVERIFY(page->scaffold()->fillter());
-        QCOMPARE(page->scaffold()->fillter()->text(),
-                 u"Нажмите на + для добавления первого языка"_s);
+        QCOMPARE(
+            page->scaffold()->fillter()->text(), u"Нажмите на + для добавления первого языка"_s);
         QCOMPARE(page->scaffold()->appBar()->tabCount(), 0);
         QCOMPARE(routeForm(page), nullptr);
 
@@ -123,7 +123,7 @@ private slots:
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
         QTRY_COMPARE(AppContext::of(page).routeBloc().workingList().first().formFields().value(
                          u"RouteAlias"_s),
-                     FormValue(u"Main hall"_s));
+            FormValue(u"Main hall"_s));
         AppContext::of(page).finishPendingWrites();
         const auto stored = ConstructorPartialRouteModel::listFromJson(fileContent(routesFile()));
         QCOMPARE(stored.size(), 2);
@@ -151,8 +151,7 @@ private slots:
         QList<ConstructorPartialRouteModel> routes;
         for (int i = 0; i < 5; ++i) {
             routes << ConstructorPartialRouteModel({u"en"_s},
-                                                   {{u"RouteAlias"_s, u"Route %1"_s.arg(i)},
-                                                    {u"RoutePhoto"_s, u"/routes/a.png"_s}});
+                {{u"RouteAlias"_s, u"Route %1"_s.arg(i)}, {u"RoutePhoto"_s, u"/routes/a.png"_s}});
         }
         putFile(routesFile(), ConstructorPartialRouteModel::listToJson(routes));
         AppFixture app(m_data->path(), {{u"ASSET_DIRECTORY"_s, m_project->path()}}, window);
@@ -163,10 +162,10 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             ConstructorCard *shown = card(page, i);
             QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
-                     qPrintable(u"card %1: %2 x %3, needs %4"_s.arg(i)
-                                    .arg(shown->width())
-                                    .arg(shown->height())
-                                    .arg(shown->heightForWidth(shown->width()))));
+                qPrintable(u"card %1: %2 x %3, needs %4"_s.arg(i)
+                               .arg(shown->width())
+                               .arg(shown->height())
+                               .arg(shown->heightForWidth(shown->width()))));
             auto *title = shown->findChild<QLabel *>(u"cardTitle"_s);
             QVERIFY(title->geometry().bottom() < shown->height());
         }
@@ -200,7 +199,11 @@ private slots:
             typeInto(routeForm(page), u"RouteText en"_s, u"Stairs on the left"_s);
             QTest::mouseClick(page->saveButton(), Qt::LeftButton);
             QTRY_COMPARE(AppContext::of(page).routeBloc().workingList().size(), 1);
-            QTRY_VERIFY(AppContext::of(page).routeBloc().workingList().first().formFields()
+            QTRY_VERIFY(AppContext::of(page)
+                            .routeBloc()
+                            .workingList()
+                            .first()
+                            .formFields()
                             .containsNonEmpty(u"RouteText en"_s));
         }
 
@@ -250,8 +253,7 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(shown->languageTag, u"lv"_s);
         QCOMPARE(shown->model,
-                 ConstructorCompleteRouteModel(u"/routes/stairs.png"_s,
-                                               {{u"lv"_s, {u"Pa kreisi"_s}}}));
+            ConstructorCompleteRouteModel(u"/routes/stairs.png"_s, {{u"lv"_s, {u"Pa kreisi"_s}}}));
         QTest::mouseClick(page->designButton(), Qt::LeftButton);
         QTest::qWait(50);
         QCOMPARE(rendered.count(), 1);
@@ -277,8 +279,9 @@ private slots:
 
     void removingTheShownLanguageShowsTheFirstRemaining()
     {
-        putFile(routesFile(), ConstructorPartialRouteModel::listToJson(
-                                  {ConstructorPartialRouteModel({u"en"_s, u"lv"_s, u"ru"_s}, {})}));
+        putFile(routesFile(),
+            ConstructorPartialRouteModel::listToJson(
+                {ConstructorPartialRouteModel({u"en"_s, u"lv"_s, u"ru"_s}, {})}));
         auto app = openApp();
         ConstructorRoutePage *page = routePage(*app);
         QTRY_COMPARE(page->list()->cardCount(), 1);
@@ -366,10 +369,10 @@ private slots:
     void multiLineTextShowsWhole()
     {
         const QString text = u"Go up the stairs to the second floor.\nThen turn left. "_s
-                             + u"The hall with the old maps is the third door on the right. "_s
-                                   .repeated(6);
-        putFile(routesFile(), ConstructorPartialRouteModel::listToJson({ConstructorPartialRouteModel(
-                                  {u"en"_s}, {{u"RouteText en"_s, text}})}));
+            + u"The hall with the old maps is the third door on the right. "_s.repeated(6);
+        putFile(routesFile(),
+            ConstructorPartialRouteModel::listToJson(
+                {ConstructorPartialRouteModel({u"en"_s}, {{u"RouteText en"_s, text}})}));
         auto app = openApp();
         ConstructorRoutePage *page = routePage(*app);
         QTRY_COMPARE(page->list()->cardCount(), 1);
@@ -378,18 +381,19 @@ private slots:
         QTextEdit *box = textField(routeForm(page), u"RouteText en"_s)->textEdit();
         QVERIFY(box);
         const auto showsWhole = [box] {
-            const int lines = qRound(box->document()->size().height()
-                                     / box->fontMetrics().lineSpacing());
+            const int lines
+                = qRound(box->document()->size().height() / box->fontMetrics().lineSpacing());
             return lines >= 3 && box->viewport()->height() >= box->document()->size().height();
         };
-        QTRY_VERIFY2(showsWhole(), qPrintable(u"%1 high for %2"_s.arg(box->viewport()->height())
-                                                   .arg(box->document()->size().height())));
+        QTRY_VERIFY2(showsWhole(),
+            qPrintable(u"%1 high for %2"_s.arg(box->viewport()->height())
+                           .arg(box->document()->size().height())));
         for (const QSize size : {QSize(900, 700), QSize(1600, 900), QSize(1000, 800)}) {
             app->root().resize(size);
             QTRY_VERIFY2(showsWhole(),
-                         qPrintable(u"%1 wide: %2 high for %3"_s.arg(size.width())
-                                        .arg(box->viewport()->height())
-                                        .arg(box->document()->size().height())));
+                qPrintable(u"%1 wide: %2 high for %3"_s.arg(size.width())
+                               .arg(box->viewport()->height())
+                               .arg(box->document()->size().height())));
         }
     }
 
@@ -398,8 +402,8 @@ private slots:
     void unreadableNoticeSpeaksTheInterfaceLanguage()
     {
         putFile(routesFile(), "[{\"localizations\": [\"lv\"]");
-        AppFixture app(m_data->path(), {{u"ASSET_DIRECTORY"_s, m_project->path()},
-                                        {u"LANGUAGE"_s, u"lv"_s}});
+        AppFixture app(
+            m_data->path(), {{u"ASSET_DIRECTORY"_s, m_project->path()}, {u"LANGUAGE"_s, u"lv"_s}});
         QTRY_COMPARE(S::currentLocale(), u"lv"_s);
         ConstructorRoutePage *page = routePage(app);
         auto *notice = page->findChild<DocumentNotReadNotice *>();
@@ -407,12 +411,12 @@ private slots:
         QTRY_VERIFY(notice->isVisible());
         const S lv;
         QCOMPARE(notice->message()->text(),
-                 lv.documentNotReadNotice(u"texts/routes.json"_s, u"routes.json.unreadable-…"_s));
+            lv.documentNotReadNotice(u"texts/routes.json"_s, u"routes.json.unreadable-…"_s));
         QVERIFY(notice->reason()->isVisible());
         QVERIFY(!notice->reason()->text().isEmpty());
         QVERIFY(!notice->reason()->text().contains(u"texts/routes.json"_s));
         QVERIFY(QFontInfo(notice->reason()->font()).pixelSize()
-                < QFontInfo(notice->message()->font()).pixelSize());
+            < QFontInfo(notice->message()->font()).pixelSize());
         QVERIFY(notice->message()->mapTo(page, QPoint()).x() >= 10);
     }
 
@@ -435,7 +439,7 @@ private slots:
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
         QTRY_COMPARE(AppContext::of(page).routeBloc().workingList().first().formFields().value(
                          u"RouteAlias"_s),
-                     FormValue(u"Main hall"_s));
+            FormValue(u"Main hall"_s));
         AppContext::of(page).finishPendingWrites();
 
         const QStringList copies = QDir(m_project->path() + u"/texts"_s)
@@ -470,9 +474,8 @@ private slots:
 private:
     std::unique_ptr<AppFixture> openApp()
     {
-        return std::make_unique<AppFixture>(m_data->path(),
-                                            QMap<QString, QString>{
-                                                {u"ASSET_DIRECTORY"_s, m_project->path()}});
+        return std::make_unique<AppFixture>(
+            m_data->path(), QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, m_project->path()}});
     }
 
     ConstructorRoutePage *routePage(AppFixture &app)
@@ -490,8 +493,8 @@ private:
     }
 
     // A new route in one language with its alias typed, not saved yet.
-    static bool newRouteTyped(ConstructorRoutePage *page, const QString &language,
-                              const QString &alias)
+    static bool newRouteTyped(
+        ConstructorRoutePage *page, const QString &language, const QString &alias)
     {
         if (!createRoute(page))
             return false;

@@ -25,8 +25,8 @@ ConstructorCompleteMuseumModel museum(QStringList languages, qint64 id = 7)
     QList<Localization<LocFieldsMuseumDescriptionModel>> names;
     for (const QString &language : languages)
         names.append({language, {u"Museum "_s + language}});
-    return ConstructorCompleteMuseumModel(id, QString(30, u'k'), u"/hall.jpg"_s, {56.95, 24.1},
-                                          names);
+    return ConstructorCompleteMuseumModel(
+        id, QString(30, u'k'), u"/hall.jpg"_s, {56.95, 24.1}, names);
 }
 
 ExcursionStepPtr route(const QString &text)
@@ -37,8 +37,7 @@ ExcursionStepPtr route(const QString &text)
 
 ExcursionStepPtr exhibit(ModuleModels modules)
 {
-    return std::make_shared<const ConstructorCompleteExhibitModel>(
-        std::nullopt,
+    return std::make_shared<const ConstructorCompleteExhibitModel>(std::nullopt,
         QList<Localization<LocFieldsExhibitModel>>{
             {u"en"_s, {u"Vase"_s, std::nullopt, u"Old"_s, u"/a.mp3"_s, u"3"_s}}},
         std::move(modules));
@@ -65,17 +64,15 @@ ModuleModelPtr photo()
 
 ModuleModelPtr fact(InterestingFactType type)
 {
-    return std::make_shared<const ConstructorInterestingFactModuleModel>(
-        type,
+    return std::make_shared<const ConstructorInterestingFactModuleModel>(type,
         QList<Localization<LocFieldsInterestingFactModuleModel>>{
             {u"en"_s, {u"Did you know"_s, u"Yes"_s}}});
 }
 
-ConstructorCompleteExcursionModel excursion(std::shared_ptr<const ChildFriendly> childFriendly,
-                                            ExcursionSteps steps = {})
+ConstructorCompleteExcursionModel excursion(
+    std::shared_ptr<const ChildFriendly> childFriendly, ExcursionSteps steps = {})
 {
-    return ConstructorCompleteExcursionModel(
-        45min, u"/walk.jpg"_s, std::move(childFriendly), 2,
+    return ConstructorCompleteExcursionModel(45min, u"/walk.jpg"_s, std::move(childFriendly), 2,
         QList<Localization<LocFieldsExcursionModel>>{{u"en"_s, {u"Walk"_s}}}, std::move(steps));
 }
 

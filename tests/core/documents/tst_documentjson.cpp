@@ -69,10 +69,8 @@ void TestDocumentJson::writesExactCompactText_data()
     QTest::addColumn<QByteArray>("expected");
 
     const ConstructorPartialMuseumModel museum({u"en"_s, u"lv"_s},
-                                               {{u"MuseumName lv"_s, u"Rīgas muzejs"_s},
-                                                {u"MuseumID"_s, u"12"_s},
-                                                {u"Latitude"_s, FormValue()},
-                                                {u"MuseumName en"_s, u""_s}});
+        {{u"MuseumName lv"_s, u"Rīgas muzejs"_s}, {u"MuseumID"_s, u"12"_s},
+            {u"Latitude"_s, FormValue()}, {u"MuseumName en"_s, u""_s}});
     QTest::newRow("museum uses \"localization\"")
         << museum.toJson()
         << R"({"localization":["en","lv"],"formFields":{"MuseumName lv":"Rīgas muzejs","MuseumID":"12","Latitude":null,"MuseumName en":""}})"_ba;
@@ -86,11 +84,10 @@ void TestDocumentJson::writesExactCompactText_data()
         << R"([{"localizations":["lv"],"formFields":{"RouteText lv":"Pa \"kreisi\""}},{"localizations":[],"formFields":{}}])"_ba;
     QTest::newRow("empty list") << ConstructorPartialRouteModel::listToJson({}) << "[]"_ba;
 
-    const ConstructorPartialExhibitModel exhibit(
-        {u"ru"_s}, {{u"ExhibitAlias"_s, u"Ваза"_s}},
-        {module(AdditionalModuleKind::fact,
-                {{u"InterestingFactType"_s, InterestingFactType::loupe}}),
-         module(AdditionalModuleKind::quiz, {{u"QuizCorrectAnswer ru"_s, 2}})},
+    const ConstructorPartialExhibitModel exhibit({u"ru"_s}, {{u"ExhibitAlias"_s, u"Ваза"_s}},
+        {module(
+             AdditionalModuleKind::fact, {{u"InterestingFactType"_s, InterestingFactType::loupe}}),
+            module(AdditionalModuleKind::quiz, {{u"QuizCorrectAnswer ru"_s, 2}})},
         {1, 0});
     QTest::newRow("exhibit with modules")
         << exhibit.toJson()
@@ -98,8 +95,8 @@ void TestDocumentJson::writesExactCompactText_data()
     QTest::newRow("module") << exhibit.modules().at(1)->toJson()
                             << R"({"kind":"quiz","formFields":{"QuizCorrectAnswer ru":2}})"_ba;
 
-    const ConstructorPartialExcursionModel excursion(
-        3, {u"en"_s}, {{u"ExcursionDuration"_s, u"45"_s}},
+    const ConstructorPartialExcursionModel excursion(3, {u"en"_s},
+        {{u"ExcursionDuration"_s, u"45"_s}},
         {{ExcursionStepKind::exhibit, 0}, {ExcursionStepKind::route, 3}});
     QTest::newRow("excursion")
         << excursion.toJson()
@@ -165,7 +162,7 @@ void TestDocumentJson::readValues()
     QCOMPARE(excursions.size(), 1);
     QCOMPARE(excursions[0].excursionID(), 4);
     QCOMPARE(excursions[0].excursionSteps(),
-             QList<ConstructorPartialExcursionStep>({{ExcursionStepKind::route, 3}}));
+        QList<ConstructorPartialExcursionStep>({{ExcursionStepKind::route, 3}}));
 }
 
 void TestDocumentJson::liveModulesFollowTheOrder()
@@ -185,8 +182,8 @@ void TestDocumentJson::liveModulesFollowTheOrder()
 
 void TestDocumentJson::liveModulesSkipPositionsOutsideTheList()
 {
-    const ConstructorPartialExhibitModel exhibit({}, {}, {module(AdditionalModuleKind::photo)},
-                                                 {3, 0, -1});
+    const ConstructorPartialExhibitModel exhibit(
+        {}, {}, {module(AdditionalModuleKind::photo)}, {3, 0, -1});
     QCOMPARE(exhibit.liveModules(), exhibit.modules());
 }
 
@@ -301,8 +298,8 @@ void TestDocumentJson::readErrors()
         QFAIL("the read succeeded");
     } catch (const DocumentReadError &error) {
         if (message.isEmpty())
-            QVERIFY2(error.message().startsWith(u"not valid JSON (line "),
-                     qPrintable(error.message()));
+            QVERIFY2(
+                error.message().startsWith(u"not valid JSON (line "), qPrintable(error.message()));
         else
             QCOMPARE(error.message(), message);
     }
@@ -312,21 +309,21 @@ void TestDocumentJson::copyWithReplacesOnlyWhatIsGiven()
 {
     const ConstructorPartialMuseumModel museum({u"en"_s}, {{u"MuseumID"_s, u"1"_s}});
     QCOMPARE(museum.copyWith({{u"en"_s, u"lv"_s}}),
-             ConstructorPartialMuseumModel({u"en"_s, u"lv"_s}, {{u"MuseumID"_s, u"1"_s}}));
-    QCOMPARE(museum.copyWith(std::nullopt, FormFields{}),
-             ConstructorPartialMuseumModel({u"en"_s}, {}));
+        ConstructorPartialMuseumModel({u"en"_s, u"lv"_s}, {{u"MuseumID"_s, u"1"_s}}));
+    QCOMPARE(
+        museum.copyWith(std::nullopt, FormFields{}), ConstructorPartialMuseumModel({u"en"_s}, {}));
     QCOMPARE(museum.copyWith(), museum);
 
     const ConstructorPartialExcursionModel excursion(5, {u"en"_s}, {}, {});
-    const auto changed = excursion.copyWith(std::nullopt, std::nullopt,
-                                            QList<ConstructorPartialExcursionStep>{{}});
+    const auto changed = excursion.copyWith(
+        std::nullopt, std::nullopt, QList<ConstructorPartialExcursionStep>{{}});
     QCOMPARE(changed.excursionID(), 5);
     QCOMPARE(changed.localizations(), QStringList({u"en"_s}));
     QCOMPARE(changed.excursionSteps().size(), 1);
     QVERIFY(changed != excursion);
 
-    const ConstructorPartialExhibitModel exhibit({u"lv"_s}, {},
-                                                 {module(AdditionalModuleKind::quiz)}, {0});
+    const ConstructorPartialExhibitModel exhibit(
+        {u"lv"_s}, {}, {module(AdditionalModuleKind::quiz)}, {0});
     const auto reordered = exhibit.copyWith(std::nullopt, std::nullopt, std::nullopt, QList<int>{});
     QCOMPARE(reordered.modules(), exhibit.modules());
     QVERIFY(reordered.modulesOrder().isEmpty());
@@ -346,13 +343,13 @@ void TestDocumentJson::names_data()
     QTest::addColumn<FormFields>("fields");
     QTest::addColumn<std::optional<QString>>("name");
     QTest::newRow("alias") << FormFields{{u"ExhibitAlias"_s, u"Vase"_s},
-                                         {u"ExcursionAlias"_s, u"Vase"_s}}
+        {u"ExcursionAlias"_s, u"Vase"_s}}
                            << std::optional<QString>(u"Vase"_s);
     QTest::newRow("empty alias") << FormFields{{u"ExhibitAlias"_s, u""_s},
-                                               {u"ExcursionAlias"_s, u""_s}}
+        {u"ExcursionAlias"_s, u""_s}}
                                  << std::optional<QString>(u""_s);
     QTest::newRow("null alias") << FormFields{{u"ExhibitAlias"_s, FormValue()},
-                                              {u"ExcursionAlias"_s, FormValue()}}
+        {u"ExcursionAlias"_s, FormValue()}}
                                 << std::optional<QString>();
     QTest::newRow("no alias") << FormFields{} << std::optional<QString>();
 }

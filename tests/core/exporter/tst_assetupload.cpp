@@ -94,8 +94,8 @@ private slots:
         for (const char *name : {"/images/hall.jpg", "/images/detail.jpg", "/images/way.png",
                  "/audio/hall.mp3", "/images/tour.jpg", "/images/museum.jpg"})
             putAsset(QString::fromLatin1(name), QByteArray(name) + " bytes");
-        m_service
-            = std::make_unique<GuideServiceProcess>(kTestMuseumId, kTestMuseumKey, m_dir.filePath(u"service"_s));
+        m_service = std::make_unique<GuideServiceProcess>(
+            kTestMuseumId, kTestMuseumKey, m_dir.filePath(u"service"_s));
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
     }
 
@@ -218,7 +218,8 @@ private slots:
         // A file that vanished after the check.
         const AssetSet local{u"/images/vanished.jpg"_s};
         QVERIFY_THROWS_EXCEPTION(AssetFileError,
-            runTask(getAssetsToUpload(local, {{u"/images/vanished.jpg"_s, md5Hex("x")}}, m_project)));
+            runTask(
+                getAssetsToUpload(local, {{u"/images/vanished.jpg"_s, md5Hex("x")}}, m_project)));
     }
 
     void uploadsOneAfterAnotherAndStopsAtTheFirstFailure()
@@ -234,8 +235,9 @@ private slots:
                 m_service->setFaults(Json::array({{{"method", "POST"}, {"path", "/admin/add_asset"},
                     {"action", "status"}, {"status", 400}}}));
         };
-        const UploadResult result = runTask(uploadAssets(names, repository,
-            QString::number(kTestMuseumId), kTestMuseumKey, m_project, onAsset, m_service->baseUrl()));
+        const UploadResult result
+            = runTask(uploadAssets(names, repository, QString::number(kTestMuseumId),
+                kTestMuseumKey, m_project, onAsset, m_service->baseUrl()));
         QCOMPARE(result.error(), std::optional(ResponseError::notAuthenticated));
         QCOMPARE(started, (QStringList{u"/images/hall.jpg"_s, u"/images/way.png"_s}));
         const QList<Json> uploads = m_service->logEntries(u"upload"_s, mark);
@@ -252,8 +254,8 @@ private slots:
         qint64 lastSent = -1;
         qint64 reportedSize = 0;
         const UploadResult uploaded = runTask(uploadAssets(AssetSet{u"/audio/long.mp3"_s},
-            repository, QString::number(kTestMuseumId), kTestMuseumKey, m_project, nullptr, m_service->baseUrl(),
-            [&](const QString &, qint64 sent, qint64 size) {
+            repository, QString::number(kTestMuseumId), kTestMuseumKey, m_project, nullptr,
+            m_service->baseUrl(), [&](const QString &, qint64 sent, qint64 size) {
                 QVERIFY(sent >= lastSent);
                 lastSent = sent;
                 reportedSize = size;

@@ -56,7 +56,7 @@ private slots:
     void valuesHoldOnlyFieldsShownSinceCreation()
     {
         FormModel form({{QStringLiteral("MuseumID"), QStringLiteral("7")},
-                        {QStringLiteral("MuseumName ru"), QStringLiteral("never shown")}});
+            {QStringLiteral("MuseumName ru"), QStringLiteral("never shown")}});
         form.registerField(QStringLiteral("MuseumID"));
         form.registerField(QStringLiteral("MuseumPhoto"));
         form.registerField(QStringLiteral("MuseumName en"));
@@ -64,12 +64,12 @@ private slots:
         form.unregisterField(QStringLiteral("MuseumName en"));
 
         const QVariantMap values = form.values();
-        QCOMPARE(values.keys(), (QStringList{QStringLiteral("MuseumID"),
-                                             QStringLiteral("MuseumName en"),
-                                             QStringLiteral("MuseumPhoto")}));
+        QCOMPARE(values.keys(),
+            (QStringList{QStringLiteral("MuseumID"), QStringLiteral("MuseumName en"),
+                QStringLiteral("MuseumPhoto")}));
         QCOMPARE(values.value(QStringLiteral("MuseumID")).toString(), QStringLiteral("7"));
-        QCOMPARE(values.value(QStringLiteral("MuseumName en")).toString(),
-                 QStringLiteral("Museum"));
+        QCOMPARE(
+            values.value(QStringLiteral("MuseumName en")).toString(), QStringLiteral("Museum"));
         QVERIFY(values.contains(QStringLiteral("MuseumPhoto")));
         QVERIFY(values.value(QStringLiteral("MuseumPhoto")).isNull());
     }
@@ -169,47 +169,45 @@ private slots:
         const QString integer = s.integerValidationError();
         const QString numeric = s.numericValidationError();
         const QString length = s.museumKeyLengthRequired(30);
-        const Validator key = validators::compose(
-            {validators::required(), validators::exactLength(30, length)});
+        const Validator key
+            = validators::compose({validators::required(), validators::exactLength(30, length)});
 
         QTest::newRow("required: none") << validators::required() << QVariant() << required;
-        QTest::newRow("required: empty") << validators::required() << QVariant(QString())
-                                         << required;
+        QTest::newRow("required: empty")
+            << validators::required() << QVariant(QString()) << required;
         QTest::newRow("required: 30 blanks")
             << validators::required() << QVariant(QString(30, QLatin1Char(' '))) << required;
         QTest::newRow("required: one blank and text")
             << validators::required() << QVariant(QStringLiteral(" a")) << QString();
-        QTest::newRow("required: integer value") << validators::required() << QVariant(0)
-                                                 << QString();
+        QTest::newRow("required: integer value")
+            << validators::required() << QVariant(0) << QString();
 
-        QTest::newRow("integer: 12") << validators::integer() << QVariant(QStringLiteral("12"))
-                                     << QString();
-        QTest::newRow("integer: -5") << validators::integer() << QVariant(QStringLiteral("-5"))
-                                     << QString();
-        QTest::newRow("integer: 12a") << validators::integer() << QVariant(QStringLiteral("12a"))
-                                      << integer;
-        QTest::newRow("integer: 1.5") << validators::integer() << QVariant(QStringLiteral("1.5"))
-                                      << integer;
+        QTest::newRow("integer: 12")
+            << validators::integer() << QVariant(QStringLiteral("12")) << QString();
+        QTest::newRow("integer: -5")
+            << validators::integer() << QVariant(QStringLiteral("-5")) << QString();
+        QTest::newRow("integer: 12a")
+            << validators::integer() << QVariant(QStringLiteral("12a")) << integer;
+        QTest::newRow("integer: 1.5")
+            << validators::integer() << QVariant(QStringLiteral("1.5")) << integer;
         QTest::newRow("integer: too big")
-            << validators::integer() << QVariant(QStringLiteral("99999999999999999999"))
-            << integer;
-        QTest::newRow("integer: empty passes") << validators::integer() << QVariant()
-                                               << QString();
+            << validators::integer() << QVariant(QStringLiteral("99999999999999999999")) << integer;
+        QTest::newRow("integer: empty passes") << validators::integer() << QVariant() << QString();
 
-        QTest::newRow("numeric: 56.95") << validators::numeric()
-                                        << QVariant(QStringLiteral("56.95")) << QString();
-        QTest::newRow("numeric: -24.1") << validators::numeric()
-                                        << QVariant(QStringLiteral("-24.1")) << QString();
-        QTest::newRow("numeric: 56") << validators::numeric() << QVariant(QStringLiteral("56"))
-                                     << QString();
-        QTest::newRow("numeric: 56,95") << validators::numeric()
-                                        << QVariant(QStringLiteral("56,95")) << numeric;
-        QTest::newRow("numeric: abc") << validators::numeric() << QVariant(QStringLiteral("abc"))
-                                      << numeric;
-        QTest::newRow("numeric: inf") << validators::numeric() << QVariant(QStringLiteral("inf"))
-                                      << numeric;
-        QTest::newRow("numeric: empty passes") << validators::numeric()
-                                               << QVariant(QString()) << QString();
+        QTest::newRow("numeric: 56.95")
+            << validators::numeric() << QVariant(QStringLiteral("56.95")) << QString();
+        QTest::newRow("numeric: -24.1")
+            << validators::numeric() << QVariant(QStringLiteral("-24.1")) << QString();
+        QTest::newRow("numeric: 56")
+            << validators::numeric() << QVariant(QStringLiteral("56")) << QString();
+        QTest::newRow("numeric: 56,95")
+            << validators::numeric() << QVariant(QStringLiteral("56,95")) << numeric;
+        QTest::newRow("numeric: abc")
+            << validators::numeric() << QVariant(QStringLiteral("abc")) << numeric;
+        QTest::newRow("numeric: inf")
+            << validators::numeric() << QVariant(QStringLiteral("inf")) << numeric;
+        QTest::newRow("numeric: empty passes")
+            << validators::numeric() << QVariant(QString()) << QString();
 
         QTest::newRow("min 1: 0") << validators::minValue(1) << QVariant(QStringLiteral("0"))
                                   << s.minValueValidationError(1);
@@ -246,8 +244,8 @@ private slots:
         S::load(QStringLiteral("ru"));
         const auto russian = numeric(QStringLiteral("56,95"));
         S::load(QStringLiteral("en"));
-        QCOMPARE(numeric(QStringLiteral("56,95")),
-                 failsWith(QStringLiteral("Value must be numeric.")));
+        QCOMPARE(
+            numeric(QStringLiteral("56,95")), failsWith(QStringLiteral("Value must be numeric.")));
         QCOMPARE(latvian, failsWith(QStringLiteral("Vērtībai jābūt skaitlim.")));
         QCOMPARE(russian, failsWith(QStringLiteral("Значение должно быть числом.")));
     }

@@ -17,8 +17,8 @@ namespace tst_catalogue {
 // of placeholders only.
 const QHash<QString, QStringList> kAlikeInEnglish = {
     {QStringLiteral("lv"),
-     {QStringLiteral("excursionDuration"), QStringLiteral("museumDistanceKm"),
-      QStringLiteral("museumDistanceM"), QStringLiteral("missingLanguageSteps")}},
+        {QStringLiteral("excursionDuration"), QStringLiteral("museumDistanceKm"),
+            QStringLiteral("museumDistanceM"), QStringLiteral("missingLanguageSteps")}},
     {QStringLiteral("ru"), {QStringLiteral("missingLanguageSteps")}},
 };
 
@@ -86,12 +86,11 @@ private slots:
                 problems << key + QStringLiteral(": missing or empty");
             else if ((text == it.value()) != alike.contains(key))
                 problems << key + QStringLiteral(": ") + text
-                                + (alike.contains(key) ? QStringLiteral(" (no longer as in English)")
-                                                       : QStringLiteral(" (as in English)"));
+                        + (alike.contains(key) ? QStringLiteral(" (no longer as in English)")
+                                               : QStringLiteral(" (as in English)"));
             if (placeholders(text) != placeholders(it.value()))
                 problems << key + QStringLiteral(": placeholders ") + placeholders(text).join(u' ')
-                                + QStringLiteral(" instead of ")
-                                + placeholders(it.value()).join(u' ');
+                        + QStringLiteral(" instead of ") + placeholders(it.value()).join(u' ');
         }
         for (const QString &key : alike)
             if (!english.contains(key))
@@ -134,7 +133,7 @@ private slots:
     {
         // An argument that itself looks like a placeholder is not expanded again.
         QCOMPARE(S().filePath(QStringLiteral("/a/{0}.jpg")),
-                 QStringLiteral("Selected path to the file: /a/{0}.jpg"));
+            QStringLiteral("Selected path to the file: /a/{0}.jpg"));
         QCOMPARE(S().childFriendlyFromAge(1000), QStringLiteral("1000-∞ years"));
     }
 
@@ -165,8 +164,8 @@ private slots:
         QCOMPARE(S::currentLocale(), QStringLiteral("de"));
         QCOMPARE(S().museum(), QStringLiteral("Museum"));
         QCOMPARE(S().savedMuseumNotFound(),
-                 QStringLiteral("You have not saved data on the page \\\"Музей\\\". Save the "
-                                "museum data and try again."));
+            QStringLiteral("You have not saved data on the page \\\"Музей\\\". Save the "
+                           "museum data and try again."));
     }
 };
 

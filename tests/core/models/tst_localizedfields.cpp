@@ -185,11 +185,9 @@ private slots:
 
     void quizAnswersStopAtTheFirstGap()
     {
-        const FormFields values{{u"QuizAnswer 0 lv"_s, u"Jā"_s},
-                                {u"QuizAnswer 1 lv"_s, u"Nē"_s},
-                                {u"QuizAnswer 2 lv"_s, u""_s},
-                                {u"QuizAnswer 3 lv"_s, u"Varbūt"_s},
-                                {u"QuizAnswer 0 en"_s, u"Yes"_s}};
+        const FormFields values{{u"QuizAnswer 0 lv"_s, u"Jā"_s}, {u"QuizAnswer 1 lv"_s, u"Nē"_s},
+            {u"QuizAnswer 2 lv"_s, u""_s}, {u"QuizAnswer 3 lv"_s, u"Varbūt"_s},
+            {u"QuizAnswer 0 en"_s, u"Yes"_s}};
         QCOMPARE(collectQuizAnswers(values, u"lv"_s), QStringList({u"Jā"_s, u"Nē"_s}));
         QCOMPARE(collectQuizAnswers(values, u"en"_s), QStringList({u"Yes"_s}));
         QCOMPARE(collectQuizAnswers(values, u"ru"_s), QStringList());
@@ -197,15 +195,11 @@ private slots:
 
     void localizationsOnlyForFilledRequiredFields()
     {
-        const FormFields values{{u"ExhibitTitle de"_s, u"Titel"_s},
-                                {u"ExhibitTitle lv"_s, u""_s},
-                                {u"ExhibitSubtitle lv"_s, u"Apakšvirsraksts"_s},
-                                {u"ExhibitTitle en"_s, u"Title"_s},
-                                {u"ExhibitSubtitle en"_s, u""_s},
-                                {u"ExhibitNumber"_s, 7}};
-        const auto localized = localizePresent<LocFieldsExhibitModel>(
-            {u"en"_s, u"lv"_s, u"de"_s}, values, getExhibitTitleNameLocalized,
-            [&](const QString &language) {
+        const FormFields values{{u"ExhibitTitle de"_s, u"Titel"_s}, {u"ExhibitTitle lv"_s, u""_s},
+            {u"ExhibitSubtitle lv"_s, u"Apakšvirsraksts"_s}, {u"ExhibitTitle en"_s, u"Title"_s},
+            {u"ExhibitSubtitle en"_s, u""_s}, {u"ExhibitNumber"_s, 7}};
+        const auto localized = localizePresent<LocFieldsExhibitModel>({u"en"_s, u"lv"_s, u"de"_s},
+            values, getExhibitTitleNameLocalized, [&](const QString &language) {
                 return LocFieldsExhibitModel{
                     values.value(getExhibitTitleNameLocalized(language)).text(),
                     nonEmptyText(values, getExhibitSubtitleNameLocalized(language)), std::nullopt,

@@ -116,24 +116,22 @@ private slots:
 
         QTest::newRow("en is never removed")
             << QStringList{u"-en"_s} << QStringList{u"en"_s} << "en" << 0;
-        QTest::newRow("en stays even when another is selected")
-            << QStringList{u"+lv"_s, u"=lv"_s, u"-en"_s} << QStringList{u"en"_s, u"lv"_s}
-            << "lv" << 2;
+        QTest::newRow("en stays even when another is selected") << QStringList{u"+lv"_s, u"=lv"_s,
+            u"-en"_s} << QStringList{u"en"_s, u"lv"_s} << "lv" << 2;
         QTest::newRow("adding keeps the selection")
             << QStringList{u"+lv"_s} << QStringList{u"en"_s, u"lv"_s} << "en" << 1;
         QTest::newRow("adding twice adds once")
             << QStringList{u"+lv"_s, u"+lv"_s} << QStringList{u"en"_s, u"lv"_s} << "en" << 1;
-        QTest::newRow("added at the end")
-            << QStringList{u"+ru"_s, u"+lv"_s} << QStringList{u"en"_s, u"ru"_s, u"lv"_s}
-            << "en" << 2;
+        QTest::newRow("added at the end") << QStringList{u"+ru"_s, u"+lv"_s}
+                                          << QStringList{u"en"_s, u"ru"_s, u"lv"_s} << "en" << 2;
         QTest::newRow("removing the selected selects en")
             << QStringList{u"+lv"_s, u"=lv"_s, u"-lv"_s} << QStringList{u"en"_s} << "en" << 3;
         QTest::newRow("removing another also selects en")
             << QStringList{u"+lv"_s, u"+ru"_s, u"=ru"_s, u"-lv"_s} << QStringList{u"en"_s, u"ru"_s}
             << "en" << 4;
         QTest::newRow("removing an absent tag is ignored")
-            << QStringList{u"+lv"_s, u"=lv"_s, u"-ru"_s} << QStringList{u"en"_s, u"lv"_s}
-            << "lv" << 2;
+            << QStringList{u"+lv"_s, u"=lv"_s, u"-ru"_s} << QStringList{u"en"_s, u"lv"_s} << "lv"
+            << 2;
         QTest::newRow("selecting an absent tag is ignored")
             << QStringList{u"=lv"_s} << QStringList{u"en"_s} << "en" << 0;
     }
@@ -164,10 +162,10 @@ private slots:
     void loadsTheStoredMuseumWithItsFirstLanguageSelected()
     {
         const QString file = m_project->path() + u"/texts/museum.json"_s;
-        putFile(file, ConstructorPartialMuseumModel({u"lv"_s, u"en"_s},
-                                                    {{u"MuseumID"_s, u"7"_s},
-                                                     {u"MuseumName lv"_s, u"Muzejs"_s}})
-                          .toJson());
+        putFile(file,
+            ConstructorPartialMuseumModel(
+                {u"lv"_s, u"en"_s}, {{u"MuseumID"_s, u"7"_s}, {u"MuseumName lv"_s, u"Muzejs"_s}})
+                .toJson());
         Run run(m_data->path(), m_project->path());
         run.send(InitializeMusemRequested{});
         QCOMPARE(run.spy->count(), 1);
@@ -226,14 +224,12 @@ private slots:
             run.send(LanguageLocalizationAdded{u"lv"_s});
             run.send(ChangeLocalizationRequested{u"lv"_s});
             run.send(LanguageLocalizationRemoved{u"lv"_s});
-            const FormFields typed = {{u"MuseumID"_s, u"12"_s},
-                                      {u"MuseumKey"_s, kKey},
-                                      {u"MuseumName en"_s, u"Museum"_s},
-                                      {u"MuseumName lv"_s, u"Muzejs"_s}};
+            const FormFields typed = {{u"MuseumID"_s, u"12"_s}, {u"MuseumKey"_s, kKey},
+                {u"MuseumName en"_s, u"Museum"_s}, {u"MuseumName lv"_s, u"Muzejs"_s}};
             run.send(SaveMuseumRequested{typed});
             QCOMPARE(run.bloc->state().selectedLanguage(), u"en"_s);
             QCOMPARE(run.bloc->state().constructorPartialMuseumModel(),
-                     ConstructorPartialMuseumModel({u"en"_s}, typed));
+                ConstructorPartialMuseumModel({u"en"_s}, typed));
         }
         const QByteArray file = fileContent(m_project->path() + u"/texts/museum.json"_s);
         QVERIFY2(file.contains("\"MuseumName lv\":\"Muzejs\""), file.constData());
@@ -253,14 +249,14 @@ private slots:
     {
         VELKO_REQUIRE_KEYRING();
         putFile(m_project->path() + u"/texts/museum.json"_s,
-                ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"1"_s},
-                                                          {u"Latitude"_s, u"56.95"_s}})
-                    .toJson());
+            ConstructorPartialMuseumModel(
+                {u"en"_s}, {{u"MuseumID"_s, u"1"_s}, {u"Latitude"_s, u"56.95"_s}})
+                .toJson());
         Run run(m_data->path(), m_project->path());
         run.send(InitializeMusemRequested{});
         run.send(SaveMuseumRequested{{{u"MuseumID"_s, u"2"_s}}});
         QCOMPARE(run.bloc->state().constructorPartialMuseumModel().formFields(),
-                 (FormFields{{u"MuseumID"_s, u"2"_s}}));
+            (FormFields{{u"MuseumID"_s, u"2"_s}}));
         run.writer.waitForPendingWrites();
         const auto stored = ConstructorPartialMuseumModel::fromJson(
             fileContent(m_project->path() + u"/texts/museum.json"_s));

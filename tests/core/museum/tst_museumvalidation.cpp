@@ -15,12 +15,9 @@ namespace tst_museumvalidation {
 // A museum that passes every check.
 FormFields completeMuseum()
 {
-    return {{u"MuseumID"_s, u"12"_s},
-            {u"MuseumKey"_s, QString(30, u'k')},
-            {u"Latitude"_s, u"56.95"_s},
-            {u"Longtitude"_s, u"24.1"_s},
-            {u"MuseumPhoto"_s, u"/images/museum.jpg"_s},
-            {u"MuseumName en"_s, u"Museum"_s}};
+    return {{u"MuseumID"_s, u"12"_s}, {u"MuseumKey"_s, QString(30, u'k')},
+        {u"Latitude"_s, u"56.95"_s}, {u"Longtitude"_s, u"24.1"_s},
+        {u"MuseumPhoto"_s, u"/images/museum.jpg"_s}, {u"MuseumName en"_s, u"Museum"_s}};
 }
 
 QStringList linesFor(const FormFields &values, const QStringList &languages)
@@ -54,30 +51,24 @@ private slots:
                                 << QStringList{u"MuseumID This field requires an integer number"_s};
         QTest::newRow("ID 1.5") << FormFields{{u"MuseumID"_s, u"1.5"_s}}
                                 << QStringList{u"MuseumID This field requires an integer number"_s};
-        QTest::newRow("latitude with a decimal comma")
-            << FormFields{{u"Latitude"_s, u"56,95"_s}}
-            << QStringList{u"Latitude Value must be numeric."_s};
-        QTest::newRow("longitude not a number")
-            << FormFields{{u"Longtitude"_s, u"east"_s}}
-            << QStringList{u"Longtitude Value must be numeric."_s};
+        QTest::newRow("latitude with a decimal comma") << FormFields{
+            {u"Latitude"_s, u"56,95"_s}} << QStringList{u"Latitude Value must be numeric."_s};
+        QTest::newRow("longitude not a number") << FormFields{
+            {u"Longtitude"_s, u"east"_s}} << QStringList{u"Longtitude Value must be numeric."_s};
         QTest::newRow("negative coordinates") << FormFields{{u"Latitude"_s, u"-33.86"_s},
-                                                            {u"Longtitude"_s, u"-70"_s}}
-                                              << QStringList{};
-        QTest::newRow("photo of blanks") << FormFields{{u"MuseumPhoto"_s, u"  "_s}}
-                                         << QStringList{u"MuseumPhoto "_s + required};
+            {u"Longtitude"_s, u"-70"_s}} << QStringList{};
+        QTest::newRow("photo of blanks")
+            << FormFields{{u"MuseumPhoto"_s, u"  "_s}} << QStringList{u"MuseumPhoto "_s + required};
         QTest::newRow("English name empty") << FormFields{{u"MuseumName en"_s, u""_s}}
                                             << QStringList{u"MuseumName en "_s + required};
         QTest::newRow("English name null") << FormFields{{u"MuseumName en"_s, FormValue()}}
                                            << QStringList{u"MuseumName en "_s + required};
         // Every problem at once, in the fixed order of the fields.
         QTest::newRow("several") << FormFields{{u"MuseumName en"_s, FormValue()},
-                                               {u"MuseumID"_s, u"x"_s},
-                                               {u"Latitude"_s, u""_s},
-                                               {u"MuseumKey"_s, u"short"_s}}
+            {u"MuseumID"_s, u"x"_s}, {u"Latitude"_s, u""_s}, {u"MuseumKey"_s, u"short"_s}}
                                  << QStringList{u"MuseumID This field requires an integer number"_s,
-                                                u"MuseumKey "_s + keyLength,
-                                                u"Latitude "_s + required,
-                                                u"MuseumName en "_s + required};
+                                        u"MuseumKey "_s + keyLength, u"Latitude "_s + required,
+                                        u"MuseumName en "_s + required};
     }
 
     void errorLines()
@@ -93,9 +84,9 @@ private slots:
     {
         const QString required = u" This field cannot be empty"_s;
         QCOMPARE(linesFor({}, {u"en"_s}),
-                 (QStringList{u"MuseumID"_s + required, u"MuseumKey"_s + required,
-                              u"Latitude"_s + required, u"Longtitude"_s + required,
-                              u"MuseumPhoto"_s + required, u"MuseumName en"_s + required}));
+            (QStringList{u"MuseumID"_s + required, u"MuseumKey"_s + required,
+                u"Latitude"_s + required, u"Longtitude"_s + required, u"MuseumPhoto"_s + required,
+                u"MuseumName en"_s + required}));
     }
 
     void otherLanguagesAreOptional()
@@ -110,12 +101,13 @@ private slots:
         const FieldValidators validators = getMuseumValidators(S(), {u"en"_s, u"lv"_s});
         QStringList names = validators.keys();
         names.sort();
-        QCOMPARE(names, (QStringList{u"Latitude"_s, u"Longtitude"_s, u"MuseumID"_s, u"MuseumKey"_s,
-                                     u"MuseumName en"_s, u"MuseumName lv"_s, u"MuseumPhoto"_s}));
+        QCOMPARE(names,
+            (QStringList{u"Latitude"_s, u"Longtitude"_s, u"MuseumID"_s, u"MuseumKey"_s,
+                u"MuseumName en"_s, u"MuseumName lv"_s, u"MuseumPhoto"_s}));
         QCOMPARE(validators.value(u"MuseumName lv"_s)(FormValue()),
-                 std::optional<QString>(u"Without this field, the user will only see the name of "
-                                        u"the museum in English. The title in English is "
-                                        u"mandatory."_s));
+            std::optional<QString>(u"Without this field, the user will only see the name of "
+                                   u"the museum in English. The title in English is "
+                                   u"mandatory."_s));
         QCOMPARE(validators.value(u"MuseumName lv"_s)(FormValue(u"Muzejs"_s)), std::nullopt);
     }
 
@@ -126,9 +118,12 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("latvian");
-        QTest::newRow("key length") << "MuseumKey" << "short"
+        QTest::newRow("key length") << "MuseumKey"
+                                    << "short"
                                     << "Atslēgas garumam jābūt 30 rakstzīmēm";
-        QTest::newRow("numeric") << "Latitude" << "56,95" << "Vērtībai jābūt skaitlim.";
+        QTest::newRow("numeric") << "Latitude"
+                                 << "56,95"
+                                 << "Vērtībai jābūt skaitlim.";
     }
 
     void messagesFollowTheInterfaceLanguage()

@@ -23,8 +23,7 @@ namespace tst_rendererbloc {
 ConstructorCompleteMuseumModel museum(const QString &englishName = u"Museum"_s)
 {
     return ConstructorCompleteMuseumModel(12, QString(30, u'k'), u"/images/museum.jpg"_s,
-                                          Location{56.95, 24.1},
-                                          {{u"en"_s, {englishName}}, {u"lv"_s, {u"Muzejs"_s}}});
+        Location{56.95, 24.1}, {{u"en"_s, {englishName}}, {u"lv"_s, {u"Muzejs"_s}}});
 }
 
 ConstructorCompleteRouteModel route()

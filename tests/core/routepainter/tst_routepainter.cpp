@@ -40,8 +40,8 @@ QRect boundingBox(const QImage &image, const std::function<bool(QRgb)> &picked)
 
 QRect opaqueBox(const QImage &image)
 {
-    return boundingBox(image.convertToFormat(QImage::Format_ARGB32),
-                       [](QRgb pixel) { return qAlpha(pixel) > 0; });
+    return boundingBox(
+        image.convertToFormat(QImage::Format_ARGB32), [](QRgb pixel) { return qAlpha(pixel) > 0; });
 }
 
 // A picture with a different colour in every pixel, so any resampling shows.
@@ -104,8 +104,8 @@ private:
         QSignalSpy changed(&bloc, &RoutePainterBloc::stateChanged);
         QSignalSpy notOpened(&bloc, &RoutePainterBloc::pictureNotOpened);
         bloc.add(ImageChosen{path});
-        const bool answered =
-            QTest::qWaitFor([&] { return !changed.isEmpty() || !notOpened.isEmpty(); }, 20000);
+        const bool answered
+            = QTest::qWaitFor([&] { return !changed.isEmpty() || !notOpened.isEmpty(); }, 20000);
         if (!answered || changed.isEmpty())
             qFatal("the picture did not open");
         return std::get<RoutePainterDrawing>(bloc.state());
@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(at(38.5, 14).alpha(), 0);
         const QColor shadow = at(4, 82.5);
         QVERIFY2(near(shadow.alpha(), 128, 2), qPrintable(QString::number(shadow.alpha())));
-        QVERIFY(near(shadow.red(), kPinColour.red(), 3)
-                && near(shadow.blue(), kPinColour.blue(), 3));
+        QVERIFY(
+            near(shadow.red(), kPinColour.red(), 3) && near(shadow.blue(), kPinColour.blue(), 3));
         QCOMPARE(pixels.pixelColor(0, 0).alpha(), 0);
         QCOMPARE(pixels.pixelColor(size.width() - 1, 0).alpha(), 0);
     }
@@ -276,9 +276,9 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(QSize, route);
         RoutePainterBloc bloc;
-        const RoutePainterDrawing opened =
-            open(bloc, writePicture(QStringLiteral("tiny.png"),
-                                    patternPicture(picture.width(), picture.height())));
+        const RoutePainterDrawing opened = open(bloc,
+            writePicture(
+                QStringLiteral("tiny.png"), patternPicture(picture.width(), picture.height())));
         QCOMPARE(opened.route()->size(), route);
         QSignalSpy changed(&bloc, &RoutePainterBloc::stateChanged);
         run(bloc, {MakeLocationSmaller{}, MakeLocationSmaller{}});
@@ -335,7 +335,7 @@ private slots:
         QVERIFY2(near(changed.bottom() + 1, glyph.bottom(), 2), describe());
         // The pin's dot is the pin colour over the picture.
         const QPointF dot = QRectF(glyph.right() - 217, glyph.bottom() - 250, 217, 250).topLeft()
-                            + QPointF(38.5, 29.4) * (250 / 91.0);
+            + QPointF(38.5, 29.4) * (250 / 91.0);
         if (QRectF(0, 0, 1000, 500).contains(dot))
             QCOMPARE(result.pixelColor(dot.toPoint()), kPinColour);
     }
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(written.size(), QSize(300, 200));
         QVERIFY(QFileInfo(target).size() < 100000);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{u"replace_route.png"_qs});
+            QStringList{u"replace_route.png"_qs});
     }
 
     void savingIntoANewFolderCreatesIt()
@@ -504,13 +504,13 @@ private slots:
         QSignalSpy saved(&bloc, &RoutePainterBloc::fileSaved);
         const QString target = m_dir.filePath(QStringLiteral("nothing.png"));
         for (const RoutePainterEvent &event :
-             {RoutePainterEvent(MakeLocationBigger{}), RoutePainterEvent(MakeLocationSmaller{}),
-              RoutePainterEvent(OffsetAskedForChange{QPointF(1, 1), QSizeF(2, 2)}),
-              RoutePainterEvent(SaveImageAsked{target})})
+            {RoutePainterEvent(MakeLocationBigger{}), RoutePainterEvent(MakeLocationSmaller{}),
+                RoutePainterEvent(OffsetAskedForChange{QPointF(1, 1), QSizeF(2, 2)}),
+                RoutePainterEvent(SaveImageAsked{target})})
             bloc.add(event);
         // The events after these run once these have; the picture's state is the first change.
-        const RoutePainterDrawing drawing =
-            open(bloc, writePicture(QStringLiteral("later.png"), patternPicture(100, 100)));
+        const RoutePainterDrawing drawing
+            = open(bloc, writePicture(QStringLiteral("later.png"), patternPicture(100, 100)));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(drawing.routeOffset(), QPointF(0, 0));
         QCOMPARE(saved.count(), 0);

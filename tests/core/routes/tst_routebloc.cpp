@@ -111,7 +111,7 @@ private slots:
         run.send(LanguageLocalizationAdded{u"lv"_s});
         QCOMPARE(run.page()->selectedLanguage, std::optional(u"lv"_s));
         QCOMPARE(run.page()->constructorPartialRouteModel.localizations(),
-                 (QStringList{u"lv"_s, u"en"_s}));
+            (QStringList{u"lv"_s, u"en"_s}));
         run.send(ChangeLocalizationRequested{u"en"_s});
         QCOMPARE(run.page()->selectedLanguage, std::optional(u"en"_s));
         run.send(ChangeLocalizationRequested{u"ru"_s});
@@ -129,9 +129,8 @@ private slots:
         QTest::newRow("selected one goes: first remaining")
             << "lv" << QStringList{u"lv"_s} << QStringList{u"en"_s, u"ru"_s}
             << std::optional(u"en"_s);
-        QTest::newRow("en may go")
-            << "en" << QStringList{u"en"_s} << QStringList{u"lv"_s, u"ru"_s}
-            << std::optional(u"lv"_s);
+        QTest::newRow("en may go") << "en" << QStringList{u"en"_s} << QStringList{u"lv"_s, u"ru"_s}
+                                   << std::optional(u"lv"_s);
         QTest::newRow("another goes: first remaining too")
             << "ru" << QStringList{u"lv"_s} << QStringList{u"en"_s, u"ru"_s}
             << std::optional(u"en"_s);
@@ -149,8 +148,8 @@ private slots:
         QFETCH(QStringList, removed);
         QFETCH(QStringList, languages);
         QFETCH(std::optional<QString>, selection);
-        putFile(routesFile(), ConstructorPartialRouteModel::listToJson(
-                                  {route({u"en"_s, u"lv"_s, u"ru"_s}, {})}));
+        putFile(routesFile(),
+            ConstructorPartialRouteModel::listToJson({route({u"en"_s, u"lv"_s, u"ru"_s}, {})}));
         Run run(m_data->path(), folder());
         run.send(InitRoutesList{});
         run.send(OpenRouteRequested{0});
@@ -162,7 +161,7 @@ private slots:
         QCOMPARE(run.page()->selectedLanguage, selection);
         // Language changes stay in the page until a save.
         QCOMPARE(run.bloc->workingList().first().localizations(),
-                 (QStringList{u"en"_s, u"lv"_s, u"ru"_s}));
+            (QStringList{u"en"_s, u"lv"_s, u"ru"_s}));
     }
 
     void savesMergeTheirValues()
@@ -171,14 +170,13 @@ private slots:
         run.send(InitRoutesList{});
         run.send(NewRouteRequested{});
         run.send(LanguageLocalizationAdded{u"lv"_s});
-        run.send(SaveRouteRequested{{{u"RouteAlias"_s, u"Stairs"_s},
-                                     {u"RouteText lv"_s, u"Pa kreisi"_s}}});
-        run.send(SaveRouteRequested{{{u"RouteText lv"_s, u"Pa labi"_s},
-                                     {u"RoutePhoto"_s, u"/routes/a.png"_s}}});
-        const ConstructorPartialRouteModel expected
-            = route({u"lv"_s}, {{u"RouteAlias"_s, u"Stairs"_s},
-                                {u"RouteText lv"_s, u"Pa labi"_s},
-                                {u"RoutePhoto"_s, u"/routes/a.png"_s}});
+        run.send(SaveRouteRequested{
+            {{u"RouteAlias"_s, u"Stairs"_s}, {u"RouteText lv"_s, u"Pa kreisi"_s}}});
+        run.send(SaveRouteRequested{
+            {{u"RouteText lv"_s, u"Pa labi"_s}, {u"RoutePhoto"_s, u"/routes/a.png"_s}}});
+        const ConstructorPartialRouteModel expected = route({u"lv"_s},
+            {{u"RouteAlias"_s, u"Stairs"_s}, {u"RouteText lv"_s, u"Pa labi"_s},
+                {u"RoutePhoto"_s, u"/routes/a.png"_s}});
         QVERIFY(run.page());
         QCOMPARE(run.page()->constructorPartialRouteModel, expected);
         QCOMPARE(run.bloc->workingList(), QList<ConstructorPartialRouteModel>{expected});
@@ -189,8 +187,7 @@ private slots:
     // the next save of any route, as it was created.
     void unsavedNewRouteIsWrittenWithTheNextSave()
     {
-        const ConstructorPartialRouteModel first
-            = route({u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s}});
+        const ConstructorPartialRouteModel first = route({u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s}});
         const QByteArray original = ConstructorPartialRouteModel::listToJson({first});
         putFile(routesFile(), original);
         Run run(m_data->path(), folder());
@@ -208,8 +205,8 @@ private slots:
         QCOMPARE(run.page()->position, 0);
         run.send(SaveRouteRequested{{{u"RouteAlias"_s, u"Main hall"_s}}});
         QCOMPARE(run.stored(folder()),
-                 (QList<ConstructorPartialRouteModel>{
-                     route({u"en"_s}, {{u"RouteAlias"_s, u"Main hall"_s}}), route({}, {})}));
+            (QList<ConstructorPartialRouteModel>{
+                route({u"en"_s}, {{u"RouteAlias"_s, u"Main hall"_s}}), route({}, {})}));
     }
 
     void secondNewRouteTakesTheNextPosition()
@@ -222,8 +219,8 @@ private slots:
         QCOMPARE(run.page()->position, 1);
         run.send(SaveRouteRequested{{{u"RouteAlias"_s, u"B"_s}}});
         QCOMPARE(run.stored(folder()),
-                 (QList<ConstructorPartialRouteModel>{route({}, {}),
-                                                      route({}, {{u"RouteAlias"_s, u"B"_s}})}));
+            (QList<ConstructorPartialRouteModel>{
+                route({}, {}), route({}, {{u"RouteAlias"_s, u"B"_s}})}));
     }
 
     void openingBeyondTheListIsIgnored_data()
@@ -237,8 +234,9 @@ private slots:
     void openingBeyondTheListIsIgnored()
     {
         QFETCH(int, position);
-        putFile(routesFile(), ConstructorPartialRouteModel::listToJson(
-                                  {route({}, {}), route({u"lv"_s, u"en"_s}, {})}));
+        putFile(routesFile(),
+            ConstructorPartialRouteModel::listToJson(
+                {route({}, {}), route({u"lv"_s, u"en"_s}, {})}));
         Run run(m_data->path(), folder());
         run.send(InitRoutesList{});
         const int emitted = int(run.spy->count());
@@ -281,7 +279,7 @@ private slots:
         run.send(NewRouteRequested{});
         run.send(SaveRouteRequested{{{u"RouteAlias"_s, u"x"_s}}});
         QCOMPARE(run.bloc->workingList(),
-                 QList<ConstructorPartialRouteModel>{route({}, {{u"RouteAlias"_s, u"x"_s}})});
+            QList<ConstructorPartialRouteModel>{route({}, {{u"RouteAlias"_s, u"x"_s}})});
         QVERIFY(!QFile::exists(routesFile()));
     }
 
@@ -298,13 +296,13 @@ private slots:
         QVERIFY(run.list()->routes.isEmpty());
         QVERIFY(run.list()->loadError);
         QVERIFY2(run.list()->loadError->contains(u"texts/routes.json"_s),
-                 qPrintable(*run.list()->loadError));
+            qPrintable(*run.list()->loadError));
         QCOMPARE(fileContent(routesFile()), broken);
 
         run.send(NewRouteRequested{});
         run.send(SaveRouteRequested{{{u"RouteAlias"_s, u"New"_s}}});
         QCOMPARE(run.stored(folder()),
-                 QList<ConstructorPartialRouteModel>{route({}, {{u"RouteAlias"_s, u"New"_s}})});
+            QList<ConstructorPartialRouteModel>{route({}, {{u"RouteAlias"_s, u"New"_s}})});
         QCOMPARE(kept.count(), 1);
         const QString backup = kept.first().at(1).toString();
         const QStringList backups = QDir(m_project->path() + u"/texts"_s)

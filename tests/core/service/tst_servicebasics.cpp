@@ -29,17 +29,16 @@ private slots:
         QCOMPARE(listed.value(), QStringList{QStringLiteral("/a")});
         QVERIFY(!listed.error());
 
-        const auto refused = Result<QStringList, ResponseError>::failure(
-            ResponseError::notAuthenticated);
+        const auto refused
+            = Result<QStringList, ResponseError>::failure(ResponseError::notAuthenticated);
         QCOMPARE(refused.status(), ResultStatus::error);
         QCOMPARE(*refused.error(), ResponseError::notAuthenticated);
         QVERIFY(!refused.hasValue());
         // Reading a value that is not there is a programming error, not a default value.
         QVERIFY_THROWS_EXCEPTION(std::logic_error, refused.value());
-        QVERIFY_THROWS_EXCEPTION(std::logic_error,
-                                 (Result<int, ResponseError>::success().value()));
-        QVERIFY_THROWS_EXCEPTION(std::logic_error,
-                                 (Result<int, ResponseError>(ResultStatus::error, 1, {})));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, (Result<int, ResponseError>::success().value()));
+        QVERIFY_THROWS_EXCEPTION(
+            std::logic_error, (Result<int, ResponseError>(ResultStatus::error, 1, {})));
     }
 
     void basicAuthorizationKey_data()
@@ -51,8 +50,8 @@ private slots:
             << qint64(42) << QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e")
             << QStringLiteral("Basic NDI6azdKcTJtWng5UHdMNHRWbjhSYkMzaFlkNkZzRzFl");
         // "7:ā" is 4 bytes in UTF-8, so the Base64 needs padding.
-        QTest::newRow("UTF-8 and padding") << qint64(7) << QStringLiteral("ā")
-                                           << QStringLiteral("Basic NzrEgQ==");
+        QTest::newRow("UTF-8 and padding")
+            << qint64(7) << QStringLiteral("ā") << QStringLiteral("Basic NzrEgQ==");
         // Beyond 32 bits the number must not wrap: "3000000000:" and the key.
         QTest::newRow("museum 3000000000")
             << qint64(3'000'000'000) << QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e")
@@ -71,11 +70,10 @@ private slots:
         QNetworkRequest request(QUrl(QStringLiteral("https://service.test/admin/assets_info")));
         request.setRawHeader("Authorization", "Bearer stale");
         request.setRawHeader("accept", "application/json");
-        const QNetworkRequest sent =
-            getAuthenticationInterceptor(42, QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e"))(
-                request);
+        const QNetworkRequest sent = getAuthenticationInterceptor(
+            42, QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e"))(request);
         QCOMPARE(sent.rawHeader("Authorization"),
-                 QByteArray("Basic NDI6azdKcTJtWng5UHdMNHRWbjhSYkMzaFlkNkZzRzFl"));
+            QByteArray("Basic NDI6azdKcTJtWng5UHdMNHRWbjhSYkMzaFlkNkZzRzFl"));
         QCOMPARE(sent.rawHeader("accept"), QByteArray("application/json"));
         QCOMPARE(request.rawHeader("Authorization"), QByteArray("Bearer stale"));
     }
@@ -89,9 +87,9 @@ private slots:
             QFAIL("decoded without a factory");
         } catch (const std::logic_error &error) {
             QCOMPARE(QString::fromUtf8(error.what()),
-                     QStringLiteral("Could not find factory for type AssetInfo. Is 'AssetInfo: "
-                                    "AssetInfo.fromJsonFactory' included in the "
-                                    "CustomJsonDecoder instance creation in bootstrapper?"));
+                QStringLiteral("Could not find factory for type AssetInfo. Is 'AssetInfo: "
+                               "AssetInfo.fromJsonFactory' included in the "
+                               "CustomJsonDecoder instance creation in bootstrapper?"));
         }
     }
 
@@ -112,17 +110,16 @@ private slots:
     {
         const JsonSerializableConverter converter{CustomJsonDecoder(generatedMapping())};
         QNetworkRequest plain;
-        const QByteArray body =
-            converter.convertRequest(plain, Json::parse(R"({"b":1,"a":"ļ"})"));
+        const QByteArray body = converter.convertRequest(plain, Json::parse(R"({"b":1,"a":"ļ"})"));
         QCOMPARE(plain.header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-                 QByteArray("application/json"));
+            QByteArray("application/json"));
         QCOMPARE(body, QByteArray(R"({"b":1,"a":"ļ"})"));
 
         QNetworkRequest typed;
         typed.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/plain"));
         QCOMPARE(converter.convertRequest(typed, Json::parse("{}")), QByteArray());
         QCOMPARE(typed.header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-                 QByteArray("text/plain"));
+            QByteArray("text/plain"));
     }
 
     void responseBodyConversion_data()
@@ -130,17 +127,17 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("UTF-8 JSON") << QByteArray("{\"name\":\"\xc4\xbc\"}")
-                                    << QByteArray("application/json")
-                                    << QStringLiteral(R"({"name":"ļ"})");
+        QTest::newRow("UTF-8 JSON")
+            << QByteArray("{\"name\":\"\xc4\xbc\"}") << QByteArray("application/json")
+            << QStringLiteral(R"({"name":"ļ"})");
         // Without a charset the text is taken as ISO-8859-1, as received.
-        QTest::newRow("no charset") << QByteArray("\"\xe9\"") << QByteArray("text/plain")
-                                    << QStringLiteral("\"é\"");
-        QTest::newRow("charset given") << QByteArray("\"\xc4\xbc\"")
-                                       << QByteArray("application/json; charset=utf-8")
-                                       << QStringLiteral("\"ļ\"");
-        QTest::newRow("not JSON stays text") << QByteArray("OK") << QByteArray("text/plain")
-                                             << QStringLiteral("\"OK\"");
+        QTest::newRow("no charset")
+            << QByteArray("\"\xe9\"") << QByteArray("text/plain") << QStringLiteral("\"é\"");
+        QTest::newRow("charset given")
+            << QByteArray("\"\xc4\xbc\"") << QByteArray("application/json; charset=utf-8")
+            << QStringLiteral("\"ļ\"");
+        QTest::newRow("not JSON stays text")
+            << QByteArray("OK") << QByteArray("text/plain") << QStringLiteral("\"OK\"");
     }
     void responseBodyConversion()
     {
@@ -149,10 +146,10 @@ private slots:
         QFETCH(QString, expected);
         const JsonSerializableConverter converter{CustomJsonDecoder(generatedMapping())};
         if (expected == u"\"OK\"")
-            QTest::ignoreMessage(QtWarningMsg,
-                                 "The guide service answered with a body that is not valid JSON");
-        const auto response =
-            converter.convertResponse<Json>(RawResponse{200, contentType, body, QString()});
+            QTest::ignoreMessage(
+                QtWarningMsg, "The guide service answered with a body that is not valid JSON");
+        const auto response
+            = converter.convertResponse<Json>(RawResponse{200, contentType, body, QString()});
         QVERIFY(response.body);
         QCOMPARE(QString::fromStdString(response.body->dump()), expected);
     }

@@ -30,17 +30,15 @@ const QString kKey = QStringLiteral("k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e");
 wire::FullMuseum sampleDocument(qint64 museum = kMuseum)
 {
     wire::MuseumDescription card{0, QStringLiteral("Dzintara muzejs — ļ"),
-                                 QStringLiteral("/images/museum.jpg"),
-                                 wire::Location{wire::formatCoordinate(56.9496),
-                                                wire::formatCoordinate(24.1)},
-                                 QStringList{QStringLiteral("lv")}};
+        QStringLiteral("/images/museum.jpg"),
+        wire::Location{wire::formatCoordinate(56.9496), wire::formatCoordinate(24.1)},
+        QStringList{QStringLiteral("lv")}};
     // Set apart, so that a narrower field would cut the number rather than fail to compile.
     card.museumId = museum;
     wire::Museum page{0, QStringLiteral("Dzintara muzejs"), {}};
     page.museumId = museum;
     return wire::FullMuseum{{wire::LocFieldMuseumDescription{QStringLiteral("lv"), card}},
-                            {wire::LocFieldMuseum{QStringLiteral("lv"), page}},
-                            {}};
+        {wire::LocFieldMuseum{QStringLiteral("lv"), page}}, {}};
 }
 
 QString writeFile(const QString &path, qint64 size)
@@ -67,8 +65,7 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-template<typename T>
-QString outcome(const Result<T, ResponseError> &result)
+template <typename T> QString outcome(const Result<T, ResponseError> &result)
 {
     return result.isSuccess() ? QStringLiteral("success") : responseErrorName(*result.error());
 }
@@ -99,26 +96,25 @@ private:
         return settings;
     }
 
-    std::shared_ptr<Velkoapi> client(const ConnectionSettings &settings,
-                                     const QString &key = kKey) const
+    std::shared_ptr<Velkoapi> client(
+        const ConnectionSettings &settings, const QString &key = kKey) const
     {
-        return Velkoapi::create(m_service->baseUrl(), {getAuthenticationInterceptor(kMuseum, key)},
-                                settings);
+        return Velkoapi::create(
+            m_service->baseUrl(), {getAuthenticationInterceptor(kMuseum, key)}, settings);
     }
 
     // Runs one of the three operations and names its outcome.
-    QString run(const QString &operation, const ConnectionSettings &settings,
-                const QString &key = kKey)
+    QString run(
+        const QString &operation, const ConnectionSettings &settings, const QString &key = kKey)
     {
         ConstructorExporterRepository repository(settings);
         if (operation == u"list")
             return outcome(runTask(repository.getAssets(client(settings, key))));
         if (operation == u"publish")
-            return outcome(runTask(repository.newExcursionData(sampleDocument(),
-                                                               client(settings, key))));
-        return outcome(runTask(repository.addAsset(QStringLiteral("/images/hall.jpg"),
-                                                   m_service->baseUrl(), key, m_smallFile,
-                                                   kMuseum)));
+            return outcome(
+                runTask(repository.newExcursionData(sampleDocument(), client(settings, key))));
+        return outcome(runTask(repository.addAsset(
+            QStringLiteral("/images/hall.jpg"), m_service->baseUrl(), key, m_smallFile, kMuseum)));
     }
 
     static void addOperations()
@@ -164,23 +160,21 @@ private slots:
     {
         QFETCH(QString, operation);
         QCOMPARE(run(operation, trusting(), QStringLiteral("x").repeated(30)),
-                 QStringLiteral("notAuthenticated"));
+            QStringLiteral("notAuthenticated"));
     }
 
     void assetListDropsNulls()
     {
         const std::string body = R"([{"path":"/images/a.jpg","md5":"aa"},)"
                                  R"(null,{"path":"/audio/b.mp3","md5":"bb"}])";
-        m_service->setFaults(Json::array({{{"method", "GET"},
-                                           {"path", "/admin/assets_info"},
-                                           {"status", 200},
-                                           {"body", body}}}));
+        m_service->setFaults(Json::array({{{"method", "GET"}, {"path", "/admin/assets_info"},
+            {"status", 200}, {"body", body}}}));
         ConstructorExporterRepository repository(trusting());
         const auto result = runTask(repository.getAssets(client(trusting())));
         QVERIFY(result.isSuccess());
         QCOMPARE(result.value(),
-                 (QList<wire::AssetInfo>{{QStringLiteral("/images/a.jpg"), QStringLiteral("aa")},
-                                         {QStringLiteral("/audio/b.mp3"), QStringLiteral("bb")}}));
+            (QList<wire::AssetInfo>{{QStringLiteral("/images/a.jpg"), QStringLiteral("aa")},
+                {QStringLiteral("/audio/b.mp3"), QStringLiteral("bb")}}));
     }
 
     void statusesMapToOutcomes_data()
@@ -196,8 +190,8 @@ private slots:
             const char *method;
             const char *path;
         } operations[] = {{"list", "GET", "/admin/assets_info"},
-                          {"publish", "POST", "/admin/new_excursion_data"},
-                          {"upload", "POST", "/admin/add_asset"}};
+            {"publish", "POST", "/admin/new_excursion_data"},
+            {"upload", "POST", "/admin/add_asset"}};
         const struct
         {
             int status;
@@ -237,9 +231,7 @@ private slots:
         // A 2xx carries a valid list (204 carries nothing, which is no list).
         const std::string body = status == 204 ? "" : "[]";
         m_service->setFaults(Json::array({{{"method", method.toStdString()},
-                                           {"path", path.toStdString()},
-                                           {"status", status},
-                                           {"body", body}}}));
+            {"path", path.toStdString()}, {"status", status}, {"body", body}}}));
         QCOMPARE(run(operation, trusting()), expected);
     }
 
@@ -253,8 +245,8 @@ private slots:
                                 << QByteArray("application/json");
         QTest::newRow("text") << QByteArray(R"("assets")") << QByteArray("application/json");
         QTest::newRow("array of numbers") << QByteArray("[1,2]") << QByteArray("application/json");
-        QTest::newRow("path not text") << QByteArray(R"([{"path":1,"md5":"x"}])")
-                                       << QByteArray("application/json");
+        QTest::newRow("path not text")
+            << QByteArray(R"([{"path":1,"md5":"x"}])") << QByteArray("application/json");
         QTest::newRow("one good, one without md5")
             << QByteArray(R"([{"path":"/a","md5":"x"},{"path":"/b"}])")
             << QByteArray("application/json; charset=utf-8");
@@ -263,11 +255,9 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
-        m_service->setFaults(Json::array({{{"method", "GET"},
-                                           {"path", "/admin/assets_info"},
-                                           {"status", 200},
-                                           {"body", body.toStdString()},
-                                           {"contentType", contentType.toStdString()}}}));
+        m_service->setFaults(
+            Json::array({{{"method", "GET"}, {"path", "/admin/assets_info"}, {"status", 200},
+                {"body", body.toStdString()}, {"contentType", contentType.toStdString()}}}));
         ConstructorExporterRepository repository(trusting());
         const auto result = runTask(repository.getAssets(client(trusting())));
         QCOMPARE(outcome(result), QStringLiteral("serverError"));
@@ -288,13 +278,13 @@ private slots:
     {
         QFETCH(QString, assetName);
         QFETCH(QString, target);
-        const QString local =
-            writeFile(m_dir.filePath(QStringLiteral("project") + assetName), 3 * 1024 * 1024 + 17);
+        const QString local = writeFile(
+            m_dir.filePath(QStringLiteral("project") + assetName), 3 * 1024 * 1024 + 17);
         const int mark = m_service->logMark();
 
         ConstructorExporterRepository repository(trusting());
-        const auto result = runTask(repository.addAsset(assetName, m_service->baseUrl(), kKey,
-                                                        local, kMuseum));
+        const auto result
+            = runTask(repository.addAsset(assetName, m_service->baseUrl(), kKey, local, kMuseum));
         QCOMPARE(outcome(result), QStringLiteral("success"));
 
         const QList<Json> requests = m_service->logEntries(QStringLiteral("request"), mark);
@@ -305,7 +295,7 @@ private slots:
         QCOMPARE(text(request["headers"]["accept"]), QStringLiteral("application/json"));
         QVERIFY2(text(request["headers"]["content-type"])
                      .startsWith(QStringLiteral("multipart/form-data; boundary=")),
-                 qPrintable(text(request["headers"]["content-type"])));
+            qPrintable(text(request["headers"]["content-type"])));
         QVERIFY(carriedTheMuseumsCredentials(request));
 
         const QList<Json> uploads = m_service->logEntries(QStringLiteral("upload"), mark);
@@ -313,10 +303,9 @@ private slots:
         QCOMPARE(text(uploads.first()["path"]), assetName);
         QCOMPARE(text(uploads.first()["part"]), QStringLiteral("asset"));
         QCOMPARE(text(uploads.first()["filename"]), QFileInfo(local).fileName());
-        QCOMPARE(text(uploads.first()["contentType"]),
-                 QStringLiteral("application/octet-stream"));
+        QCOMPARE(text(uploads.first()["contentType"]), QStringLiteral("application/octet-stream"));
         QVERIFY(fileBytes(m_service->dataDirectory() + QStringLiteral("/assets") + assetName)
-                == fileBytes(local));
+            == fileBytes(local));
 
         // Listed afterwards under the same name with the digest of the local bytes.
         const auto listed = runTask(repository.getAssets(client(trusting())));
@@ -330,20 +319,20 @@ private slots:
     {
         const int mark = m_service->logMark();
         ConstructorExporterRepository repository(trusting());
-        const auto result =
-            runTask(repository.newExcursionData(sampleDocument(), client(trusting())));
+        const auto result
+            = runTask(repository.newExcursionData(sampleDocument(), client(trusting())));
         QCOMPARE(outcome(result), QStringLiteral("success"));
         QCOMPARE(result.value().dump(), std::string(R"({"stored":true})"));
 
         const QList<Json> requests = m_service->logEntries(QStringLiteral("request"), mark);
         QCOMPARE(requests.size(), 1);
         QCOMPARE(text(requests.first()["target"]), QStringLiteral("/admin/new_excursion_data"));
-        QCOMPARE(text(requests.first()["headers"]["content-type"]),
-                 QStringLiteral("application/json"));
+        QCOMPARE(
+            text(requests.first()["headers"]["content-type"]), QStringLiteral("application/json"));
         const QList<Json> documents = m_service->logEntries(QStringLiteral("document"), mark);
         QCOMPARE(documents.size(), 1);
         QCOMPARE(fileBytes(text(documents.first()["file"])),
-                 QByteArray::fromStdString(sampleDocument().toJson().dump()));
+            QByteArray::fromStdString(sampleDocument().toJson().dump()));
     }
 
     void untrustedCertificateIsNetworkError_data() { addOperations(); }
@@ -362,12 +351,12 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QByteArray>("path");
-        QTest::newRow("asset list") << QStringLiteral("list") << QByteArray("GET")
-                                    << QByteArray("/admin/assets_info");
+        QTest::newRow("asset list")
+            << QStringLiteral("list") << QByteArray("GET") << QByteArray("/admin/assets_info");
         QTest::newRow("publication") << QStringLiteral("publish") << QByteArray("POST")
                                      << QByteArray("/admin/new_excursion_data");
-        QTest::newRow("asset upload") << QStringLiteral("upload") << QByteArray("POST")
-                                      << QByteArray("/admin/add_asset");
+        QTest::newRow("asset upload")
+            << QStringLiteral("upload") << QByteArray("POST") << QByteArray("/admin/add_asset");
     }
     void stalledRequestIsNetworkError()
     {
@@ -375,48 +364,43 @@ private slots:
         QFETCH(QByteArray, method);
         QFETCH(QByteArray, path);
         m_service->setFaults(Json::array({{{"method", method.toStdString()},
-                                           {"path", path.toStdString()},
-                                           {"action", "stall"}}}));
-        QCOMPARE(run(operation, trusting(std::chrono::seconds(2))),
-                 QStringLiteral("networkError"));
+            {"path", path.toStdString()}, {"action", "stall"}}}));
+        QCOMPARE(run(operation, trusting(std::chrono::seconds(2))), QStringLiteral("networkError"));
     }
 
     void stallAfterRedirectIsNetworkError()
     {
         m_service->setFaults(Json::array(
-            {{{"method", "GET"},
-              {"path", "/admin/assets_info"},
-              {"action", "redirect"},
-              {"location", (m_service->baseUrl() + QStringLiteral("/admin/later")).toStdString()}},
-             {{"method", "GET"}, {"path", "/admin/later"}, {"action", "stall"}}}));
+            {{{"method", "GET"}, {"path", "/admin/assets_info"}, {"action", "redirect"},
+                 {"location",
+                     (m_service->baseUrl() + QStringLiteral("/admin/later")).toStdString()}},
+                {{"method", "GET"}, {"path", "/admin/later"}, {"action", "stall"}}}));
         QCOMPARE(run(QStringLiteral("list"), trusting(std::chrono::seconds(2))),
-                 QStringLiteral("networkError"));
+            QStringLiteral("networkError"));
     }
 
     void connectionResetMidUploadIsNetworkError()
     {
-        const QString local =
-            writeFile(m_dir.filePath(QStringLiteral("project/audio/long.mp3")), 8 * 1024 * 1024);
-        m_service->setFaults(Json::array({{{"method", "POST"},
-                                           {"path", "/admin/add_asset"},
-                                           {"action", "reset"},
-                                           {"afterBytes", 256 * 1024}}}));
+        const QString local
+            = writeFile(m_dir.filePath(QStringLiteral("project/audio/long.mp3")), 8 * 1024 * 1024);
+        m_service->setFaults(Json::array({{{"method", "POST"}, {"path", "/admin/add_asset"},
+            {"action", "reset"}, {"afterBytes", 256 * 1024}}}));
         ConstructorExporterRepository repository(trusting());
         const auto result = runTask(repository.addAsset(
             QStringLiteral("/audio/long.mp3"), m_service->baseUrl(), kKey, local, kMuseum));
         QCOMPARE(outcome(result), QStringLiteral("networkError"));
-        QVERIFY(!QFile::exists(m_service->dataDirectory()
-                               + QStringLiteral("/assets/audio/long.mp3")));
+        QVERIFY(
+            !QFile::exists(m_service->dataDirectory() + QStringLiteral("/assets/audio/long.mp3")));
     }
 
     void redirectsKeepCredentialsHome_data()
     {
         QTest::addColumn<QString>("location");
         QTest::addColumn<bool>("followed");
-        QTest::newRow("another host") << QStringLiteral("https://127.0.0.2:{listener}/admin/x")
-                                      << false;
-        QTest::newRow("plain http") << QStringLiteral("http://127.0.0.1:{listener}/admin/x")
-                                    << false;
+        QTest::newRow("another host")
+            << QStringLiteral("https://127.0.0.2:{listener}/admin/x") << false;
+        QTest::newRow("plain http")
+            << QStringLiteral("http://127.0.0.1:{listener}/admin/x") << false;
         // The control: within the service a redirect is followed and would be seen.
         QTest::newRow("same service") << QStringLiteral("{service}/admin/moved") << true;
     }
@@ -437,15 +421,12 @@ private slots:
         QVERIFY(listener.listen(QHostAddress::Any));
         location.replace(QStringLiteral("{listener}"), QString::number(listener.serverPort()));
         location.replace(QStringLiteral("{service}"), m_service->baseUrl());
-        m_service->setFaults(Json::array({{{"method", "GET"},
-                                           {"path", "/admin/assets_info"},
-                                           {"action", "redirect"},
-                                           {"status", 302},
-                                           {"location", location.toStdString()}}}));
+        m_service->setFaults(Json::array({{{"method", "GET"}, {"path", "/admin/assets_info"},
+            {"action", "redirect"}, {"status", 302}, {"location", location.toStdString()}}}));
         const int mark = m_service->logMark();
 
         QCOMPARE(run(QStringLiteral("list"), trusting(std::chrono::seconds(5))),
-                 QStringLiteral("networkError"));
+            QStringLiteral("networkError"));
 
         const QList<Json> requests = m_service->logEntries(QStringLiteral("request"), mark);
         QCOMPARE(requests.size(), followed ? 2 : 1);
@@ -464,12 +445,13 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<int>("status");
-        const QList<std::pair<QString, QByteArray>> posts = {
-            {QStringLiteral("publish"), QByteArray("/admin/new_excursion_data")},
-            {QStringLiteral("upload"), QByteArray("/admin/add_asset")}};
+        const QList<std::pair<QString, QByteArray>> posts
+            = {{QStringLiteral("publish"), QByteArray("/admin/new_excursion_data")},
+                {QStringLiteral("upload"), QByteArray("/admin/add_asset")}};
         for (const auto &[operation, path] : posts) {
             for (const int status : {301, 302, 303, 307, 308})
-                QTest::addRow("%s %d", qPrintable(operation), status) << operation << path << status;
+                QTest::addRow("%s %d", qPrintable(operation), status)
+                    << operation << path << status;
         }
     }
     void redirectedPostIsNetworkError()
@@ -478,11 +460,8 @@ private slots:
         QFETCH(QByteArray, path);
         QFETCH(int, status);
         const QString location = m_service->baseUrl() + QStringLiteral("/admin/assets_info");
-        m_service->setFaults(Json::array({{{"method", "POST"},
-                                           {"path", path.toStdString()},
-                                           {"action", "redirect"},
-                                           {"status", status},
-                                           {"location", location.toStdString()}}}));
+        m_service->setFaults(Json::array({{{"method", "POST"}, {"path", path.toStdString()},
+            {"action", "redirect"}, {"status", status}, {"location", location.toStdString()}}}));
         const int mark = m_service->logMark();
 
         QCOMPARE(run(operation, trusting(std::chrono::seconds(5))), QStringLiteral("networkError"));
@@ -498,8 +477,8 @@ private slots:
         ConstructorExporterRepository repository(trusting());
         const QString missing = m_dir.filePath(QStringLiteral("project/images/missing.jpg"));
         try {
-            runTask(repository.addAsset(QStringLiteral("/images/missing.jpg"),
-                                        m_service->baseUrl(), kKey, missing, kMuseum));
+            runTask(repository.addAsset(QStringLiteral("/images/missing.jpg"), m_service->baseUrl(),
+                kKey, missing, kMuseum));
             QFAIL("uploading a missing file succeeded");
         } catch (const AssetFileError &error) {
             QCOMPARE(error.path(), missing);
@@ -517,8 +496,8 @@ private slots:
         const auto listed = runTask(repository.getAssets(
             Velkoapi::create(base, {getAuthenticationInterceptor(kMuseum, kKey)}, trusting())));
         QCOMPARE(outcome(listed), QStringLiteral("networkError"));
-        const auto uploaded = runTask(repository.addAsset(QStringLiteral("/images/hall.jpg"),
-                                                          base, kKey, m_smallFile, kMuseum));
+        const auto uploaded = runTask(repository.addAsset(
+            QStringLiteral("/images/hall.jpg"), base, kKey, m_smallFile, kMuseum));
         QCOMPARE(outcome(uploaded), QStringLiteral("networkError"));
     }
 
@@ -557,7 +536,7 @@ private slots:
         settings.extraCaCertificates = service.certificate();
         ConstructorExporterRepository repository(settings);
         QVERIFY(runTask(repository.addAsset(QStringLiteral("/images/hall.jpg"), service.baseUrl(),
-                                            kKey, m_smallFile, kMuseum))
+                            kKey, m_smallFile, kMuseum))
                     .isSuccess());
         service.stop();
 

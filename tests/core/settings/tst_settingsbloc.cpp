@@ -23,9 +23,8 @@ struct Fixture
         , settings(box)
         , languages(box)
         , bloc(parseLocaleFromTag(QStringLiteral("en_US")), settings, languages,
-               [this]() -> QCoro::Task<std::optional<QString>> { co_return chooserAnswer; })
-    {
-    }
+              [this]() -> QCoro::Task<std::optional<QString>> { co_return chooserAnswer; })
+    { }
 
     SettingsState next()
     {
@@ -64,8 +63,10 @@ private slots:
     {
         QTest::addColumn<QString>("storedLanguage");
         QTest::addColumn<QString>("language");
-        QTest::newRow("plain tag") << "lv" << "lv";
-        QTest::newRow("country after underscore") << "ru_RU" << "ru";
+        QTest::newRow("plain tag") << "lv"
+                                   << "lv";
+        QTest::newRow("country after underscore") << "ru_RU"
+                                                  << "ru";
     }
 
     void storedValuesAreLoaded()
@@ -92,8 +93,8 @@ private slots:
             Fixture f(dir.path());
             f.bloc.add(ConstructorLanguageChangeRequsted{parseLocaleFromTag(QStringLiteral("lv"))});
             QCOMPARE(languageTagOf(f.next().language()), QStringLiteral("lv"));
-            QCOMPARE(f.box.get(QStringLiteral("LANGUAGE")).value_or(QString()),
-                     QStringLiteral("lv"));
+            QCOMPARE(
+                f.box.get(QStringLiteral("LANGUAGE")).value_or(QString()), QStringLiteral("lv"));
         }
         Fixture again(dir.path());
         again.bloc.add(InitSettingsRequested{});
@@ -107,9 +108,10 @@ private slots:
         f.chooserAnswer = QStringLiteral("C:\\Users\\guide\\museum");
         f.bloc.add(AssetsDirectoryChangeRequested{});
         const SettingsState state = f.next();
-        QCOMPARE(state.assetsDirectory().value_or(QString()), QStringLiteral("C:/Users/guide/museum"));
+        QCOMPARE(
+            state.assetsDirectory().value_or(QString()), QStringLiteral("C:/Users/guide/museum"));
         QCOMPARE(f.box.get(QStringLiteral("ASSET_DIRECTORY")).value_or(QString()),
-                 QStringLiteral("C:/Users/guide/museum"));
+            QStringLiteral("C:/Users/guide/museum"));
     }
 
     void cancelledChooserChangesNothing()
@@ -128,9 +130,9 @@ private slots:
         const SettingsState state(parseLocaleFromTag(QStringLiteral("ru")), QStringLiteral("/a"));
         QCOMPARE(state.copyWith(), state);
         QCOMPARE(state.copyWith(std::nullopt, std::nullopt).assetsDirectory(),
-                 std::optional<QString>(QStringLiteral("/a")));
+            std::optional<QString>(QStringLiteral("/a")));
         QCOMPARE(languageTagOf(state.copyWith(std::nullopt, QStringLiteral("/b")).language()),
-                 QStringLiteral("ru"));
+            QStringLiteral("ru"));
     }
 };
 

@@ -136,7 +136,8 @@ void TestDocumentStores::emptyArrayGivesAnEmptyList()
     } else if (fileName == u"exhibits.json") {
         if (const auto list = ConstructorExhibitRepository(m_store.writer()).getModel(m_folder))
             size = list->size();
-    } else if (const auto list = ConstructorExcursionRepository(m_store.writer()).getModel(m_folder)) {
+    } else if (const auto list
+        = ConstructorExcursionRepository(m_store.writer()).getModel(m_folder)) {
         size = list->size();
     }
     QCOMPARE(size, std::optional<qsizetype>(0));
@@ -145,8 +146,8 @@ void TestDocumentStores::emptyArrayGivesAnEmptyList()
 void TestDocumentStores::listsComeBackInFileOrder()
 {
     ConstructorRouteRepository routes(m_store.writer());
-    const QList<ConstructorPartialRouteModel> saved{route(u"first"_s), route(u"second"_s),
-                                                    route(u"third"_s)};
+    const QList<ConstructorPartialRouteModel> saved{
+        route(u"first"_s), route(u"second"_s), route(u"third"_s)};
     routes.saveModel(saved, m_folder);
     m_store.writer().waitForPendingWrites();
     QCOMPARE(routes.getModel(m_folder), std::optional(saved));
@@ -191,19 +192,16 @@ void TestDocumentStores::readErrorsNameTheFile()
 void TestDocumentStores::museumSaveMergesOverTheStoredValues()
 {
     const QString path = m_folder + u"/texts/museum.json"_s;
-    putFile(
-        path,
+    putFile(path,
         R"({"localization":["en"],"formFields":{"MuseumPhoto":"/hall.jpg","MuseumName en":"Old","MuseumName lv":null}})");
     ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
     museums.saveModel(ConstructorPartialMuseumModel({u"en"_s, u"lv"_s},
-                                                    {{u"MuseumName lv"_s, u"Muzejs"_s},
-                                                     {u"MuseumName en"_s, u"New"_s},
-                                                     {u"Latitude"_s, u"56.95"_s}}),
-                      m_folder);
+                          {{u"MuseumName lv"_s, u"Muzejs"_s}, {u"MuseumName en"_s, u"New"_s},
+                              {u"Latitude"_s, u"56.95"_s}}),
+        m_folder);
     m_store.writer().waitForPendingWrites();
     // Stored keys keep their place and take the new values; new keys follow.
-    QCOMPARE(
-        fileContent(path),
+    QCOMPARE(fileContent(path),
         R"({"localization":["en","lv"],"formFields":{"MuseumPhoto":"/hall.jpg","MuseumName en":"New","MuseumName lv":"Muzejs","Latitude":"56.95"}})"_ba);
 }
 
@@ -212,10 +210,10 @@ void TestDocumentStores::museumSaveRightAfterAnotherMergesOverIt()
     ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
     // A large first save makes it likely that the second starts while the first is still written.
     const QString photo = u"/"_s + QString(1'000'000, u'p');
-    museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumPhoto"_s, photo}}),
-                      m_folder);
-    museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumName en"_s, u"Name"_s}}),
-                      m_folder);
+    museums.saveModel(
+        ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumPhoto"_s, photo}}), m_folder);
+    museums.saveModel(
+        ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumName en"_s, u"Name"_s}}), m_folder);
     m_store.writer().waitForPendingWrites();
     DocumentWriter otherWriter;
     const auto stored = ConstructorMuseumRepository(otherWriter, m_store.keys()).getModel(m_folder);
@@ -236,8 +234,8 @@ void TestDocumentStores::twoQuickSavesLeaveTheSecond()
     // Reads see the latest save even before it reaches the disk.
     QCOMPARE(routes.getModel(m_folder), std::optional(second));
     m_store.writer().waitForPendingWrites();
-    QCOMPARE(fileContent(routes.filePath(m_folder)),
-             ConstructorPartialRouteModel::listToJson(second));
+    QCOMPARE(
+        fileContent(routes.filePath(m_folder)), ConstructorPartialRouteModel::listToJson(second));
     QCOMPARE(exhibits.getModel(m_folder)->size(), 1);
 }
 
@@ -265,24 +263,24 @@ void TestDocumentStores::unreadableFileIsKeptAside()
 
     // The editor that failed to read starts empty; its next save replaces the file.
     if (fileName == u"routes.json") {
-        QVERIFY_THROWS_EXCEPTION(DocumentReadError,
-                                 ConstructorRouteRepository(m_store.writer()).getModel(m_folder));
+        QVERIFY_THROWS_EXCEPTION(
+            DocumentReadError, ConstructorRouteRepository(m_store.writer()).getModel(m_folder));
         ConstructorRouteRepository(m_store.writer()).saveModel({route(u"new"_s)}, m_folder);
     } else if (fileName == u"exhibits.json") {
-        QVERIFY_THROWS_EXCEPTION(DocumentReadError,
-                                 ConstructorExhibitRepository(m_store.writer()).getModel(m_folder));
+        QVERIFY_THROWS_EXCEPTION(
+            DocumentReadError, ConstructorExhibitRepository(m_store.writer()).getModel(m_folder));
         ConstructorExhibitRepository(m_store.writer()).saveModel({}, m_folder);
     } else {
-        QVERIFY_THROWS_EXCEPTION(DocumentReadError,
-                                 ConstructorExcursionRepository(m_store.writer()).getModel(m_folder));
+        QVERIFY_THROWS_EXCEPTION(
+            DocumentReadError, ConstructorExcursionRepository(m_store.writer()).getModel(m_folder));
         ConstructorExcursionRepository(m_store.writer()).saveModel({}, m_folder);
     }
     m_store.writer().waitForPendingWrites();
 
     const QStringList backups = backupsIn(m_folder);
     QCOMPARE(backups.size(), 1);
-    const QRegularExpression name(QRegularExpression::escape(fileName)
-                                  + uR"(\.unreadable-\d{8}-\d{6}\.json)"_s);
+    const QRegularExpression name(
+        QRegularExpression::escape(fileName) + uR"(\.unreadable-\d{8}-\d{6}\.json)"_s);
     QVERIFY2(name.match(backups[0]).hasMatch(), qPrintable(backups[0]));
     const QString backupPath = m_folder + u"/texts/"_s + backups[0];
     QCOMPARE(fileContent(backupPath), content);
@@ -292,7 +290,7 @@ void TestDocumentStores::unreadableFileIsKeptAside()
     QCOMPARE(kept[0][0].toString(), path);
     QCOMPARE(kept[0][1].toString(), backupPath);
     QVERIFY2(kept[0][2].toString().startsWith(u"texts/"_s + fileName + u": "_s),
-             qPrintable(kept[0][2].toString()));
+        qPrintable(kept[0][2].toString()));
 
     // The file is valid now: later saves replace it without another copy.
     if (fileName == u"routes.json")
@@ -311,8 +309,8 @@ void TestDocumentStores::unreadableMuseumIsKeptAside()
     const QByteArray broken = R"({"localization":["en"],"formFields":{"MuseumPhoto":)";
     putFile(path, broken);
     ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
-    museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"7"_s}}),
-                      m_folder);
+    museums.saveModel(
+        ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"7"_s}}), m_folder);
     m_store.writer().waitForPendingWrites();
     QCOMPARE(fileContent(path), R"({"localization":["en"],"formFields":{"MuseumID":"7"}})"_ba);
     const QStringList backups = backupsIn(m_folder);
@@ -348,8 +346,8 @@ void TestDocumentStores::failedWriteIsReported()
 void TestDocumentStores::fileChangedByAnotherProgram_data()
 {
     QTest::addColumn<QByteArray>("loaded"); // what the editor found; empty: no file
-    QTest::addColumn<QByteArray>("other");  // what another program left; empty: it deleted it
-    QTest::addColumn<QString>("kept");      // the kind of copy kept aside; empty: none
+    QTest::addColumn<QByteArray>("other"); // what another program left; empty: it deleted it
+    QTest::addColumn<QString>("kept"); // the kind of copy kept aside; empty: none
     const QByteArray one = ConstructorPartialRouteModel::listToJson({route(u"one"_s)});
     const QByteArray two = ConstructorPartialRouteModel::listToJson({route(u"two"_s)});
     const QByteArray twoLonger
@@ -448,17 +446,18 @@ void TestDocumentStores::changedMuseumIsKeptAside()
     putFile(path, R"({"localization":["en"],"formFields":{"MuseumID":"7"}})");
     ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
     QVERIFY(museums.getModelForEditing(m_folder));
-    const QByteArray other = R"({"localization":["en"],"formFields":{"MuseumID":"8","Latitude":"1"}})";
+    const QByteArray other
+        = R"({"localization":["en"],"formFields":{"MuseumID":"8","Latitude":"1"}})";
     putFile(path, other);
     QSignalSpy changed(&m_store.writer(), &DocumentWriter::changedFileKept);
-    museums.saveModel(ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"9"_s}}),
-                      m_folder);
+    museums.saveModel(
+        ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"9"_s}}), m_folder);
     m_store.writer().waitForPendingWrites();
     QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(fileContent(changed[0][1].toString()), other);
     // The merge still carries the other program's extra value into the save.
     QCOMPARE(fileContent(path),
-             R"({"localization":["en"],"formFields":{"MuseumID":"9","Latitude":"1"}})"_ba);
+        R"({"localization":["en"],"formFields":{"MuseumID":"9","Latitude":"1"}})"_ba);
 }
 
 // A project folder that was removed (or whose disk went away) is not made again, empty, by a

@@ -124,7 +124,7 @@ void TestMuseumKey::keyLivesInTheKeyringNotInTheFile()
         return;
 
     QCOMPARE(fileContent(folder + u"/texts/museum.json"_s),
-             R"({"localization":["en"],"formFields":{"MuseumID":"12"}})"_ba);
+        R"({"localization":["en"],"formFields":{"MuseumID":"12"}})"_ba);
     QCOMPARE(filesHolding(m_dir->path(), museumKey), QStringList());
 
     // The same run reads it back, and so does a later one, from the keyring.
@@ -136,8 +136,7 @@ void TestMuseumKey::keyLivesInTheKeyringNotInTheFile()
 
     // It is the keyring's own entry, as other programs see it.
     QProcess lookup;
-    lookup.start(
-        u"secret-tool"_s,
+    lookup.start(u"secret-tool"_s,
         {u"lookup"_s, u"server"_s, kService, u"user"_s, MuseumKeyStore::entryName(folder)});
     QVERIFY(lookup.waitForFinished(10000));
     QCOMPARE(QString::fromUtf8(lookup.readAllStandardOutput()).trimmed(), museumKey);
@@ -153,7 +152,7 @@ void TestMuseumKey::foldersHaveEntriesOfTheirOwn()
     QVERIFY(MuseumKeyStore::entryName(first) != MuseumKeyStore::entryName(second));
     // Another spelling of the same folder finds the same entry.
     QCOMPARE(MuseumKeyStore::entryName(m_dir->path() + u"/museum/../museum/"_s),
-             MuseumKeyStore::entryName(first));
+        MuseumKeyStore::entryName(first));
 
     QCOMPARE(readInNewRun(first)->formFields().value(u"MuseumKey"_s), FormValue(key(u'a')));
     QCOMPARE(readInNewRun(second)->formFields().value(u"MuseumKey"_s), FormValue(key(u'b')));
@@ -186,7 +185,7 @@ void TestMuseumKey::keyLeftInAnOlderFileIsUsedAndMoved()
         QFile file(folder + u"/texts/museum.json"_s);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"localization":["en"],"formFields":{"MuseumKey":")" + key(u'o').toUtf8()
-                   + R"(","MuseumID":"3"}})");
+            + R"(","MuseumID":"3"}})");
     }
     // Nothing in the keyring yet: the file's key is used.
     QCOMPARE(readInNewRun(folder)->formFields().value(u"MuseumKey"_s), FormValue(key(u'o')));
@@ -194,7 +193,7 @@ void TestMuseumKey::keyLeftInAnOlderFileIsUsedAndMoved()
     // Saving something else moves it into the keyring and out of the file.
     save(folder, {{u"MuseumID"_s, u"4"_s}});
     QCOMPARE(fileContent(folder + u"/texts/museum.json"_s),
-             R"({"localization":["en"],"formFields":{"MuseumID":"4"}})"_ba);
+        R"({"localization":["en"],"formFields":{"MuseumID":"4"}})"_ba);
     QCOMPARE(readInNewRun(folder)->formFields().value(u"MuseumKey"_s), FormValue(key(u'o')));
 }
 

@@ -58,7 +58,7 @@ void TestMuseumKeyUnavailable::keyIsKeptInMemoryAndReported()
 
     museums.saveModel(ConstructorPartialMuseumModel(
                           {u"en"_s}, {{u"MuseumID"_s, u"5"_s}, {u"MuseumKey"_s, museumKey}}),
-                      folder);
+        folder);
     writer.waitForPendingWrites();
     keys.waitForPendingWrites();
 
@@ -70,7 +70,7 @@ void TestMuseumKeyUnavailable::keyIsKeptInMemoryAndReported()
 
     // The rest of the museum is saved; the key only in memory.
     QCOMPARE(fileContent(folder + u"/texts/museum.json"_s),
-             R"({"localization":["en"],"formFields":{"MuseumID":"5"}})"_ba);
+        R"({"localization":["en"],"formFields":{"MuseumID":"5"}})"_ba);
     const auto museum = museums.getModel(folder);
     QVERIFY(museum);
     QCOMPARE(museum->formFields().value(u"MuseumKey"_s), FormValue(museumKey));

@@ -33,8 +33,7 @@ QList<ConstructorPartialExhibitModel> largeExhibits(int variant)
     for (int i = 0; i < 20 + variant * 2; ++i) {
         const QString n = QString::number(i);
         FormFields fields{{u"ExhibitAlias"_s, u"Exhibit "_s + n},
-                          {u"ExhibitPhoto"_s, u"/images/"_s + n + u".jpg"_s},
-                          {u"ExhibitNumber"_s, n}};
+            {u"ExhibitPhoto"_s, u"/images/"_s + n + u".jpg"_s}, {u"ExhibitNumber"_s, n}};
         for (const QString &language : {u"en"_s, u"lv"_s, u"ru"_s}) {
             fields.insert(u"ExhibitTitle "_s + language, u"Title "_s + n + language);
             fields.insert(u"ExhibitDescription "_s + language, filler + n);
@@ -98,7 +97,7 @@ void TestSaveCrash::killedSaverLeavesAWholeDocument()
     const QString folder = dir.path();
     const QString path = folder + u"/texts/exhibits.json"_s;
     const QByteArray documents[2] = {ConstructorPartialExhibitModel::listToJson(largeExhibits(0)),
-                                     ConstructorPartialExhibitModel::listToJson(largeExhibits(1))};
+        ConstructorPartialExhibitModel::listToJson(largeExhibits(1))};
     QVERIFY(documents[0].size() > 1'500'000);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -32,10 +32,14 @@ private slots:
     {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("flag");
-        QTest::newRow("en") << "en" << "gb";
-        QTest::newRow("lv") << "lv" << "lv";
-        QTest::newRow("ua") << "ua" << "ua";
-        QTest::newRow("unknown") << "xx" << "xx";
+        QTest::newRow("en") << "en"
+                            << "gb";
+        QTest::newRow("lv") << "lv"
+                            << "lv";
+        QTest::newRow("ua") << "ua"
+                            << "ua";
+        QTest::newRow("unknown") << "xx"
+                                 << "xx";
     }
 
     void flagTags()
@@ -49,9 +53,12 @@ private slots:
     {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("language");
-        QTest::newRow("plain") << "lv" << "lv";
-        QTest::newRow("with country") << "en_US" << "en";
-        QTest::newRow("russian with country") << "ru_RU" << "ru";
+        QTest::newRow("plain") << "lv"
+                               << "lv";
+        QTest::newRow("with country") << "en_US"
+                                      << "en";
+        QTest::newRow("russian with country") << "ru_RU"
+                                              << "ru";
     }
 
     void parseLocale()
@@ -68,13 +75,21 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("sub-folder") << "/work/proj" << "/work/proj/images/hall.jpg"
+        QTest::newRow("sub-folder") << "/work/proj"
+                                    << "/work/proj/images/hall.jpg"
                                     << "/images/hall.jpg";
-        QTest::newRow("backslashes") << "C:/museum" << "C:\\museum\\audio\\a.mp3"
+        QTest::newRow("backslashes") << "C:/museum"
+                                     << "C:\\museum\\audio\\a.mp3"
                                      << "/audio/a.mp3";
-        QTest::newRow("sibling sharing prefix") << "/work/proj" << "/work/project2/a.jpg" << "";
-        QTest::newRow("outside") << "/work/proj" << "/tmp/a.jpg" << "";
-        QTest::newRow("the folder itself") << "/work/proj" << "/work/proj/" << "";
+        QTest::newRow("sibling sharing prefix") << "/work/proj"
+                                                << "/work/project2/a.jpg"
+                                                << "";
+        QTest::newRow("outside") << "/work/proj"
+                                 << "/tmp/a.jpg"
+                                 << "";
+        QTest::newRow("the folder itself") << "/work/proj"
+                                           << "/work/proj/"
+                                           << "";
     }
 
     void assetPaths()

@@ -27,30 +27,26 @@ QString dump(const Json &json)
 ExcursionDescription hallTour(std::optional<ChildFriendly> childFriendly)
 {
     return ExcursionDescription{7, 3, QStringLiteral("Hall tour"), 45,
-                                QStringLiteral("/images/tour.jpg"),
-                                {ExcursionLanguage{QStringLiteral("en")},
-                                 ExcursionLanguage{QStringLiteral("lv")}},
-                                childFriendly};
+        QStringLiteral("/images/tour.jpg"),
+        {ExcursionLanguage{QStringLiteral("en")}, ExcursionLanguage{QStringLiteral("lv")}},
+        childFriendly};
 }
 
 std::shared_ptr<const ExhibitPage> amberPage()
 {
     MainModule main{QStringLiteral("Amber"), std::nullopt, QStringLiteral("Baltic gold"),
-                    QStringLiteral("/audio/amber.mp3"), QStringLiteral("/images/amber.jpg"),
-                    QStringLiteral("12")};
-    return std::make_shared<const ExhibitPage>(
-        main, QList<ModulePtr>{
-                  std::make_shared<const PhotoModule>(std::nullopt,
-                                                      QStringLiteral("/images/a2.jpg")),
-                  std::make_shared<const ParagraphModule>(QStringLiteral("Origin"), std::nullopt),
-                  std::make_shared<const InterestingFactModule>(InterestingFactModuleType::loupe,
-                                                                QStringLiteral("Look closer"),
-                                                                QStringLiteral("An insect")),
-                  std::make_shared<const QuizModel>(
-                      QStringLiteral("How old?"),
-                      QStringList{QStringLiteral("1 year"), QStringLiteral("40 million years"),
-                                  QStringLiteral("100 years")},
-                      1)});
+        QStringLiteral("/audio/amber.mp3"), QStringLiteral("/images/amber.jpg"),
+        QStringLiteral("12")};
+    return std::make_shared<const ExhibitPage>(main,
+        QList<ModulePtr>{
+            std::make_shared<const PhotoModule>(std::nullopt, QStringLiteral("/images/a2.jpg")),
+            std::make_shared<const ParagraphModule>(QStringLiteral("Origin"), std::nullopt),
+            std::make_shared<const InterestingFactModule>(InterestingFactModuleType::loupe,
+                QStringLiteral("Look closer"), QStringLiteral("An insect")),
+            std::make_shared<const QuizModel>(QStringLiteral("How old?"),
+                QStringList{QStringLiteral("1 year"), QStringLiteral("40 million years"),
+                    QStringLiteral("100 years")},
+                1)});
 }
 
 class WireFormatTest : public QObject
@@ -72,11 +68,11 @@ private slots:
         QTest::newRow("below plain range") << 0.0000001 << QStringLiteral("1e-7");
         QTest::newRow("negative small") << -2.5e-8 << QStringLiteral("-2.5e-8");
         QTest::newRow("upper plain bound") << 1e21 << QStringLiteral("1e+21");
-        QTest::newRow("large plain") << 123456789012345680000.0
-                                     << QStringLiteral("123456789012345680000.0");
+        QTest::newRow("large plain")
+            << 123456789012345680000.0 << QStringLiteral("123456789012345680000.0");
         QTest::newRow("large exponent") << 1.5e300 << QStringLiteral("1.5e+300");
-        QTest::newRow("long fraction") << -179.99999999999997
-                                       << QStringLiteral("-179.99999999999997");
+        QTest::newRow("long fraction")
+            << -179.99999999999997 << QStringLiteral("-179.99999999999997");
     }
     void coordinateText()
     {
@@ -95,11 +91,11 @@ private slots:
         QCOMPARE(moduleTypeToJson(ModuleType::photo), QStringLiteral("photo"));
         QCOMPARE(moduleTypeToJson(ModuleType::fact), QStringLiteral("fact"));
         QCOMPARE(interestingFactModuleTypeToJson(InterestingFactModuleType::fact),
-                 QStringLiteral("fact"));
+            QStringLiteral("fact"));
         QCOMPARE(interestingFactModuleTypeToJson(InterestingFactModuleType::question),
-                 QStringLiteral("question"));
+            QStringLiteral("question"));
         QCOMPARE(interestingFactModuleTypeToJson(InterestingFactModuleType::loupe),
-                 QStringLiteral("loupe"));
+            QStringLiteral("loupe"));
     }
 
     void excursionDescription_data()
@@ -117,40 +113,39 @@ private slots:
         QFETCH(std::optional<ChildFriendly>, childFriendly);
         QFETCH(QString, childFriendlyJson);
         QCOMPARE(dump(hallTour(childFriendly).toJson()),
-                 QStringLiteral(R"({"museum_id":7,"excursion_id":3,"excursion_name":"Hall tour",)"
-                                R"("excursion_duration":45,"image_path":"/images/tour.jpg",)"
-                                R"("available_languages":[{"language":"en","assets_size":1},)"
-                                R"({"language":"lv","assets_size":1}],"child_friendly":)")
-                     + childFriendlyJson + u'}');
+            QStringLiteral(R"({"museum_id":7,"excursion_id":3,"excursion_name":"Hall tour",)"
+                           R"("excursion_duration":45,"image_path":"/images/tour.jpg",)"
+                           R"("available_languages":[{"language":"en","assets_size":1},)"
+                           R"({"language":"lv","assets_size":1}],"child_friendly":)")
+                + childFriendlyJson + u'}');
     }
 
     void exhibitPageWithEveryModule()
     {
         QCOMPARE(dump(amberPage()->toJson()),
-                 QStringLiteral(
-                     R"({"type":"exhibit","main_module":{"title":"Amber","subtitle":null,)"
-                     R"("description":"Baltic gold","audio_path":"/audio/amber.mp3",)"
-                     R"("image_path":"/images/amber.jpg","number":"12"},"modules":[)"
-                     R"({"type":"photo","title":null,"image_path":"/images/a2.jpg"},)"
-                     R"({"type":"paragraph","title":"Origin","text":null},)"
-                     R"({"type":"fact","fact_type":"loupe","fact_title":"Look closer",)"
-                     R"("fact_text":"An insect"},)"
-                     R"({"type":"quiz","question":"How old?","answers":["1 year",)"
-                     R"("40 million years","100 years"],"correct_answer_index":1}],)"
-                     R"("number":null})"));
+            QStringLiteral(R"({"type":"exhibit","main_module":{"title":"Amber","subtitle":null,)"
+                           R"("description":"Baltic gold","audio_path":"/audio/amber.mp3",)"
+                           R"("image_path":"/images/amber.jpg","number":"12"},"modules":[)"
+                           R"({"type":"photo","title":null,"image_path":"/images/a2.jpg"},)"
+                           R"({"type":"paragraph","title":"Origin","text":null},)"
+                           R"({"type":"fact","fact_type":"loupe","fact_title":"Look closer",)"
+                           R"("fact_text":"An insect"},)"
+                           R"({"type":"quiz","question":"How old?","answers":["1 year",)"
+                           R"("40 million years","100 years"],"correct_answer_index":1}],)"
+                           R"("number":null})"));
     }
 
     void museumCardAndPage()
     {
-        const MuseumDescription card{
-            7, QStringLiteral("Amber Museum"), QStringLiteral("/images/museum.jpg"),
+        const MuseumDescription card{7, QStringLiteral("Amber Museum"),
+            QStringLiteral("/images/museum.jpg"),
             Location{formatCoordinate(56), formatCoordinate(24.1)},
             QStringList{QStringLiteral("en"), QStringLiteral("lv")}};
         QCOMPARE(dump(LocFieldMuseumDescription{QStringLiteral("en"), card}.toJson()),
-                 QStringLiteral(R"({"language":"en","field":{"museum_id":7,)"
-                                R"("name":"Amber Museum","image_path":"/images/museum.jpg",)"
-                                R"("location":{"lat":"56.0","lng":"24.1"},)"
-                                R"("available_languages":["en","lv"]}})"));
+            QStringLiteral(R"({"language":"en","field":{"museum_id":7,)"
+                           R"("name":"Amber Museum","image_path":"/images/museum.jpg",)"
+                           R"("location":{"lat":"56.0","lng":"24.1"},)"
+                           R"("available_languages":["en","lv"]}})"));
 
         MuseumDescription unnamed = card;
         unnamed.name = std::nullopt;
@@ -161,47 +156,48 @@ private slots:
 
         const Museum page{7, std::nullopt, {}};
         QCOMPARE(dump(LocFieldMuseum{QStringLiteral("ru"), page}.toJson()),
-                 QStringLiteral(R"({"language":"ru","field":{"museum_id":7,"museum_name":null,)"
-                                R"("excursions":[]}})"));
+            QStringLiteral(R"({"language":"ru","field":{"museum_id":7,"museum_name":null,)"
+                           R"("excursions":[]}})"));
     }
 
     void fullMuseumDocument()
     {
-        const Excursion lv{{amberPage(), std::make_shared<const RoutePage>(
-                                             std::nullopt, QStringLiteral("/images/r.png"))},
-                           QStringLiteral("lv"),
-                           hallTour(std::nullopt)};
-        const FullMuseum document{
-            {},
+        const Excursion lv{
+            {amberPage(),
+                std::make_shared<const RoutePage>(std::nullopt, QStringLiteral("/images/r.png"))},
+            QStringLiteral("lv"), hallTour(std::nullopt)};
+        const FullMuseum document{{},
             {LocFieldMuseum{QStringLiteral("en"),
-                            Museum{7, QStringLiteral("Amber Museum"), {hallTour(std::nullopt)}}}},
+                Museum{7, QStringLiteral("Amber Museum"), {hallTour(std::nullopt)}}}},
             {{LocFieldExcursion{QStringLiteral("lv"), lv}, std::nullopt}, {}}};
         const Json json = document.toJson();
 
         QCOMPARE(dump(json.at("museum_descriptions")), QStringLiteral("[]"));
         QCOMPARE(json.at("museum").size(), 1u);
-        QCOMPARE(json.at("museum")[0].at("field").at("excursions")[0],
-                 hallTour(std::nullopt).toJson());
+        QCOMPARE(
+            json.at("museum")[0].at("field").at("excursions")[0], hallTour(std::nullopt).toJson());
         // One inner array per excursion; an element without a value stays in place as null.
         QCOMPARE(json.at("excursions").size(), 2u);
         QCOMPARE(dump(json.at("excursions")[1]), QStringLiteral("[]"));
         QVERIFY(json.at("excursions")[0][1].is_null());
         const Json &copy = json.at("excursions")[0][0];
         QCOMPARE(dump(copy.at("field").at("pages")[1]),
-                 QStringLiteral(R"({"type":"route","text":null,"image_path":"/images/r.png"})"));
+            QStringLiteral(R"({"type":"route","text":null,"image_path":"/images/r.png"})"));
         QCOMPARE(copy.at("field").at("pages")[0], amberPage()->toJson());
         QCOMPARE(copy.at("field").at("language"), "lv");
 
         QStringList keys;
         for (const auto &item : json.items())
             keys << QString::fromStdString(item.key());
-        QCOMPARE(keys, (QStringList{QStringLiteral("museum_descriptions"),
-                                    QStringLiteral("museum"), QStringLiteral("excursions")}));
+        QCOMPARE(keys,
+            (QStringList{QStringLiteral("museum_descriptions"), QStringLiteral("museum"),
+                QStringLiteral("excursions")}));
         QStringList excursionKeys;
         for (const auto &item : copy.at("field").items())
             excursionKeys << QString::fromStdString(item.key());
-        QCOMPARE(excursionKeys, (QStringList{QStringLiteral("pages"), QStringLiteral("language"),
-                                             QStringLiteral("excursion_description")}));
+        QCOMPARE(excursionKeys,
+            (QStringList{QStringLiteral("pages"), QStringLiteral("language"),
+                QStringLiteral("excursion_description")}));
     }
 
     // A museum number beyond 32 bits reaches every record that names the museum unchanged.
@@ -228,10 +224,9 @@ private slots:
         QVERIFY(a.pages.first() != b.pages.first());
         QVERIFY(a == b);
 
-        const Excursion route{{std::make_shared<const RoutePage>(QStringLiteral("Left"),
-                                                                 QStringLiteral("/r.png"))},
-                              QStringLiteral("en"),
-                              hallTour(std::nullopt)};
+        const Excursion route{
+            {std::make_shared<const RoutePage>(QStringLiteral("Left"), QStringLiteral("/r.png"))},
+            QStringLiteral("en"), hallTour(std::nullopt)};
         QVERIFY(!(a == route));
 
         const ParagraphModule paragraph(QStringLiteral("T"), QStringLiteral("x"));
@@ -244,10 +239,11 @@ private slots:
     {
         const AssetInfo info = AssetInfo::fromJson(
             Json::parse(R"({"md5":"0cc175b9c0f1b6a831c399e269772661","path":"/a.jpg","x":1})"));
-        QCOMPARE(info, (AssetInfo{QStringLiteral("/a.jpg"),
-                                  QStringLiteral("0cc175b9c0f1b6a831c399e269772661")}));
+        QCOMPARE(info,
+            (AssetInfo{
+                QStringLiteral("/a.jpg"), QStringLiteral("0cc175b9c0f1b6a831c399e269772661")}));
         QCOMPARE(dump(info.toJson()),
-                 QStringLiteral(R"({"path":"/a.jpg","md5":"0cc175b9c0f1b6a831c399e269772661"})"));
+            QStringLiteral(R"({"path":"/a.jpg","md5":"0cc175b9c0f1b6a831c399e269772661"})"));
     }
 
     void assetInfoRejectsMalformedObjects_data()
