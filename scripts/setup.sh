@@ -8,7 +8,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config ccache git lld
+  build-essential cmake ninja-build pkg-config ccache git lld clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev
   qt6-qpa-plugins libqt6svg6 libqt6network6 qt6-wayland qt6-translations-l10n
   qtkeychain-qt6-dev qcoro-qt6-dev nlohmann-json3-dev libgl-dev
