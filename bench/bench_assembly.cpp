@@ -6,16 +6,16 @@
 //
 //   bench_assembly [excursions=100] [steps=40] [languages=5] [rounds=5]
 
-#include "exporter/fullmuseumassembly.h"
-#include "exporter/publicationplan.h"
-#include "l10n/s.h"
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
-#include "utils/contentlanguages.h"
+#include "core/exporter/fullmuseumassembly.h"
+#include "core/exporter/publicationplan.h"
+#include "core/l10n/s.h"
+#include "core/store/constructorexcursionrepository.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/constructorrouterepository.h"
+#include "core/store/documentwriter.h"
+#include "core/store/museumkeystore.h"
+#include "core/utils/contentlanguages.h"
 
 #include <nlohmann/json.hpp>
 

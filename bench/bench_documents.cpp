@@ -7,9 +7,9 @@
 //
 //   bench_documents [exhibits=2000] [rounds=5]
 
-#include "documents/constructorpartialexhibitmodel.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/documentwriter.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/documentwriter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,14 +3,14 @@
 // longest pause of the event loop meanwhile, and the slowest frame while the page scrolls. The
 // anchor of the first render is a plain QImage load of one of its photos at full size; the cached
 // one has to fit in a frame at 60 Hz.
-#include "complete/constructorcompleteexhibitmodel.h"
-#include "complete/constructorphotomodulemodel.h"
-#include "complete/constructorparagraphmodulemodel.h"
-#include "guide/guidescrollpage.h"
-#include "guide/velkofileimage.h"
-#include "l10n/s.h"
-#include "renderer/renderer.h"
-#include "theme/theme.h"
+#include "core/complete/constructorcompleteexhibitmodel.h"
+#include "core/complete/constructorphotomodulemodel.h"
+#include "core/complete/constructorparagraphmodulemodel.h"
+#include "app/guide/guidescrollpage.h"
+#include "app/guide/velkofileimage.h"
+#include "core/l10n/s.h"
+#include "app/renderer/renderer.h"
+#include "app/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

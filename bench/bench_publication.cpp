@@ -7,10 +7,10 @@
 // then a 1 GiB asset is digested and uploaded and the peak resident memory is checked (goal:
 // under 100 MB). Run by hand: build/bin/bench_publication [MiB of assets, default 1024]
 
-#include "exporter/assetdigest.h"
-#include "exporter/assetupload.h"
-#include "service/connectionsettings.h"
-#include "service/constructorexporterrepository.h"
+#include "core/exporter/assetdigest.h"
+#include "core/exporter/assetupload.h"
+#include "core/service/connectionsettings.h"
+#include "core/service/constructorexporterrepository.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

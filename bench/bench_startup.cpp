@@ -5,8 +5,8 @@
 //
 //   bench_startup [exhibits=500] [runs=5]
 
-#include "documents/constructorpartialexhibitmodel.h"
-#include "utils/contentlanguages.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QGuiApplication>
 #include <QDir>

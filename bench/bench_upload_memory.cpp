@@ -2,8 +2,8 @@
 // memory (VmHWM). The upload streams from disk, so the peak must stay far below the file size;
 // the program fails when it exceeds 100 MB. Run by hand: build/bin/bench_upload_memory
 
-#include "service/connectionsettings.h"
-#include "service/constructorexporterrepository.h"
+#include "core/service/connectionsettings.h"
+#include "core/service/constructorexporterrepository.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/documentreaderror.h"
+#include "core/documents/documentreaderror.h"
 
 #include <QByteArray>
 #include <QtGlobal>

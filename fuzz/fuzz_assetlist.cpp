@@ -1,9 +1,9 @@
 // Fuzzes the decoding of the service's asset-list answer (GET /admin/assets_info) as the client
 // does it. The first line of an input is the answer's content type, the rest its body.
 #include "documentfuzz.h"
-#include "service/customjsondecoder.h"
-#include "service/jsonserializableconverter.h"
-#include "wire/assetinfo.h"
+#include "core/service/customjsondecoder.h"
+#include "core/service/jsonserializableconverter.h"
+#include "core/wire/assetinfo.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

@@ -1,7 +1,7 @@
 // Fuzzes the reader of translation CSV files as the import calls it, and its round trip through
 // the writer.
-#include "translation/csvtranslationreader.h"
-#include "translation/csvtranslationwriter.h"
+#include "core/translation/csvtranslationreader.h"
+#include "core/translation/csvtranslationwriter.h"
 #include "translationfuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)

@@ -1,6 +1,6 @@
 // Fuzzes the reader of texts/excursion.json as the store calls it.
 #include "documentfuzz.h"
-#include "documents/constructorpartialexcursionmodel.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

@@ -1,6 +1,6 @@
 // Fuzzes the reader of texts/exhibits.json as the store calls it.
 #include "documentfuzz.h"
-#include "documents/constructorpartialexhibitmodel.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

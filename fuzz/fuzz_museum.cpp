@@ -1,6 +1,6 @@
 // Fuzzes the reader of texts/museum.json as the store calls it.
 #include "documentfuzz.h"
-#include "documents/constructorpartialmuseummodel.h"
+#include "core/documents/constructorpartialmuseummodel.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

@@ -1,6 +1,6 @@
 // Fuzzes the reader of texts/routes.json as the store calls it.
 #include "documentfuzz.h"
-#include "documents/constructorpartialroutemodel.h"
+#include "core/documents/constructorpartialroutemodel.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

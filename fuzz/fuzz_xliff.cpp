@@ -1,7 +1,7 @@
 // Fuzzes the reader of translated XLIFF files as an import calls it, and its round trip through
 // the writer.
-#include "translation/xliffreader.h"
-#include "translation/xliffwriter.h"
+#include "core/translation/xliffreader.h"
+#include "core/translation/xliffwriter.h"
 #include "translationfuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "documentfuzz.h"
-#include "translation/translationfile.h"
-#include "translation/translationunit.h"
+#include "core/translation/translationfile.h"
+#include "core/translation/translationunit.h"
 
 #include <variant>
 

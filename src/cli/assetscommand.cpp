@@ -2,9 +2,9 @@
 #include "clioutput.h"
 #include "commands.h"
 
-#include "exporter/assetdigest.h"
-#include "exporter/assetfiles.h"
-#include "l10n/s.h"
+#include "core/exporter/assetdigest.h"
+#include "core/exporter/assetfiles.h"
+#include "core/l10n/s.h"
 
 namespace velko::cli {
 

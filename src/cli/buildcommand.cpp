@@ -2,8 +2,8 @@
 #include "clioutput.h"
 #include "commands.h"
 
-#include "exporter/fullmuseumassembly.h"
-#include "l10n/s.h"
+#include "core/exporter/fullmuseumassembly.h"
+#include "core/l10n/s.h"
 
 namespace velko::cli {
 

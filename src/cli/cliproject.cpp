@@ -2,9 +2,9 @@
 
 #include "clioutput.h"
 
-#include "documents/documentreaderror.h"
-#include "exporter/errordescriptions.h"
-#include "models/fieldnames.h"
+#include "core/documents/documentreaderror.h"
+#include "core/exporter/errordescriptions.h"
+#include "core/models/fieldnames.h"
 
 #include <QDir>
 #include <QMutex>

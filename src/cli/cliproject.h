@@ -1,14 +1,14 @@
 #pragma once
 
-#include "documents/constructorpartialexcursionmodel.h"
-#include "exporter/publicationplan.h"
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
-#include "translation/translationdocuments.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
+#include "core/exporter/publicationplan.h"
+#include "core/store/constructorexcursionrepository.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/constructorrouterepository.h"
+#include "core/store/documentwriter.h"
+#include "core/store/museumkeystore.h"
+#include "core/translation/translationdocuments.h"
 
 #include <QString>
 

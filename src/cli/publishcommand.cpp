@@ -2,11 +2,11 @@
 #include "clioutput.h"
 #include "commands.h"
 
-#include "exporter/assetfiles.h"
-#include "exporter/publicationrun.h"
-#include "exporter/transfertext.h"
-#include "l10n/s.h"
-#include "service/constructorexporterrepository.h"
+#include "core/exporter/assetfiles.h"
+#include "core/exporter/publicationrun.h"
+#include "core/exporter/transfertext.h"
+#include "core/l10n/s.h"
+#include "core/service/constructorexporterrepository.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>

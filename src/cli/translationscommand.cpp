@@ -2,14 +2,14 @@
 #include "clioutput.h"
 #include "commands.h"
 
-#include "documents/documentreaderror.h"
-#include "l10n/s.h"
-#include "models/fieldnames.h"
-#include "translation/translationfileformat.h"
-#include "translation/translationimportplan.h"
-#include "translation/translationinventory.h"
-#include "translation/translationmatrix.h"
-#include "utils/contentlanguages.h"
+#include "core/documents/documentreaderror.h"
+#include "core/l10n/s.h"
+#include "core/models/fieldnames.h"
+#include "core/translation/translationfileformat.h"
+#include "core/translation/translationimportplan.h"
+#include "core/translation/translationinventory.h"
+#include "core/translation/translationmatrix.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QFile>
 #include <QFileInfo>

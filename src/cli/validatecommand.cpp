@@ -2,7 +2,7 @@
 #include "clioutput.h"
 #include "commands.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace velko::cli {
 

@@ -1,6 +1,6 @@
 #include "appview.h"
 
-#include "platform/pluginregistry.h"
+#include "core/platform/pluginregistry.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "audioplaybackplugin.h"
 
-#include "platform/audioplayback.h"
+#include "core/platform/audioplayback.h"
 
 #include <QAudioOutput>
 #include <QCborMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pluginregistry.h"
+#include "core/platform/pluginregistry.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "audiosessionplugin.h"
 
-#include "platform/audiosession.h"
+#include "core/platform/audiosession.h"
 
 #include <QCborValue>
 

@@ -2,7 +2,7 @@
 
 #include "audioplaybackplugin.h"
 #include "audiosessionplugin.h"
-#include "platform/pluginregistry.h"
+#include "core/platform/pluginregistry.h"
 #include "standarddirectoriesplugin.h"
 
 void registerGeneratedPlugins(velko::PluginRegistry &registry)

@@ -1,7 +1,7 @@
 #include "firstframeprobe.h"
 #include "mainwindow.h"
 
-#include "platform/pluginregistry.h"
+#include "core/platform/pluginregistry.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pluginregistry.h"
+#include "core/platform/pluginregistry.h"
 
 // Answers the UI library's questions for the platform's standard folders.
 class StandardDirectoriesPlugin

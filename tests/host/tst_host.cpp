@@ -1,9 +1,9 @@
 #include "mainwindow.h"
 #include "suiteregistry.h"
 
-#include "platform/pluginregistry.h"
-#include "platform/standarddirectories.h"
-#include "root/velkoconstructor.h"
+#include "core/platform/pluginregistry.h"
+#include "core/platform/standarddirectories.h"
+#include "app/root/velkoconstructor.h"
 
 #include <QApplication>
 #include <QSignalSpy>

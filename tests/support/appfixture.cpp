@@ -1,8 +1,8 @@
 #include "appfixture.h"
 
-#include "frame/velkoconstructorframe.h"
-#include "root/velkoconstructor.h"
-#include "settings/settingsbox.h"
+#include "app/frame/velkoconstructorframe.h"
+#include "app/root/velkoconstructor.h"
+#include "core/settings/settingsbox.h"
 
 #include <QSettings>
 #include <QTabWidget>

@@ -1,21 +1,21 @@
 #include "editordriver.h"
 
-#include "common/filepicker.h"
-#include "common/formbuilderimagepickerfield.h"
-#include "common/nativedialogs.h"
-#include "common/pickerwidget.h"
-#include "common/unsavedchangesdialog.h"
+#include "app/pickers/filepicker.h"
+#include "app/pickers/formbuilderimagepickerfield.h"
+#include "app/pickers/nativedialogs.h"
+#include "app/pickers/pickerwidget.h"
+#include "app/editor/unsavedchangesdialog.h"
 
 #include "appfixture.h"
 
-#include "common/flaggrid.h"
-#include "common/circleiconbutton.h"
-#include "common/deleteconfirmationdialog.h"
-#include "common/languagedialog.h"
-#include "common/localizationappbar.h"
-#include "form/formtextfield.h"
-#include "frame/lazypage.h"
-#include "root/velkoconstructor.h"
+#include "app/flags/flaggrid.h"
+#include "app/widgets/circleiconbutton.h"
+#include "app/editor/deleteconfirmationdialog.h"
+#include "app/editor/languagedialog.h"
+#include "app/editor/localizationappbar.h"
+#include "app/form/formtextfield.h"
+#include "app/frame/lazypage.h"
+#include "app/root/velkoconstructor.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 
 #include "guideserviceprocess.h"
 
-#include "exporter/exportconfirmationpage.h"
-#include "exporter/exporterbloc.h"
-#include "exporter/exporterexcursionlistpage.h"
-#include "museum/constructormuseumpage.h"
-#include "museum/museumform.h"
+#include "app/exporter/exportconfirmationpage.h"
+#include "core/exporter/exporterbloc.h"
+#include "app/exporter/exporterexcursionlistpage.h"
+#include "app/museum/constructormuseumpage.h"
+#include "app/museum/museumform.h"
 
 #include <QPushButton>
 #include <QTest>

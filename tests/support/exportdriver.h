@@ -5,7 +5,7 @@
 
 #include "testsupport.h"
 
-#include "exporter/exporterdialog.h"
+#include "app/exporter/exporterdialog.h"
 
 #include <chrono>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "guidesamples.h"
 
-#include "complete/constructorinterestingfactmodulemodel.h"
-#include "complete/constructorparagraphmodulemodel.h"
-#include "complete/constructorphotomodulemodel.h"
-#include "complete/constructorquizmodulemodel.h"
+#include "core/complete/constructorinterestingfactmodulemodel.h"
+#include "core/complete/constructorparagraphmodulemodel.h"
+#include "core/complete/constructorphotomodulemodel.h"
+#include "core/complete/constructorquizmodulemodel.h"
 #include "testsupport.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/documentreaderror.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
+#include "core/documents/documentreaderror.h"
+#include "core/store/documentwriter.h"
+#include "core/store/museumkeystore.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "testkeyring.h"
 
-#include "store/museumkeystore.h"
+#include "core/store/museumkeystore.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,17 +2,17 @@
 
 // The model types that test tables carry as data, declared once for every suite: suites compiled
 // in one batch would otherwise declare the same type twice.
-#include "common/formbuilderimagepickerfield.h"
-#include "common/languagedialog.h"
-#include "complete/constructorexcursionstep.h"
-#include "documents/constructorpartialexcursionstep.h"
-#include "excursion/excursionevent.h"
-#include "exporter/velkoerrordescription.h"
-#include "form/validator.h"
-#include "models/fieldlocationtype.h"
-#include "models/formfields.h"
-#include "models/formvalue.h"
-#include "wire/assetinfo.h"
+#include "app/pickers/formbuilderimagepickerfield.h"
+#include "app/editor/languagedialog.h"
+#include "core/complete/constructorexcursionstep.h"
+#include "core/documents/constructorpartialexcursionstep.h"
+#include "core/excursion/excursionevent.h"
+#include "core/exporter/velkoerrordescription.h"
+#include "core/form/validator.h"
+#include "core/models/fieldlocationtype.h"
+#include "core/models/formfields.h"
+#include "core/models/formvalue.h"
+#include "core/wire/assetinfo.h"
 
 #include <QMetaType>
 

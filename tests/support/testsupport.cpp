@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "platform/standarddirectories.h"
+#include "core/platform/standarddirectories.h"
 
 #include <QCryptographicHash>
 #include <QCborMap>

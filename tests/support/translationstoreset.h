@@ -1,12 +1,12 @@
 #pragma once
 
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
-#include "translation/translationdocuments.h"
+#include "core/store/constructorexcursionrepository.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/constructorrouterepository.h"
+#include "core/store/documentwriter.h"
+#include "core/store/museumkeystore.h"
+#include "core/translation/translationdocuments.h"
 
 namespace velko::test {
 

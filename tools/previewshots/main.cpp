@@ -1,14 +1,14 @@
 // velko-preview-screenshots OUTPUT_DIR: the guide preview's screens in English and Latvian.
-#include "complete/constructorinterestingfactmodulemodel.h"
-#include "complete/constructorparagraphmodulemodel.h"
-#include "complete/constructorphotomodulemodel.h"
-#include "complete/constructorquizmodulemodel.h"
+#include "core/complete/constructorinterestingfactmodulemodel.h"
+#include "core/complete/constructorparagraphmodulemodel.h"
+#include "core/complete/constructorphotomodulemodel.h"
+#include "core/complete/constructorquizmodulemodel.h"
 #include "generatedpluginregistrant.h"
-#include "guide/guidescrollpage.h"
-#include "l10n/s.h"
-#include "platform/pluginregistry.h"
-#include "renderer/renderer.h"
-#include "theme/theme.h"
+#include "app/guide/guidescrollpage.h"
+#include "core/l10n/s.h"
+#include "core/platform/pluginregistry.h"
+#include "app/renderer/renderer.h"
+#include "app/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

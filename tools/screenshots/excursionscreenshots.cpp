@@ -2,11 +2,11 @@
 
 #include "screenshotwindow.h"
 
-#include "excursion/constructorexcursionpage.h"
-#include "excursion/constructorexcursionstepselectioncard.h"
-#include "excursion/excursionbloc.h"
-#include "excursion/excursionstepadditiondialog.h"
-#include "root/appcontext.h"
+#include "app/excursion/constructorexcursionpage.h"
+#include "app/excursion/constructorexcursionstepselectioncard.h"
+#include "core/excursion/excursionbloc.h"
+#include "app/excursion/excursionstepadditiondialog.h"
+#include "app/root/appcontext.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,16 +2,16 @@
 
 #include "screenshotwindow.h"
 
-#include "common/dialogframe.h"
-#include "documents/constructorpartialexhibitmodel.h"
-#include "exhibit/additionalmoduledialog.h"
-#include "exhibit/additionalmoduleslist.h"
-#include "exhibit/constructorexhibitpage.h"
-#include "exhibit/exhibitbloc.h"
-#include "exhibit/exhibitform.h"
-#include "exhibit/moduleform.h"
-#include "root/appcontext.h"
-#include "root/velkoconstructor.h"
+#include "app/widgets/dialogframe.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "app/exhibit/additionalmoduledialog.h"
+#include "app/exhibit/additionalmoduleslist.h"
+#include "app/exhibit/constructorexhibitpage.h"
+#include "core/exhibit/exhibitbloc.h"
+#include "app/exhibit/exhibitform.h"
+#include "app/exhibit/moduleform.h"
+#include "app/root/appcontext.h"
+#include "app/root/velkoconstructor.h"
 
 #include <QDir>
 #include <QFile>

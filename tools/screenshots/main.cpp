@@ -4,16 +4,16 @@
 #include "translationscreenshots.h"
 #include "screenshotwindow.h"
 
-#include "common/flaggrid.h"
-#include "common/velkoscreenutil.h"
-#include "frame/lazypage.h"
-#include "museum/constructormuseumpage.h"
-#include "root/appcontext.h"
-#include "routes/constructorroutepage.h"
-#include "routes/routebloc.h"
-#include "frame/velkoconstructorframe.h"
-#include "root/velkoconstructor.h"
-#include "utils/contentlanguages.h"
+#include "app/flags/flaggrid.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "app/frame/lazypage.h"
+#include "app/museum/constructormuseumpage.h"
+#include "app/root/appcontext.h"
+#include "app/routes/constructorroutepage.h"
+#include "core/routes/routebloc.h"
+#include "app/frame/velkoconstructorframe.h"
+#include "app/root/velkoconstructor.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QApplication>
 #include <QDir>

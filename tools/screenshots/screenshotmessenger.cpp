@@ -1,6 +1,6 @@
 #include "screenshotmessenger.h"
 
-#include "platform/standarddirectories.h"
+#include "core/platform/standarddirectories.h"
 
 #include <QCborMap>
 #include <QCborValue>

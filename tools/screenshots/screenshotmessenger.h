@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/binarymessenger.h"
+#include "core/platform/binarymessenger.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "screenshotwindow.h"
 
-#include "frame/lazypage.h"
-#include "frame/velkoconstructorframe.h"
-#include "root/velkoconstructor.h"
-#include "settings/settingsbox.h"
+#include "app/frame/lazypage.h"
+#include "app/frame/velkoconstructorframe.h"
+#include "app/root/velkoconstructor.h"
+#include "core/settings/settingsbox.h"
 
 #include <QDir>
 #include <QTabWidget>

@@ -2,13 +2,13 @@
 
 #include "screenshotwindow.h"
 
-#include "frame/velkoconstructorframe.h"
-#include "root/appcontext.h"
-#include "root/velkoconstructor.h"
-#include "translation/translationbloc.h"
-#include "translation/translationexportdialog.h"
-#include "translation/translationimportdialog.h"
-#include "translation/translationpage.h"
+#include "app/frame/velkoconstructorframe.h"
+#include "app/root/appcontext.h"
+#include "app/root/velkoconstructor.h"
+#include "core/translation/translationbloc.h"
+#include "app/translation/translationexportdialog.h"
+#include "app/translation/translationimportdialog.h"
+#include "app/translation/translationpage.h"
 
 #include <QComboBox>
 #include <QDir>

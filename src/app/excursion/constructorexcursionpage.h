@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/editorpage.h"
-#include "excursion/excursionstate.h"
+#include "app/editor/editorpage.h"
+#include "core/excursion/excursionstate.h"
 #include "excursionstepadditiondialog.h"
 
 #include <QPointer>

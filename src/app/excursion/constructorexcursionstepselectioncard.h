@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/constructorselectioncard.h"
-#include "documents/constructorpartialexcursionstep.h"
+#include "app/cards/constructorselectioncard.h"
+#include "core/documents/constructorpartialexcursionstep.h"
 
 namespace velko {
 

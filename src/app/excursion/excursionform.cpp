@@ -1,17 +1,17 @@
 #include "excursionform.h"
 
-#include "common/assets.h"
-#include "common/dividerwithtext.h"
-#include "common/fieldsspacer.h"
-#include "common/formbuilderimagepickerfield.h"
-#include "common/localizedsection.h"
-#include "common/microcopy.h"
-#include "common/velkoscreenutil.h"
+#include "app/theme/assets.h"
+#include "app/widgets/dividerwithtext.h"
+#include "app/form/fieldsspacer.h"
+#include "app/pickers/formbuilderimagepickerfield.h"
+#include "app/form/localizedsection.h"
+#include "app/form/microcopy.h"
+#include "app/scaling/velkoscreenutil.h"
 #include "excursionstepslist.h"
-#include "form/formtextfield.h"
-#include "models/fieldnames.h"
-#include "models/localizednames.h"
-#include "theme/theme.h"
+#include "app/form/formtextfield.h"
+#include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
+#include "app/theme/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

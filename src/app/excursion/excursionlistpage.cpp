@@ -1,10 +1,10 @@
 #include "excursionlistpage.h"
 
-#include "common/constructorcard.h"
-#include "common/createfabwrapper.h"
-#include "common/emptylisthint.h"
-#include "models/fieldnames.h"
-#include "utils/paths.h"
+#include "app/cards/constructorcard.h"
+#include "app/editor/createfabwrapper.h"
+#include "app/editor/emptylisthint.h"
+#include "core/models/fieldnames.h"
+#include "core/utils/paths.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/constructorpartialexcursionmodel.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "excursionstepadditiondialog.h"
 
-#include "common/velkoscreenutil.h"
+#include "app/scaling/velkoscreenutil.h"
 #include "constructorexcursionstepselectioncard.h"
-#include "excursion/excursionbloc.h"
+#include "core/excursion/excursionbloc.h"
 #include "excursionsteptitle.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QCoreApplication>
 #include <QEvent>

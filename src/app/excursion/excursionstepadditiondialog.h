@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/dialogframe.h"
-#include "excursion/excursionstate.h"
+#include "app/widgets/dialogframe.h"
+#include "core/excursion/excursionstate.h"
 
 #include <QList>
 

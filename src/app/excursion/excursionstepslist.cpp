@@ -1,8 +1,8 @@
 #include "excursionstepslist.h"
 
-#include "common/deleteconfirmationdialog.h"
-#include "common/reorderablelist.h"
-#include "common/reorderabletile.h"
+#include "app/editor/deleteconfirmationdialog.h"
+#include "app/widgets/reorderablelist.h"
+#include "app/widgets/reorderabletile.h"
 #include "excursionsteptitle.h"
 
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/constructorpartialexcursionstep.h"
-#include "documents/constructorpartialexhibitmodel.h"
-#include "documents/constructorpartialroutemodel.h"
+#include "core/documents/constructorpartialexcursionstep.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/documents/constructorpartialroutemodel.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "excursionsteptitle.h"
 
-#include "models/fieldnames.h"
+#include "core/models/fieldnames.h"
 
 namespace velko {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/constructorpartialexhibitmodel.h"
-#include "documents/constructorpartialroutemodel.h"
-#include "documents/excursionstepkind.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/documents/constructorpartialroutemodel.h"
+#include "core/documents/excursionstepkind.h"
 
 #include <QList>
 #include <QString>

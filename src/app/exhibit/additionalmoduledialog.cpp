@@ -1,10 +1,10 @@
 #include "additionalmoduledialog.h"
 
-#include "common/assets.h"
-#include "common/velkoscreenutil.h"
-#include "common/constructorselectioncard.h"
+#include "app/theme/assets.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "app/cards/constructorselectioncard.h"
 #include "modulekindlook.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QEvent>
 #include <QLabel>

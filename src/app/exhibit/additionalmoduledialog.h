@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/dialogframe.h"
-#include "documents/additionalmodulekind.h"
+#include "app/widgets/dialogframe.h"
+#include "core/documents/additionalmodulekind.h"
 
 #include <QList>
 

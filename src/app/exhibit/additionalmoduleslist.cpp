@@ -1,8 +1,8 @@
 #include "additionalmoduleslist.h"
 
 #include "additionalmodule.h"
-#include "common/reorderablelist.h"
-#include "common/velkoscreenutil.h"
+#include "app/widgets/reorderablelist.h"
+#include "app/scaling/velkoscreenutil.h"
 #include "moduleform.h"
 
 #include <QVBoxLayout>

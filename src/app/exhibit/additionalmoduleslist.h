@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/constructorpartialadditionalmodulemodel.h"
+#include "core/documents/constructorpartialadditionalmodulemodel.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/editorpage.h"
-#include "exhibit/exhibitstate.h"
+#include "app/editor/editorpage.h"
+#include "core/exhibit/exhibitstate.h"
 
 #include <QCoroTask>
 

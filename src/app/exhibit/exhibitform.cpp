@@ -1,14 +1,14 @@
 #include "exhibitform.h"
 
 #include "additionalmoduleslist.h"
-#include "common/dividerwithtext.h"
-#include "common/fieldsspacer.h"
-#include "common/formbuilderimagepickerfield.h"
-#include "common/localizedsection.h"
-#include "common/velkoscreenutil.h"
-#include "form/formtextfield.h"
-#include "models/fieldnames.h"
-#include "models/localizednames.h"
+#include "app/widgets/dividerwithtext.h"
+#include "app/form/fieldsspacer.h"
+#include "app/pickers/formbuilderimagepickerfield.h"
+#include "app/form/localizedsection.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "app/form/formtextfield.h"
+#include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/constructorpartialexhibitmodel.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
 
 #include <QWidget>
 

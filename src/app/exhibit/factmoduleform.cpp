@@ -1,14 +1,14 @@
 #include "factmoduleform.h"
 
-#include "common/assets.h"
-#include "common/localizedsection.h"
-#include "exhibit/factmodulevalidation.h"
-#include "form/formdropdownfield.h"
-#include "models/fieldnames.h"
-#include "models/localizednames.h"
+#include "app/theme/assets.h"
+#include "app/form/localizedsection.h"
+#include "core/exhibit/factmodulevalidation.h"
+#include "app/form/formdropdownfield.h"
+#include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
 #include "modulekindlook.h"
 #include "moduleformparts.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 namespace velko {
 

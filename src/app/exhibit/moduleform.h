@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/reorderableexpansiontile.h"
-#include "documents/additionalmodulekind.h"
+#include "app/widgets/reorderableexpansiontile.h"
+#include "core/documents/additionalmodulekind.h"
 
 #include <functional>
 

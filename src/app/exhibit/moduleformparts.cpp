@@ -1,7 +1,7 @@
 #include "moduleformparts.h"
 
-#include "common/localizedsection.h"
-#include "form/formtextfield.h"
+#include "app/form/localizedsection.h"
+#include "app/form/formtextfield.h"
 
 namespace velko {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/localizedtext.h"
-#include "form/formconversion.h"
+#include "app/widgets/localizedtext.h"
+#include "core/form/formconversion.h"
 
 class QWidget;
 

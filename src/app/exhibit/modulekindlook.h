@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/localizedtext.h"
-#include "documents/additionalmodulekind.h"
-#include "documents/interestingfacttype.h"
+#include "app/widgets/localizedtext.h"
+#include "core/documents/additionalmodulekind.h"
+#include "core/documents/interestingfacttype.h"
 
 #include <QString>
 

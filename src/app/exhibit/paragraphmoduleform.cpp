@@ -1,7 +1,7 @@
 #include "paragraphmoduleform.h"
 
-#include "exhibit/paragraphmodulevalidation.h"
-#include "models/localizednames.h"
+#include "core/exhibit/paragraphmodulevalidation.h"
+#include "core/models/localizednames.h"
 #include "moduleformparts.h"
 
 namespace velko {

@@ -1,10 +1,10 @@
 #include "photomoduleform.h"
 
-#include "common/formbuilderimagepickerfield.h"
-#include "common/localizedsection.h"
-#include "exhibit/photomodulevalidation.h"
-#include "models/fieldnames.h"
-#include "models/localizednames.h"
+#include "app/pickers/formbuilderimagepickerfield.h"
+#include "app/form/localizedsection.h"
+#include "core/exhibit/photomodulevalidation.h"
+#include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
 #include "moduleformparts.h"
 
 namespace velko {

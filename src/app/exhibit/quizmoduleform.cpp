@@ -1,13 +1,13 @@
 #include "quizmoduleform.h"
 
-#include "common/fieldsspacer.h"
-#include "common/localizedsection.h"
-#include "exhibit/quizmodulevalidation.h"
-#include "form/formdropdownfield.h"
-#include "form/formmodel.h"
-#include "form/formtextfield.h"
-#include "models/fieldnames.h"
-#include "models/localizednames.h"
+#include "app/form/fieldsspacer.h"
+#include "app/form/localizedsection.h"
+#include "core/exhibit/quizmodulevalidation.h"
+#include "app/form/formdropdownfield.h"
+#include "core/form/formmodel.h"
+#include "app/form/formtextfield.h"
+#include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
 #include "moduleformparts.h"
 
 #include <QVBoxLayout>

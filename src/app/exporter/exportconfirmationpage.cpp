@@ -2,10 +2,10 @@
 
 #include "exporterlabel.h"
 
-#include "common/dividerwithtext.h"
-#include "common/flaggrid.h"
-#include "common/velkoscreenutil.h"
-#include "l10n/s.h"
+#include "app/widgets/dividerwithtext.h"
+#include "app/flags/flaggrid.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "core/l10n/s.h"
 
 #include <QPushButton>
 #include <QScrollArea>

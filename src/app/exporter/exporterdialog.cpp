@@ -7,8 +7,8 @@
 #include "exporterspinner.h"
 #include "exporteruploadingpage.h"
 
-#include "exporter/exporterbloc.h"
-#include "l10n/s.h"
+#include "core/exporter/exporterbloc.h"
+#include "core/l10n/s.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

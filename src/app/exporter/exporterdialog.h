@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/dialogframe.h"
-#include "exporter/exporterstate.h"
+#include "app/widgets/dialogframe.h"
+#include "core/exporter/exporterstate.h"
 
 namespace velko {
 

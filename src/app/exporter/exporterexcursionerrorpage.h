@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exporter/exporterstate.h"
+#include "core/exporter/exporterstate.h"
 
 #include <QWidget>
 

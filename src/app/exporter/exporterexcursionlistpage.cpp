@@ -2,9 +2,9 @@
 
 #include "exporterlabel.h"
 
-#include "common/velkoscreenutil.h"
-#include "l10n/s.h"
-#include "theme/theme.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "core/l10n/s.h"
+#include "app/theme/theme.h"
 
 #include <QPushButton>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #include "exportericon.h"
 
-#include "common/velkoscreenutil.h"
+#include "app/scaling/velkoscreenutil.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "exporterlabel.h"
 
-#include "common/velkoscreenutil.h"
+#include "app/scaling/velkoscreenutil.h"
 
 namespace velko {
 

@@ -1,7 +1,7 @@
 #include "exporterspinner.h"
 
-#include "common/velkoscreenutil.h"
-#include "theme/theme.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "app/theme/theme.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

@@ -3,10 +3,10 @@
 #include "exporterlabel.h"
 #include "exporterspinner.h"
 
-#include "common/velkoscreenutil.h"
-#include "exporter/transfertext.h"
-#include "l10n/s.h"
-#include "theme/theme.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "core/exporter/transfertext.h"
+#include "core/l10n/s.h"
+#include "app/theme/theme.h"
 
 #include <QLocale>
 #include <QProgressBar>

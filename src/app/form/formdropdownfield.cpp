@@ -1,6 +1,6 @@
 #include "formdropdownfield.h"
 
-#include "form/formmodel.h"
+#include "core/form/formmodel.h"
 #include "wheelguard.h"
 
 #include <QComboBox>

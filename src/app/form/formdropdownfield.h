@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/localizedtext.h"
-#include "form/validator.h"
+#include "app/widgets/localizedtext.h"
+#include "core/form/validator.h"
 
 #include <QIcon>
 #include <QPointer>

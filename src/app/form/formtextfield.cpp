@@ -1,8 +1,8 @@
 #include "formtextfield.h"
 
-#include "common/assets.h"
-#include "form/formmodel.h"
-#include "theme/theme.h"
+#include "app/theme/assets.h"
+#include "core/form/formmodel.h"
+#include "app/theme/theme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>

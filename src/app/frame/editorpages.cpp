@@ -1,12 +1,11 @@
 #include "editorpages.h"
 
-#include "exhibit/constructorexhibitpage.h"
-#include "excursion/constructorexcursionpage.h"
-#include "museum/constructormuseumpage.h"
-#include "placeholder/placeholderpage.h"
-#include "routes/constructorroutepage.h"
-#include "routepainter/routepainterpage.h"
-#include "translation/translationpage.h"
+#include "app/exhibit/constructorexhibitpage.h"
+#include "app/excursion/constructorexcursionpage.h"
+#include "app/museum/constructormuseumpage.h"
+#include "app/routes/constructorroutepage.h"
+#include "app/routepainter/routepainterpage.h"
+#include "app/translation/translationpage.h"
 
 namespace velko {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/velkoscreenutil.h"
-#include "settings/settingsstate.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "core/settings/settingsstate.h"
 
 #include <QCoroTask>
 #include <QPointer>

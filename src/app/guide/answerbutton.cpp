@@ -1,6 +1,6 @@
 #include "answerbutton.h"
 
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "appbartitle.h"
 
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 #include "willtextoverflow.h"
 
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #include "countrieslist.h"
 
-#include "common/circlecountry.h"
-#include "theme/theme.h"
-#include "utils/contentlanguages.h"
+#include "app/flags/circlecountry.h"
+#include "app/theme/theme.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QPainter>
 

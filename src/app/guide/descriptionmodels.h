@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/childfriendly.h"
+#include "core/models/childfriendly.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "countrieslist.h"
 #include "guidelabel.h"
 #include "icontextrow.h"
-#include "l10n/s.h"
-#include "theme/theme.h"
+#include "core/l10n/s.h"
+#include "app/theme/theme.h"
 #include "velkocard.h"
 
 #include <QVBoxLayout>

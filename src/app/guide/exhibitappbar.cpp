@@ -1,7 +1,7 @@
 #include "exhibitappbar.h"
 
 #include "exhibitplayer.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QVBoxLayout>
 

@@ -1,9 +1,9 @@
 #include "exhibitplayer.h"
 
-#include "audio/audiobloc.h"
-#include "platform/pluginregistry.h"
+#include "core/audio/audiobloc.h"
+#include "core/platform/pluginregistry.h"
 #include "player.h"
-#include "utils/paths.h"
+#include "core/utils/paths.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #include "guideicon.h"
 
-#include "common/assets.h"
+#include "app/theme/assets.h"
 
 #include <QFile>
 #include <QHash>

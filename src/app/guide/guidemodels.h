@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/interestingfacttype.h"
+#include "core/documents/interestingfacttype.h"
 
 #include <QString>
 #include <QStringList>

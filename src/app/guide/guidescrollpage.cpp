@@ -1,7 +1,7 @@
 #include "guidescrollpage.h"
 
 #include "exhibitappbar.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

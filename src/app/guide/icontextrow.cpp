@@ -2,7 +2,7 @@
 
 #include "guideicon.h"
 #include "guidelabel.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QHBoxLayout>
 

@@ -2,7 +2,7 @@
 
 #include "guideicon.h"
 #include "guidetext.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QVBoxLayout>
 

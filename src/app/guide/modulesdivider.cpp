@@ -1,6 +1,6 @@
 #include "modulesdivider.h"
 
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QPainter>
 

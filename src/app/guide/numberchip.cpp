@@ -1,7 +1,7 @@
 #include "numberchip.h"
 
 #include "guidelabel.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QHBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "paragraph.h"
 
 #include "guidetext.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QVBoxLayout>
 

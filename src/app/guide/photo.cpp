@@ -3,7 +3,7 @@
 #include "gradientimage.h"
 #include "guidetext.h"
 #include "picturebox.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 #include "velkofileimage.h"
 
 #include <QVBoxLayout>

@@ -1,12 +1,12 @@
 #include "player.h"
 
-#include "audio/audiobloc.h"
-#include "common/briefmessage.h"
+#include "core/audio/audiobloc.h"
+#include "app/widgets/briefmessage.h"
 #include "guideicon.h"
 #include "guidelabel.h"
-#include "l10n/s.h"
-#include "theme/theme.h"
-#include "utils/printduration.h"
+#include "core/l10n/s.h"
+#include "app/theme/theme.h"
+#include "core/utils/printduration.h"
 
 #include <QHBoxLayout>
 #include <QSlider>

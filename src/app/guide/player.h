@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/audiostate.h"
+#include "core/audio/audiostate.h"
 
 #include <QPointer>
 #include <QWidget>

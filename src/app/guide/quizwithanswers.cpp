@@ -2,8 +2,8 @@
 
 #include "answerbutton.h"
 #include "guidetext.h"
-#include "quiz/quizwithanswersbloc.h"
-#include "theme/theme.h"
+#include "core/quiz/quizwithanswersbloc.h"
+#include "app/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "guidemodels.h"
-#include "quiz/quizwithanswersstate.h"
+#include "core/quiz/quizwithanswersstate.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "gradientimage.h"
 #include "guideicon.h"
 #include "guidelabel.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 #include "velkofileimage.h"
 
 #include <QHBoxLayout>

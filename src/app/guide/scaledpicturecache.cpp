@@ -1,7 +1,7 @@
 #include "scaledpicturecache.h"
 
-#include "common/picturecache.h"
-#include "theme/theme.h"
+#include "app/cards/picturecache.h"
+#include "app/theme/theme.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

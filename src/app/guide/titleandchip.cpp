@@ -2,7 +2,7 @@
 
 #include "guidetext.h"
 #include "numberchip.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

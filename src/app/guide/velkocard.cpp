@@ -1,7 +1,7 @@
 #include "velkocard.h"
 
 #include "gradientimage.h"
-#include "theme/theme.h"
+#include "app/theme/theme.h"
 #include "velkofileimage.h"
 
 #include <QPushButton>

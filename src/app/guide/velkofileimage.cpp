@@ -1,7 +1,7 @@
 #include "velkofileimage.h"
 
 #include "scaledpicturecache.h"
-#include "utils/paths.h"
+#include "core/utils/paths.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,16 +1,16 @@
 #include "constructormuseumpage.h"
 
-#include "common/documentnotreadnotice.h"
-#include "common/localizationscaffold.h"
-#include "exporter/exporterbloc.h"
-#include "exporter/exporterdialog.h"
-#include "form/formmodel.h"
-#include "museum/museumbloc.h"
-#include "museum/museumvalidation.h"
-#include "models/fieldnames.h"
+#include "app/editor/documentnotreadnotice.h"
+#include "app/editor/localizationscaffold.h"
+#include "core/exporter/exporterbloc.h"
+#include "app/exporter/exporterdialog.h"
+#include "core/form/formmodel.h"
+#include "core/museum/museumbloc.h"
+#include "core/museum/museumvalidation.h"
+#include "core/models/fieldnames.h"
 #include "museumform.h"
-#include "renderer/rendererbloc.h"
-#include "root/appcontext.h"
+#include "core/renderer/rendererbloc.h"
+#include "app/root/appcontext.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/editorpage.h"
-#include "museum/museumstate.h"
+#include "app/editor/editorpage.h"
+#include "core/museum/museumstate.h"
 
 class QPushButton;
 

@@ -1,12 +1,12 @@
 #include "museumform.h"
 
-#include "common/formbuilderimagepickerfield.h"
-#include "common/localizedsection.h"
-#include "common/velkoscreenutil.h"
-#include "form/formmodel.h"
-#include "form/formtextfield.h"
-#include "models/fieldnames.h"
-#include "models/localizednames.h"
+#include "app/pickers/formbuilderimagepickerfield.h"
+#include "app/form/localizedsection.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "core/form/formmodel.h"
+#include "app/form/formtextfield.h"
+#include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

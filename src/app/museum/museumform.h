@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/formconversion.h"
+#include "core/form/formconversion.h"
 
 #include <QScrollArea>
 

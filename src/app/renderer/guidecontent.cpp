@@ -1,9 +1,9 @@
 #include "guidecontent.h"
 
-#include "complete/constructorinterestingfactmodulemodel.h"
-#include "complete/constructorparagraphmodulemodel.h"
-#include "complete/constructorphotomodulemodel.h"
-#include "complete/constructorquizmodulemodel.h"
+#include "core/complete/constructorinterestingfactmodulemodel.h"
+#include "core/complete/constructorparagraphmodulemodel.h"
+#include "core/complete/constructorphotomodulemodel.h"
+#include "core/complete/constructorquizmodulemodel.h"
 
 namespace velko {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "guide/descriptionmodels.h"
-#include "guide/guidemodels.h"
-#include "renderer/rendererstate.h"
+#include "app/guide/descriptionmodels.h"
+#include "app/guide/guidemodels.h"
+#include "core/renderer/rendererstate.h"
 
 #include <optional>
 

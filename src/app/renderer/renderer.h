@@ -1,6 +1,6 @@
 #pragma once
 
-#include "renderer/rendererstate.h"
+#include "core/renderer/rendererstate.h"
 
 #include <QPointer>
 #include <QWidget>

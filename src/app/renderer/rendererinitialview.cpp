@@ -1,10 +1,10 @@
 #include "rendererinitialview.h"
 
-#include "common/assets.h"
-#include "common/fieldsspacer.h"
-#include "common/velkoscreenutil.h"
-#include "l10n/s.h"
-#include "theme/theme.h"
+#include "app/theme/assets.h"
+#include "app/form/fieldsspacer.h"
+#include "app/scaling/velkoscreenutil.h"
+#include "core/l10n/s.h"
+#include "app/theme/theme.h"
 
 #include <QEvent>
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "velkoconstructor.h"
 
 #include "appcontext.h"
-#include "common/editorpage.h"
-#include "frame/velkoconstructorframe.h"
-#include "l10n/s.h"
-#include "l10n/toolkittranslations.h"
-#include "platform/standarddirectories.h"
-#include "settings/settingsbox.h"
-#include "settings/settingsboxerror.h"
-#include "theme/theme.h"
+#include "app/editor/editorpage.h"
+#include "app/frame/velkoconstructorframe.h"
+#include "core/l10n/s.h"
+#include "core/l10n/toolkittranslations.h"
+#include "core/platform/standarddirectories.h"
+#include "core/settings/settingsbox.h"
+#include "core/settings/settingsboxerror.h"
+#include "app/theme/theme.h"
 
 #include <QApplication>
 #include <QCloseEvent>

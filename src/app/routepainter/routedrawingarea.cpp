@@ -1,7 +1,7 @@
 #include "routedrawingarea.h"
 
-#include "routepainter/routepainter.h"
-#include "routepainter/routepin.h"
+#include "core/routepainter/routepainter.h"
+#include "core/routepainter/routepin.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routepainter/routepainterstate.h"
+#include "core/routepainter/routepainterstate.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,13 +1,13 @@
 #include "routepainterpage.h"
 
-#include "common/briefmessage.h"
-#include "common/nativedialogs.h"
-#include "l10n/s.h"
+#include "app/widgets/briefmessage.h"
+#include "app/pickers/nativedialogs.h"
+#include "core/l10n/s.h"
 #include "routedrawingarea.h"
-#include "routepainter/routepainterbloc.h"
-#include "root/appcontext.h"
-#include "routepainter/suggestedroutefilename.h"
-#include "settings/settingsbloc.h"
+#include "core/routepainter/routepainterbloc.h"
+#include "app/root/appcontext.h"
+#include "core/routepainter/suggestedroutefilename.h"
+#include "core/settings/settingsbloc.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/unsavedwork.h"
-#include "routepainter/routepainterstate.h"
+#include "app/editor/unsavedwork.h"
+#include "core/routepainter/routepainterstate.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/editorpage.h"
-#include "routes/routestate.h"
+#include "app/editor/editorpage.h"
+#include "core/routes/routestate.h"
 
 #include <QCoroTask>
 

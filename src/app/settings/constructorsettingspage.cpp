@@ -1,10 +1,10 @@
 #include "constructorsettingspage.h"
 
-#include "common/dividerwithtext.h"
-#include "common/fieldsspacer.h"
-#include "common/velkoscreenutil.h"
+#include "app/widgets/dividerwithtext.h"
+#include "app/form/fieldsspacer.h"
+#include "app/scaling/velkoscreenutil.h"
 #include "directorypicker.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "languagechoice.h"
 
 #include <QEvent>

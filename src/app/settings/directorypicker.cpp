@@ -1,14 +1,14 @@
 #include "directorypicker.h"
 
-#include "common/assets.h"
-#include "common/editorpage.h"
-#include "common/fieldsspacer.h"
-#include "common/microcopy.h"
-#include "common/pickerwidget.h"
-#include "l10n/s.h"
-#include "root/appcontext.h"
-#include "settings/settingsbloc.h"
-#include "theme/theme.h"
+#include "app/theme/assets.h"
+#include "app/editor/editorpage.h"
+#include "app/form/fieldsspacer.h"
+#include "app/form/microcopy.h"
+#include "app/pickers/pickerwidget.h"
+#include "core/l10n/s.h"
+#include "app/root/appcontext.h"
+#include "core/settings/settingsbloc.h"
+#include "app/theme/theme.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/settingsstate.h"
+#include "core/settings/settingsstate.h"
 
 #include <QCoroTask>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "languagechoice.h"
 
-#include "common/flaggrid.h"
-#include "root/appcontext.h"
-#include "settings/settingsbloc.h"
-#include "utils/contentlanguages.h"
+#include "app/flags/flaggrid.h"
+#include "app/root/appcontext.h"
+#include "core/settings/settingsbloc.h"
+#include "core/utils/contentlanguages.h"
 
 namespace velko {
 

@@ -1,6 +1,6 @@
 #include "theme.h"
 
-#include "common/assets.h"
+#include "app/theme/assets.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "translationexportdialog.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "translationlabels.h"
-#include "utils/contentlanguages.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

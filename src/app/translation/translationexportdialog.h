@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/dialogframe.h"
-#include "translation/translationfileformat.h"
-#include "translation/translationinventory.h"
+#include "app/widgets/dialogframe.h"
+#include "core/translation/translationfileformat.h"
+#include "core/translation/translationinventory.h"
 
 #include <QSet>
 

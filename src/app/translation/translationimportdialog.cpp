@@ -1,6 +1,6 @@
 #include "translationimportdialog.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "translationlabels.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "translationlabels.h"
 
-#include "l10n/s.h"
-#include "models/fieldnames.h"
+#include "core/l10n/s.h"
+#include "core/models/fieldnames.h"
 
 namespace velko {
 

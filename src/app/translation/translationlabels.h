@@ -1,7 +1,7 @@
 #pragma once
 
-#include "translation/translatableitem.h"
-#include "translation/translationmatrix.h"
+#include "core/translation/translatableitem.h"
+#include "core/translation/translationmatrix.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "translation/translationstate.h"
+#include "core/translation/translationstate.h"
 
 #include <QCoroTask>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "audioevent.h"
 #include "audiostate.h"
-#include "platform/audioplayback.h"
-#include "platform/audiosession.h"
+#include "core/platform/audioplayback.h"
+#include "core/platform/audiosession.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "constructorexcursionstep.h"
-#include "models/childfriendly.h"
-#include "models/localization.h"
-#include "models/locfieldsexcursionmodel.h"
+#include "core/models/childfriendly.h"
+#include "core/models/localization.h"
+#include "core/models/locfieldsexcursionmodel.h"
 
 #include <QList>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "constructorexcursionstep.h"
 #include "constructormodulemodel.h"
-#include "models/localization.h"
-#include "models/locfieldsexhibitmodel.h"
+#include "core/models/localization.h"
+#include "core/models/locfieldsexhibitmodel.h"
 
 #include <QList>
 #include <QString>

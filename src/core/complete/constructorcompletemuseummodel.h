@@ -1,8 +1,8 @@
 #pragma once
 
-#include "models/localization.h"
-#include "models/locfieldsmuseumdescriptionmodel.h"
-#include "models/location.h"
+#include "core/models/localization.h"
+#include "core/models/locfieldsmuseumdescriptionmodel.h"
+#include "core/models/location.h"
 
 #include <QList>
 #include <QString>

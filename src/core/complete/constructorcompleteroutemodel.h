@@ -1,8 +1,8 @@
 #pragma once
 
 #include "constructorexcursionstep.h"
-#include "models/localization.h"
-#include "models/locfieldroutemodel.h"
+#include "core/models/localization.h"
+#include "core/models/locfieldroutemodel.h"
 
 #include <QList>
 #include <QString>

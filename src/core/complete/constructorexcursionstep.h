@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/excursionstepkind.h"
+#include "core/documents/excursionstepkind.h"
 
 #include <QList>
 

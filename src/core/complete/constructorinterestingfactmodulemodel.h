@@ -1,9 +1,9 @@
 #pragma once
 
 #include "constructormodulemodel.h"
-#include "documents/interestingfacttype.h"
-#include "models/localization.h"
-#include "models/locfieldsinterestingfactmodulemodel.h"
+#include "core/documents/interestingfacttype.h"
+#include "core/models/localization.h"
+#include "core/models/locfieldsinterestingfactmodulemodel.h"
 
 #include <QList>
 #include <QString>

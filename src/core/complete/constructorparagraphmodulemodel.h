@@ -1,8 +1,8 @@
 #pragma once
 
 #include "constructormodulemodel.h"
-#include "models/localization.h"
-#include "models/locfieldsparagraphmodulemodel.h"
+#include "core/models/localization.h"
+#include "core/models/locfieldsparagraphmodulemodel.h"
 
 #include <QList>
 #include <QString>

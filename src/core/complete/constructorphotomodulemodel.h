@@ -1,8 +1,8 @@
 #pragma once
 
 #include "constructormodulemodel.h"
-#include "models/localization.h"
-#include "models/locfieldsphotomodulemodel.h"
+#include "core/models/localization.h"
+#include "core/models/locfieldsphotomodulemodel.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "constructorpartialadditionalmodulemodel.h"
 
 #include "documentjson.h"
-#include "models/fieldnames.h"
+#include "core/models/fieldnames.h"
 
 namespace velko {
 

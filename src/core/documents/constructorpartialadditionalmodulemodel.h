@@ -1,7 +1,7 @@
 #pragma once
 
 #include "additionalmodulekind.h"
-#include "models/formfields.h"
+#include "core/models/formfields.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #include "constructorpartialexcursionmodel.h"
 
 #include "documentjson.h"
-#include "models/fieldnames.h"
+#include "core/models/fieldnames.h"
 
 namespace velko {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "constructorpartialexcursionstep.h"
-#include "models/formfields.h"
+#include "core/models/formfields.h"
 
 #include <QByteArray>
 #include <QList>

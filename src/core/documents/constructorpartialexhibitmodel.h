@@ -1,7 +1,7 @@
 #pragma once
 
 #include "constructorpartialadditionalmodulemodel.h"
-#include "models/formfields.h"
+#include "core/models/formfields.h"
 
 #include <QByteArray>
 #include <QList>

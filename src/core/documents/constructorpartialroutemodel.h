@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/formfields.h"
+#include "core/models/formfields.h"
 
 #include <QByteArray>
 #include <QList>

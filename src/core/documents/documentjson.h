@@ -2,7 +2,7 @@
 
 #include "documentreaderror.h"
 #include "jsontextwriter.h"
-#include "models/formfields.h"
+#include "core/models/formfields.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,11 +1,11 @@
 #include "excursionbloc.h"
 
-#include "documents/documentreaderror.h"
-#include "settings/constructorsettingsrepository.h"
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructorrouterepository.h"
-#include "utils/contentlanguages.h"
+#include "core/documents/documentreaderror.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/store/constructorexcursionrepository.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/constructorrouterepository.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "documents/constructorpartialexcursionstep.h"
-#include "editor/languageevents.h"
-#include "editor/projectevents.h"
-#include "models/formfields.h"
+#include "core/documents/constructorpartialexcursionstep.h"
+#include "core/editor/languageevents.h"
+#include "core/editor/projectevents.h"
+#include "core/models/formfields.h"
 
 #include <variant>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/constructorpartialexhibitmodel.h"
-#include "documents/constructorpartialroutemodel.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/documents/constructorpartialroutemodel.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "complete/constructormodulemodel.h"
-#include "documents/constructorpartialadditionalmodulemodel.h"
-#include "l10n/s.h"
+#include "core/complete/constructormodulemodel.h"
+#include "core/documents/constructorpartialadditionalmodulemodel.h"
+#include "core/l10n/s.h"
 
 #include <QStringList>
 

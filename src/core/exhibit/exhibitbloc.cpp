@@ -1,10 +1,10 @@
 #include "exhibitbloc.h"
 
-#include "documents/documentreaderror.h"
-#include "models/fieldnames.h"
+#include "core/documents/documentreaderror.h"
+#include "core/models/fieldnames.h"
 #include "modulesorder.h"
-#include "settings/constructorsettingsrepository.h"
-#include "store/constructorexhibitrepository.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/store/constructorexhibitrepository.h"
 
 #include <QTimer>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "documents/additionalmodulekind.h"
-#include "documents/constructorpartialadditionalmodulemodel.h"
-#include "editor/languageevents.h"
-#include "editor/projectevents.h"
-#include "models/formfields.h"
+#include "core/documents/additionalmodulekind.h"
+#include "core/documents/constructorpartialadditionalmodulemodel.h"
+#include "core/editor/languageevents.h"
+#include "core/editor/projectevents.h"
+#include "core/models/formfields.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 #include "exhibitvalidation.h"
 
-#include "models/fieldnames.h"
-#include "models/localizedcontent.h"
-#include "models/localizednames.h"
-#include "models/localrequired.h"
+#include "core/models/fieldnames.h"
+#include "core/models/localizedcontent.h"
+#include "core/models/localizednames.h"
+#include "core/models/localrequired.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "paragraphmodulevalidation.h"
 
-#include "models/localizedcontent.h"
-#include "models/localizednames.h"
-#include "models/localrequired.h"
+#include "core/models/localizedcontent.h"
+#include "core/models/localizednames.h"
+#include "core/models/localrequired.h"
 #include "modulefields.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "photomodulevalidation.h"
 
-#include "form/validators.h"
-#include "models/fieldnames.h"
-#include "models/localizedcontent.h"
-#include "models/localizednames.h"
+#include "core/form/validators.h"
+#include "core/models/fieldnames.h"
+#include "core/models/localizedcontent.h"
+#include "core/models/localizednames.h"
 
 namespace velko {
 

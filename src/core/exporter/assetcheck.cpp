@@ -1,10 +1,10 @@
-#include "exporter/assetcheck.h"
+#include "core/exporter/assetcheck.h"
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "exporter/assetfiles.h"
-#include "exporter/assetnames.h"
-#include "l10n/s.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/exporter/assetfiles.h"
+#include "core/exporter/assetnames.h"
+#include "core/l10n/s.h"
 
 namespace velko {
 

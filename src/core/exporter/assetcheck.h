@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exporter/orderedtextset.h"
-#include "exporter/velkoerrordescription.h"
+#include "core/exporter/orderedtextset.h"
+#include "core/exporter/velkoerrordescription.h"
 
 #include <QList>
 

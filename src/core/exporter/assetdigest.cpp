@@ -1,4 +1,4 @@
-#include "exporter/assetdigest.h"
+#include "core/exporter/assetdigest.h"
 
 #include <QCoroFuture>
 #include <QCryptographicHash>

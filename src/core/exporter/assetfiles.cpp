@@ -1,4 +1,4 @@
-#include "exporter/assetfiles.h"
+#include "core/exporter/assetfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

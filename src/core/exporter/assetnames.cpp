@@ -1,10 +1,10 @@
-#include "exporter/assetnames.h"
+#include "core/exporter/assetnames.h"
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompleteexhibitmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "complete/constructorcompleteroutemodel.h"
-#include "complete/constructorphotomodulemodel.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompleteexhibitmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/complete/constructorcompleteroutemodel.h"
+#include "core/complete/constructorphotomodulemodel.h"
 
 namespace velko {
 

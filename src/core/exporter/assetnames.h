@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exporter/orderedtextset.h"
+#include "core/exporter/orderedtextset.h"
 
 namespace velko {
 

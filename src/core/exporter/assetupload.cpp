@@ -1,10 +1,10 @@
-#include "exporter/assetupload.h"
+#include "core/exporter/assetupload.h"
 
-#include "exporter/assetdigest.h"
-#include "exporter/assetfiles.h"
-#include "l10n/s.h"
-#include "service/assetfileerror.h"
-#include "service/constructorexporterrepository.h"
+#include "core/exporter/assetdigest.h"
+#include "core/exporter/assetfiles.h"
+#include "core/l10n/s.h"
+#include "core/service/assetfileerror.h"
+#include "core/service/constructorexporterrepository.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "exporter/orderedtextset.h"
-#include "service/apiurl.h"
-#include "service/responseerror.h"
-#include "service/result.h"
-#include "wire/assetinfo.h"
-#include "wire/fullmuseum.h"
+#include "core/exporter/orderedtextset.h"
+#include "core/service/apiurl.h"
+#include "core/service/responseerror.h"
+#include "core/service/result.h"
+#include "core/wire/assetinfo.h"
+#include "core/wire/fullmuseum.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "exporter/errordescriptions.h"
+#include "core/exporter/errordescriptions.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace velko {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exporter/velkoerrordescription.h"
-#include "service/responseerror.h"
+#include "core/exporter/velkoerrordescription.h"
+#include "core/service/responseerror.h"
 
 namespace velko {
 

@@ -1,11 +1,11 @@
-#include "exporter/exporterbloc.h"
+#include "core/exporter/exporterbloc.h"
 
-#include "documents/documentreaderror.h"
-#include "exporter/errordescriptions.h"
-#include "exporter/publicationplan.h"
-#include "service/constructorexporterrepository.h"
-#include "settings/constructorsettingsrepository.h"
-#include "store/constructorexcursionrepository.h"
+#include "core/documents/documentreaderror.h"
+#include "core/exporter/errordescriptions.h"
+#include "core/exporter/publicationplan.h"
+#include "core/service/constructorexporterrepository.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/store/constructorexcursionrepository.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "exporter/exporterevent.h"
-#include "exporter/exporterstate.h"
-#include "service/apiurl.h"
-#include "service/connectionsettings.h"
+#include "core/exporter/exporterevent.h"
+#include "core/exporter/exporterstate.h"
+#include "core/service/apiurl.h"
+#include "core/service/connectionsettings.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/constructorpartialexcursionmodel.h"
-#include "exporter/publicationrun.h"
-#include "l10n/s.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
+#include "core/exporter/publicationrun.h"
+#include "core/l10n/s.h"
 
 #include <QList>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "documents/constructorpartialexcursionmodel.h"
-#include "exporter/exporterevent.h"
-#include "exporter/missinglanguages.h"
-#include "exporter/orderedtextset.h"
-#include "exporter/publicationrun.h"
-#include "exporter/velkoerrordescription.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
+#include "core/exporter/exporterevent.h"
+#include "core/exporter/missinglanguages.h"
+#include "core/exporter/orderedtextset.h"
+#include "core/exporter/publicationrun.h"
+#include "core/exporter/velkoerrordescription.h"
 
 #include <QList>
 #include <QMetaType>

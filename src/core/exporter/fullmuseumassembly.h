@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exporter/orderedtextset.h"
-#include "wire/exhibitpage.h"
-#include "wire/fullmuseum.h"
+#include "core/exporter/orderedtextset.h"
+#include "core/wire/exhibitpage.h"
+#include "core/wire/fullmuseum.h"
 
 #include <QList>
 

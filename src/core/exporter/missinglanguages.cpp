@@ -1,12 +1,12 @@
-#include "exporter/missinglanguages.h"
+#include "core/exporter/missinglanguages.h"
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompleteexhibitmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "complete/constructorcompleteroutemodel.h"
-#include "documents/constructorpartialexcursionmodel.h"
-#include "exporter/publicationlanguages.h"
-#include "l10n/s.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompleteexhibitmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/complete/constructorcompleteroutemodel.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
+#include "core/exporter/publicationlanguages.h"
+#include "core/l10n/s.h"
 
 namespace velko {
 

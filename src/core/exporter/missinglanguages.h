@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/excursionstepkind.h"
-#include "exporter/orderedtextset.h"
+#include "core/documents/excursionstepkind.h"
+#include "core/exporter/orderedtextset.h"
 
 #include <QList>
 #include <QString>

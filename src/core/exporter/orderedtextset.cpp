@@ -1,4 +1,4 @@
-#include "exporter/orderedtextset.h"
+#include "core/exporter/orderedtextset.h"
 
 namespace velko {
 

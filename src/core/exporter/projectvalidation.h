@@ -1,15 +1,15 @@
 #pragma once
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompleteexhibitmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "complete/constructorcompleteroutemodel.h"
-#include "complete/constructormodulemodel.h"
-#include "documents/constructorpartialadditionalmodulemodel.h"
-#include "documents/constructorpartialexcursionmodel.h"
-#include "documents/constructorpartialexhibitmodel.h"
-#include "documents/constructorpartialroutemodel.h"
-#include "exporter/velkoerrordescription.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompleteexhibitmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/complete/constructorcompleteroutemodel.h"
+#include "core/complete/constructormodulemodel.h"
+#include "core/documents/constructorpartialadditionalmodulemodel.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/documents/constructorpartialroutemodel.h"
+#include "core/exporter/velkoerrordescription.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "exporter/publicationlanguages.h"
+#include "core/exporter/publicationlanguages.h"
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompleteexhibitmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "complete/constructorcompleteroutemodel.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompleteexhibitmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/complete/constructorcompleteroutemodel.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exporter/orderedtextset.h"
-#include "models/localization.h"
-#include "utils/contentlanguages.h"
+#include "core/exporter/orderedtextset.h"
+#include "core/models/localization.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QList>
 

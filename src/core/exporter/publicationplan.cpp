@@ -1,10 +1,10 @@
-#include "exporter/publicationplan.h"
+#include "core/exporter/publicationplan.h"
 
-#include "documents/documentreaderror.h"
-#include "exporter/assetcheck.h"
-#include "exporter/errordescriptions.h"
-#include "exporter/projectvalidation.h"
-#include "exporter/publicationlanguages.h"
+#include "core/documents/documentreaderror.h"
+#include "core/exporter/assetcheck.h"
+#include "core/exporter/errordescriptions.h"
+#include "core/exporter/projectvalidation.h"
+#include "core/exporter/publicationlanguages.h"
 
 namespace velko {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "documents/constructorpartialexcursionmodel.h"
-#include "exporter/missinglanguages.h"
-#include "exporter/orderedtextset.h"
-#include "exporter/velkoerrordescription.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
+#include "core/exporter/missinglanguages.h"
+#include "core/exporter/orderedtextset.h"
+#include "core/exporter/velkoerrordescription.h"
 
 #include <QList>
 #include <QStringList>

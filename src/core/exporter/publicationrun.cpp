@@ -1,14 +1,14 @@
-#include "exporter/publicationrun.h"
+#include "core/exporter/publicationrun.h"
 
-#include "exporter/assetfiles.h"
-#include "exporter/assetupload.h"
-#include "exporter/errordescriptions.h"
-#include "exporter/fullmuseumassembly.h"
-#include "l10n/s.h"
-#include "service/assetfileerror.h"
-#include "service/authentication.h"
-#include "service/constructorexporterrepository.h"
-#include "service/velkoapi.h"
+#include "core/exporter/assetfiles.h"
+#include "core/exporter/assetupload.h"
+#include "core/exporter/errordescriptions.h"
+#include "core/exporter/fullmuseumassembly.h"
+#include "core/l10n/s.h"
+#include "core/service/assetfileerror.h"
+#include "core/service/authentication.h"
+#include "core/service/constructorexporterrepository.h"
+#include "core/service/velkoapi.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "exporter/orderedtextset.h"
-#include "exporter/velkoerrordescription.h"
-#include "service/apiurl.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/exporter/orderedtextset.h"
+#include "core/exporter/velkoerrordescription.h"
+#include "core/service/apiurl.h"
 
 #include <QCoroTask>
 #include <QList>

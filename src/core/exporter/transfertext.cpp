@@ -1,6 +1,6 @@
-#include "exporter/transfertext.h"
+#include "core/exporter/transfertext.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace velko {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exporter/publicationrun.h"
+#include "core/exporter/publicationrun.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/result.h"
+#include "core/service/result.h"
 
 #include <QList>
 #include <QString>

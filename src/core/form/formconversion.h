@@ -1,8 +1,8 @@
 #pragma once
 
-#include "form/validator.h"
-#include "models/formfields.h"
-#include "models/formvalidator.h"
+#include "core/form/validator.h"
+#include "core/models/formfields.h"
+#include "core/models/formvalidator.h"
 
 #include <QHash>
 #include <QVariantMap>

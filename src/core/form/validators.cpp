@@ -1,6 +1,6 @@
 #include "validators.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "s.h"
 
-#include "utils/contentlanguages.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utils/applocale.h"
+#include "core/utils/applocale.h"
 
 #include <QLocale>
 #include <QString>

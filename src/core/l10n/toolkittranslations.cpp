@@ -1,6 +1,6 @@
 #include "toolkittranslations.h"
 
-#include "utils/contentlanguages.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

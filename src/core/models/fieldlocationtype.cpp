@@ -1,6 +1,6 @@
 #include "fieldlocationtype.h"
 
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace velko {
 

@@ -2,7 +2,7 @@
 
 #include "fieldlocationtype.h"
 #include "formvalidator.h"
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 
 namespace velko {
 

@@ -1,10 +1,10 @@
 #include "museumbloc.h"
 
-#include "documents/documentreaderror.h"
-#include "models/fieldnames.h"
-#include "settings/constructorsettingsrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "utils/contentlanguages.h"
+#include "core/documents/documentreaderror.h"
+#include "core/models/fieldnames.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QTimer>
 

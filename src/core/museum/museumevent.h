@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/languageevents.h"
-#include "editor/projectevents.h"
-#include "models/formfields.h"
+#include "core/editor/languageevents.h"
+#include "core/editor/projectevents.h"
+#include "core/models/formfields.h"
 
 #include <variant>
 

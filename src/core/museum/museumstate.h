@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/constructorpartialmuseummodel.h"
+#include "core/documents/constructorpartialmuseummodel.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "museumvalidation.h"
 
-#include "form/validators.h"
-#include "models/fieldnames.h"
-#include "models/localizednames.h"
-#include "models/localizedcontent.h"
-#include "models/localrequired.h"
+#include "core/form/validators.h"
+#include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
+#include "core/models/localizedcontent.h"
+#include "core/models/localrequired.h"
 
 namespace velko {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "complete/constructorcompletemuseummodel.h"
-#include "form/formconversion.h"
-#include "l10n/s.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/form/formconversion.h"
+#include "core/l10n/s.h"
 
 #include <QStringList>
 

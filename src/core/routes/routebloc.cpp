@@ -1,8 +1,8 @@
 #include "routebloc.h"
 
-#include "documents/documentreaderror.h"
-#include "settings/constructorsettingsrepository.h"
-#include "store/constructorrouterepository.h"
+#include "core/documents/documentreaderror.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/store/constructorrouterepository.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/constructorpartialroutemodel.h"
+#include "core/documents/constructorpartialroutemodel.h"
 
 #include <QList>
 #include <QMetaType>

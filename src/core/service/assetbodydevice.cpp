@@ -1,4 +1,4 @@
-#include "service/assetbodydevice.h"
+#include "core/service/assetbodydevice.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "service/authentication.h"
+#include "core/service/authentication.h"
 
 namespace velko {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/requestinterceptor.h"
+#include "core/service/requestinterceptor.h"
 
 #include <QString>
 

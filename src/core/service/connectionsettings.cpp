@@ -1,4 +1,4 @@
-#include "service/connectionsettings.h"
+#include "core/service/connectionsettings.h"
 
 #include <QSslConfiguration>
 

@@ -1,10 +1,10 @@
-#include "service/constructorexporterrepository.h"
+#include "core/service/constructorexporterrepository.h"
 
-#include "l10n/s.h"
-#include "service/assetbodydevice.h"
-#include "service/assetfileerror.h"
-#include "service/authentication.h"
-#include "service/httpexchange.h"
+#include "core/l10n/s.h"
+#include "core/service/assetbodydevice.h"
+#include "core/service/assetfileerror.h"
+#include "core/service/authentication.h"
+#include "core/service/httpexchange.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "service/connectionsettings.h"
-#include "service/responseerror.h"
-#include "service/result.h"
-#include "service/velkoapi.h"
-#include "wire/assetinfo.h"
-#include "wire/fullmuseum.h"
+#include "core/service/connectionsettings.h"
+#include "core/service/responseerror.h"
+#include "core/service/result.h"
+#include "core/service/velkoapi.h"
+#include "core/wire/assetinfo.h"
+#include "core/wire/fullmuseum.h"
 
 #include <QCoroTask>
 #include <QList>

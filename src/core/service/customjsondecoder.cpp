@@ -1,4 +1,4 @@
-#include "service/customjsondecoder.h"
+#include "core/service/customjsondecoder.h"
 
 namespace velko {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/wireformaterror.h"
+#include "core/wire/wireformaterror.h"
 
 #include <QList>
 #include <QString>

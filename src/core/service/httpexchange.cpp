@@ -1,4 +1,4 @@
-#include "service/httpexchange.h"
+#include "core/service/httpexchange.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/rawresponse.h"
+#include "core/service/rawresponse.h"
 
 #include <QCoroTask>
 #include <QNetworkReply>

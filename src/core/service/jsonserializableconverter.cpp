@@ -1,4 +1,4 @@
-#include "service/jsonserializableconverter.h"
+#include "core/service/jsonserializableconverter.h"
 
 #include <QLoggingCategory>
 #include <QStringDecoder>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "service/customjsondecoder.h"
-#include "service/rawresponse.h"
-#include "service/serviceresponse.h"
+#include "core/service/customjsondecoder.h"
+#include "core/service/rawresponse.h"
+#include "core/service/serviceresponse.h"
 
 #include <QByteArray>
 #include <QNetworkRequest>

@@ -1,4 +1,4 @@
-#include "service/responseerror.h"
+#include "core/service/responseerror.h"
 
 namespace velko {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/resultstatus.h"
+#include "core/service/resultstatus.h"
 
 #include <optional>
 #include <stdexcept>

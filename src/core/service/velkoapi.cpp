@@ -1,6 +1,6 @@
-#include "service/velkoapi.h"
+#include "core/service/velkoapi.h"
 
-#include "service/httpexchange.h"
+#include "core/service/httpexchange.h"
 
 #include <QNetworkAccessManager>
 #include <QUrl>

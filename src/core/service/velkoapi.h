@@ -1,12 +1,12 @@
 #pragma once
 
-#include "service/connectionsettings.h"
-#include "service/jsonserializableconverter.h"
-#include "service/rawresponse.h"
-#include "service/requestinterceptor.h"
-#include "service/serviceresponse.h"
-#include "wire/assetinfo.h"
-#include "wire/fullmuseum.h"
+#include "core/service/connectionsettings.h"
+#include "core/service/jsonserializableconverter.h"
+#include "core/service/rawresponse.h"
+#include "core/service/requestinterceptor.h"
+#include "core/service/serviceresponse.h"
+#include "core/wire/assetinfo.h"
+#include "core/wire/fullmuseum.h"
 
 #include <QCoroTask>
 #include <QList>

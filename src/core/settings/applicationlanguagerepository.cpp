@@ -1,7 +1,7 @@
 #include "applicationlanguagerepository.h"
 
 #include "settingsbox.h"
-#include "utils/contentlanguages.h"
+#include "core/utils/contentlanguages.h"
 
 namespace velko {
 

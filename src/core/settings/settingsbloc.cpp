@@ -2,7 +2,7 @@
 
 #include "applicationlanguagerepository.h"
 #include "constructorsettingsrepository.h"
-#include "utils/paths.h"
+#include "core/utils/paths.h"
 
 #include <QTimer>
 

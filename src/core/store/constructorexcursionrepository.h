@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documentlistrepository.h"
-#include "documents/constructorpartialexcursionmodel.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
 
 namespace velko {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documentlistrepository.h"
-#include "documents/constructorpartialexhibitmodel.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
 
 namespace velko {
 

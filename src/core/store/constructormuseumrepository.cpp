@@ -2,7 +2,7 @@
 
 #include "documentfiles.h"
 #include "documentwriter.h"
-#include "models/fieldnames.h"
+#include "core/models/fieldnames.h"
 #include "museumkeystore.h"
 
 namespace velko {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documentfiles.h"
-#include "documents/constructorpartialmuseummodel.h"
+#include "core/documents/constructorpartialmuseummodel.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documentlistrepository.h"
-#include "documents/constructorpartialroutemodel.h"
+#include "core/documents/constructorpartialroutemodel.h"
 
 namespace velko {
 

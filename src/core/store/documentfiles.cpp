@@ -1,6 +1,6 @@
 #include "documentfiles.h"
 
-#include "documents/documentjson.h"
+#include "core/documents/documentjson.h"
 
 #include <QDir>
 #include <QFile>

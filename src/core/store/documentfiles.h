@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documentwriter.h"
-#include "documents/documentreaderror.h"
+#include "core/documents/documentreaderror.h"
 
 #include <QByteArray>
 #include <QString>

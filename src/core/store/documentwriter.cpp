@@ -1,7 +1,7 @@
 #include "documentwriter.h"
 
 #include "documentfiles.h"
-#include "documents/documentjson.h"
+#include "core/documents/documentjson.h"
 
 #include <QDateTime>
 #include <QDir>

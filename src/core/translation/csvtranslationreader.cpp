@@ -2,7 +2,7 @@
 
 #include "csvtranslationwriter.h"
 
-#include "utils/contentlanguages.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QByteArrayView>
 #include <QSet>

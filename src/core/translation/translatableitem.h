@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/additionalmodulekind.h"
+#include "core/documents/additionalmodulekind.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "translationbloc.h"
 
-#include "documents/documentreaderror.h"
-#include "settings/constructorsettingsrepository.h"
+#include "core/documents/documentreaderror.h"
+#include "core/settings/constructorsettingsrepository.h"
 
 #include <QFileInfo>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "translationdocuments.h"
 
-#include "models/fieldnames.h"
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "store/constructorrouterepository.h"
+#include "core/models/fieldnames.h"
+#include "core/store/constructorexcursionrepository.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/constructorrouterepository.h"
 
 namespace velko {
 

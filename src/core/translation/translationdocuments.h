@@ -1,9 +1,9 @@
 #pragma once
 
-#include "documents/constructorpartialexcursionmodel.h"
-#include "documents/constructorpartialexhibitmodel.h"
-#include "documents/constructorpartialmuseummodel.h"
-#include "documents/constructorpartialroutemodel.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/documents/constructorpartialmuseummodel.h"
+#include "core/documents/constructorpartialroutemodel.h"
 
 #include <QList>
 #include <QString>

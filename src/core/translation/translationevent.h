@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/projectevents.h"
+#include "core/editor/projectevents.h"
 #include "translationfileformat.h"
 
 #include <QSet>

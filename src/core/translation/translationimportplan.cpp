@@ -1,6 +1,6 @@
 #include "translationimportplan.h"
 
-#include "models/fieldnames.h"
+#include "core/models/fieldnames.h"
 #include "translationinventory.h"
 
 namespace velko {

@@ -1,8 +1,8 @@
 #include "translationinventory.h"
 
-#include "models/fieldnames.h"
+#include "core/models/fieldnames.h"
 #include "translationdocuments.h"
-#include "utils/contentlanguages.h"
+#include "core/utils/contentlanguages.h"
 
 namespace velko {
 

@@ -1,6 +1,6 @@
 #include "translationlanguagecodes.h"
 
-#include "utils/contentlanguages.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QRegularExpression>
 

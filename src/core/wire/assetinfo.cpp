@@ -1,8 +1,8 @@
-#include "wire/assetinfo.h"
+#include "core/wire/assetinfo.h"
 
-#include "wire/jsonobjectbuilder.h"
-#include "wire/jsonvalues.h"
-#include "wire/wireformaterror.h"
+#include "core/wire/jsonobjectbuilder.h"
+#include "core/wire/jsonvalues.h"
+#include "core/wire/wireformaterror.h"
 
 namespace velko::wire {
 

@@ -1,7 +1,7 @@
-#include "wire/childfriendly.h"
+#include "core/wire/childfriendly.h"
 
-#include "wire/jsonobjectbuilder.h"
-#include "wire/jsonvalues.h"
+#include "core/wire/jsonobjectbuilder.h"
+#include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
 

@@ -1,4 +1,4 @@
-#include "wire/coordinate.h"
+#include "core/wire/coordinate.h"
 
 #include <charconv>
 #include <cmath>

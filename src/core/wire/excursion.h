@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wire/excursiondescription.h"
-#include "wire/page.h"
+#include "core/wire/excursiondescription.h"
+#include "core/wire/page.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wire/childfriendly.h"
-#include "wire/excursionlanguage.h"
+#include "core/wire/childfriendly.h"
+#include "core/wire/excursionlanguage.h"
 
 #include <QList>
 #include <QString>

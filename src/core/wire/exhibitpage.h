@@ -1,8 +1,8 @@
 #pragma once
 
-#include "wire/mainmodule.h"
-#include "wire/module.h"
-#include "wire/page.h"
+#include "core/wire/mainmodule.h"
+#include "core/wire/module.h"
+#include "core/wire/page.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "wire/locfieldexcursion.h"
-#include "wire/locfieldmuseum.h"
-#include "wire/locfieldmuseumdescription.h"
+#include "core/wire/locfieldexcursion.h"
+#include "core/wire/locfieldmuseum.h"
+#include "core/wire/locfieldmuseumdescription.h"
 
 #include <QList>
 

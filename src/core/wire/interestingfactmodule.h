@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wire/interestingfactmoduletype.h"
-#include "wire/module.h"
+#include "core/wire/interestingfactmoduletype.h"
+#include "core/wire/module.h"
 
 #include <QString>
 

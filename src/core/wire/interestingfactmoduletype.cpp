@@ -1,4 +1,4 @@
-#include "wire/interestingfactmoduletype.h"
+#include "core/wire/interestingfactmoduletype.h"
 
 namespace velko::wire {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/excursion.h"
+#include "core/wire/excursion.h"
 
 #include <QString>
 

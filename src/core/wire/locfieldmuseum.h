@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/museum.h"
+#include "core/wire/museum.h"
 
 #include <QString>
 

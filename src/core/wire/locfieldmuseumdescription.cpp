@@ -1,7 +1,7 @@
-#include "wire/locfieldmuseumdescription.h"
+#include "core/wire/locfieldmuseumdescription.h"
 
-#include "wire/jsonobjectbuilder.h"
-#include "wire/jsonvalues.h"
+#include "core/wire/jsonobjectbuilder.h"
+#include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
 

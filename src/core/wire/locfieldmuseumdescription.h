@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/museumdescription.h"
+#include "core/wire/museumdescription.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "wire/module.h"
+#include "core/wire/module.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/moduletype.h"
+#include "core/wire/moduletype.h"
 
 #include <QList>
 

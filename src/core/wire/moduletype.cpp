@@ -1,4 +1,4 @@
-#include "wire/moduletype.h"
+#include "core/wire/moduletype.h"
 
 namespace velko::wire {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/excursiondescription.h"
+#include "core/wire/excursiondescription.h"
 
 #include <QList>
 #include <QString>

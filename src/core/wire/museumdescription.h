@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/location.h"
+#include "core/wire/location.h"
 
 #include <QString>
 #include <QStringList>

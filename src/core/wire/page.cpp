@@ -1,4 +1,4 @@
-#include "wire/page.h"
+#include "core/wire/page.h"
 
 #include <algorithm>
 

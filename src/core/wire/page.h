@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/pagetype.h"
+#include "core/wire/pagetype.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "wire/pagetype.h"
+#include "core/wire/pagetype.h"
 
 namespace velko::wire {
 

@@ -1,7 +1,7 @@
-#include "wire/paragraphmodule.h"
+#include "core/wire/paragraphmodule.h"
 
-#include "wire/jsonobjectbuilder.h"
-#include "wire/jsonvalues.h"
+#include "core/wire/jsonobjectbuilder.h"
+#include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
 

@@ -1,7 +1,7 @@
-#include "wire/quizmodel.h"
+#include "core/wire/quizmodel.h"
 
-#include "wire/jsonobjectbuilder.h"
-#include "wire/jsonvalues.h"
+#include "core/wire/jsonobjectbuilder.h"
+#include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/module.h"
+#include "core/wire/module.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/page.h"
+#include "core/wire/page.h"
 
 #include <QString>
 

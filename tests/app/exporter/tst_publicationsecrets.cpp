@@ -15,13 +15,13 @@
 #include "testkeyring.h"
 #include "testsupport.h"
 
-#include "exporter/exportcompletepage.h"
-#include "exporter/exporterbloc.h"
-#include "exporter/exporterdialog.h"
-#include "museum/constructormuseumpage.h"
-#include "root/appcontext.h"
-#include "root/velkoconstructor.h"
-#include "store/museumkeystore.h"
+#include "app/exporter/exportcompletepage.h"
+#include "core/exporter/exporterbloc.h"
+#include "app/exporter/exporterdialog.h"
+#include "app/museum/constructormuseumpage.h"
+#include "app/root/appcontext.h"
+#include "app/root/velkoconstructor.h"
+#include "core/store/museumkeystore.h"
 
 #include <QApplication>
 #include <QDir>

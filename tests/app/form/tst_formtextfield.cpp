@@ -1,7 +1,7 @@
-#include "form/formmodel.h"
-#include "form/formtextfield.h"
-#include "form/validators.h"
-#include "l10n/s.h"
+#include "core/form/formmodel.h"
+#include "app/form/formtextfield.h"
+#include "core/form/validators.h"
+#include "core/l10n/s.h"
 #include "suiteregistry.h"
 
 #include <QApplication>

@@ -4,13 +4,13 @@
 #include "appfixture.h"
 #include "suiteregistry.h"
 
-#include "common/briefmessage.h"
-#include "l10n/s.h"
-#include "root/appcontext.h"
-#include "root/velkoconstructor.h"
-#include "settings/settingsbloc.h"
-#include "settings/settingsbox.h"
-#include "utils/contentlanguages.h"
+#include "app/widgets/briefmessage.h"
+#include "core/l10n/s.h"
+#include "app/root/appcontext.h"
+#include "app/root/velkoconstructor.h"
+#include "core/settings/settingsbloc.h"
+#include "core/settings/settingsbox.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,17 +6,17 @@
 #include "goldenproject.h"
 #include "suiteregistry.h"
 
-#include "common/nativedialogs.h"
-#include "exhibit/constructorexhibitpage.h"
-#include "exhibit/exhibitbloc.h"
-#include "frame/lazypage.h"
-#include "l10n/s.h"
-#include "root/appcontext.h"
-#include "root/velkoconstructor.h"
-#include "translation/translationexportdialog.h"
-#include "translation/translationimportdialog.h"
-#include "translation/translationlabels.h"
-#include "translation/translationpage.h"
+#include "app/pickers/nativedialogs.h"
+#include "app/exhibit/constructorexhibitpage.h"
+#include "core/exhibit/exhibitbloc.h"
+#include "app/frame/lazypage.h"
+#include "core/l10n/s.h"
+#include "app/root/appcontext.h"
+#include "app/root/velkoconstructor.h"
+#include "app/translation/translationexportdialog.h"
+#include "app/translation/translationimportdialog.h"
+#include "app/translation/translationlabels.h"
+#include "app/translation/translationpage.h"
 
 #include <QPushButton>
 #include <QRadioButton>

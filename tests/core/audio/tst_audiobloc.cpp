@@ -1,10 +1,10 @@
-#include "audio/audiobloc.h"
+#include "core/audio/audiobloc.h"
 #include "generatedpluginregistrant.h"
-#include "platform/audiosession.h"
-#include "platform/pluginregistry.h"
+#include "core/platform/audiosession.h"
+#include "core/platform/pluginregistry.h"
 #include "suiteregistry.h"
 #include "testsupport.h"
-#include "utils/printduration.h"
+#include "core/utils/printduration.h"
 
 #include <QCborMap>
 #include <QCborValue>

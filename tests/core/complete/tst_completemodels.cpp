@@ -1,13 +1,13 @@
 // Value equality of the complete models, including the polymorphic steps and modules.
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompleteexhibitmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "complete/constructorcompleteroutemodel.h"
-#include "complete/constructorinterestingfactmodulemodel.h"
-#include "complete/constructorparagraphmodulemodel.h"
-#include "complete/constructorphotomodulemodel.h"
-#include "complete/constructorquizmodulemodel.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompleteexhibitmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/complete/constructorcompleteroutemodel.h"
+#include "core/complete/constructorinterestingfactmodulemodel.h"
+#include "core/complete/constructorparagraphmodulemodel.h"
+#include "core/complete/constructorphotomodulemodel.h"
+#include "core/complete/constructorquizmodulemodel.h"
 #include "suiteregistry.h"
 
 #include <QTest>

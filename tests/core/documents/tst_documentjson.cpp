@@ -1,10 +1,10 @@
 // The JSON form of the project documents: exact compact text, key order, strict reading.
 
-#include "documents/constructorpartialexcursionmodel.h"
-#include "documents/constructorpartialexhibitmodel.h"
-#include "documents/constructorpartialmuseummodel.h"
-#include "documents/constructorpartialroutemodel.h"
-#include "documents/documentreaderror.h"
+#include "core/documents/constructorpartialexcursionmodel.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/documents/constructorpartialmuseummodel.h"
+#include "core/documents/constructorpartialroutemodel.h"
+#include "core/documents/documentreaderror.h"
 #include "suiteregistry.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The documents' JSON text is written straight from Qt values; it must be byte for byte what
 // nlohmann's compact dump writes for the same values, since files written before stay as they are.
 
-#include "documents/jsontextwriter.h"
+#include "core/documents/jsontextwriter.h"
 #include "suiteregistry.h"
 
 #include <QTest>

@@ -2,13 +2,13 @@
 // language rules, step handling before and after a save, and the exhibits and routes its steps
 // are chosen from, read again from disk on request.
 
-#include "excursion/excursionbloc.h"
-#include "settings/constructorsettingsrepository.h"
-#include "settings/settingsbox.h"
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
+#include "core/excursion/excursionbloc.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/settings/settingsbox.h"
+#include "core/store/constructorexcursionrepository.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/constructorrouterepository.h"
+#include "core/store/documentwriter.h"
 #include "suiteregistry.h"
 
 #include "testsupport.h"

@@ -1,8 +1,8 @@
 // An excursion's completeness check, the age border check and the conversion into the complete
 // excursion.
 
-#include "complete/constructorcompleteroutemodel.h"
-#include "excursion/excursionvalidation.h"
+#include "core/complete/constructorcompleteroutemodel.h"
+#include "core/excursion/excursionvalidation.h"
 #include "suiteregistry.h"
 
 #include <QtTest>

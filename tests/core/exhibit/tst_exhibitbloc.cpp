@@ -1,12 +1,12 @@
 // The exhibit editor's state holder over a real project folder: list and page states, languages,
 // the module events with their order arithmetic, and saves that merge exhibit and module values.
 
-#include "exhibit/exhibitbloc.h"
-#include "exhibit/modulesorder.h"
-#include "settings/constructorsettingsrepository.h"
-#include "settings/settingsbox.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/documentwriter.h"
+#include "core/exhibit/exhibitbloc.h"
+#include "core/exhibit/modulesorder.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/settings/settingsbox.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/documentwriter.h"
 #include "suiteregistry.h"
 
 #include "testsupport.h"

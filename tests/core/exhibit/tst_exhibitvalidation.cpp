@@ -1,7 +1,7 @@
 // The exhibit's completeness check and its conversion into the complete exhibit.
 
-#include "complete/constructorparagraphmodulemodel.h"
-#include "exhibit/exhibitvalidation.h"
+#include "core/complete/constructorparagraphmodulemodel.h"
+#include "core/exhibit/exhibitvalidation.h"
 #include "suiteregistry.h"
 
 #include <QtTest>

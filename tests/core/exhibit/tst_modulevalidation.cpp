@@ -1,15 +1,15 @@
 // The checks and conversions of the four kinds of additional module, and the choice of the
 // modules an exhibit's preview carries.
 
-#include "complete/constructorinterestingfactmodulemodel.h"
-#include "complete/constructorparagraphmodulemodel.h"
-#include "complete/constructorphotomodulemodel.h"
-#include "complete/constructorquizmodulemodel.h"
-#include "exhibit/additionalmodulevalidation.h"
-#include "exhibit/factmodulevalidation.h"
-#include "exhibit/paragraphmodulevalidation.h"
-#include "exhibit/photomodulevalidation.h"
-#include "exhibit/quizmodulevalidation.h"
+#include "core/complete/constructorinterestingfactmodulemodel.h"
+#include "core/complete/constructorparagraphmodulemodel.h"
+#include "core/complete/constructorphotomodulemodel.h"
+#include "core/complete/constructorquizmodulemodel.h"
+#include "core/exhibit/additionalmodulevalidation.h"
+#include "core/exhibit/factmodulevalidation.h"
+#include "core/exhibit/paragraphmodulevalidation.h"
+#include "core/exhibit/photomodulevalidation.h"
+#include "core/exhibit/quizmodulevalidation.h"
 #include "suiteregistry.h"
 
 #include <QtTest>

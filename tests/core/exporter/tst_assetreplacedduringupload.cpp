@@ -8,10 +8,10 @@
 #include "suiteregistry.h"
 #include "testsupport.h"
 
-#include "exporter/assetupload.h"
-#include "l10n/s.h"
-#include "service/assetfileerror.h"
-#include "service/constructorexporterrepository.h"
+#include "core/exporter/assetupload.h"
+#include "core/l10n/s.h"
+#include "core/service/assetfileerror.h"
+#include "core/service/constructorexporterrepository.h"
 
 #include <QDir>
 #include <QElapsedTimer>

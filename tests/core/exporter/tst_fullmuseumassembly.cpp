@@ -1,14 +1,14 @@
 // The parts of the publication document built from complete models: cards, pages, excursion
 // copies and exhibit pages, with their language rules and fallbacks.
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompleteexhibitmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "complete/constructorcompleteroutemodel.h"
-#include "complete/constructorparagraphmodulemodel.h"
-#include "complete/constructorphotomodulemodel.h"
-#include "exporter/fullmuseumassembly.h"
-#include "exporter/publicationlanguages.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompleteexhibitmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/complete/constructorcompleteroutemodel.h"
+#include "core/complete/constructorparagraphmodulemodel.h"
+#include "core/complete/constructorphotomodulemodel.h"
+#include "core/exporter/fullmuseumassembly.h"
+#include "core/exporter/publicationlanguages.h"
 #include "suiteregistry.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The ordered sets of a publication's languages and assets: each text once, in first-seen order,
 // whether the set is short enough to be searched in order or large enough to keep an index.
 
-#include "exporter/orderedtextset.h"
+#include "core/exporter/orderedtextset.h"
 #include "suiteregistry.h"
 
 #include <QtTest>

@@ -5,16 +5,16 @@
 #include "suiteregistry.h"
 #include "testsupport.h"
 
-#include "exporter/fullmuseumassembly.h"
-#include "exporter/projectvalidation.h"
-#include "exporter/publicationplan.h"
-#include "l10n/s.h"
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
+#include "core/exporter/fullmuseumassembly.h"
+#include "core/exporter/projectvalidation.h"
+#include "core/exporter/publicationplan.h"
+#include "core/l10n/s.h"
+#include "core/store/constructorexcursionrepository.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/constructorrouterepository.h"
+#include "core/store/documentwriter.h"
+#include "core/store/museumkeystore.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // The language sets of a publication: in which languages each excursion, the museum page and
 // the museum card are published, and the lookup that falls back to English.
 
-#include "complete/constructorcompleteexcursionmodel.h"
-#include "complete/constructorcompleteexhibitmodel.h"
-#include "complete/constructorcompletemuseummodel.h"
-#include "complete/constructorcompleteroutemodel.h"
-#include "exporter/publicationlanguages.h"
+#include "core/complete/constructorcompleteexcursionmodel.h"
+#include "core/complete/constructorcompleteexhibitmodel.h"
+#include "core/complete/constructorcompletemuseummodel.h"
+#include "core/complete/constructorcompleteroutemodel.h"
+#include "core/exporter/publicationlanguages.h"
 #include "suiteregistry.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "form/formmodel.h"
-#include "form/validators.h"
-#include "l10n/s.h"
+#include "core/form/formmodel.h"
+#include "core/form/validators.h"
+#include "core/l10n/s.h"
 #include "suiteregistry.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "l10n/s.h"
+#include "core/l10n/s.h"
 #include "suiteregistry.h"
 
 #include <QFile>

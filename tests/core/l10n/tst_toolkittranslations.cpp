@@ -1,6 +1,6 @@
 // Qt's own texts follow the interface language, from the translations Qt ships.
 
-#include "l10n/toolkittranslations.h"
+#include "core/l10n/toolkittranslations.h"
 #include "suiteregistry.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
 // Per-language field names, the form-value map and the language-required validator.
 
-#include "l10n/s.h"
-#include "models/fieldlocationtype.h"
-#include "models/formfields.h"
-#include "models/localizedcontent.h"
-#include "models/localizednames.h"
-#include "models/localrequired.h"
-#include "models/locfieldsexhibitmodel.h"
+#include "core/l10n/s.h"
+#include "core/models/fieldlocationtype.h"
+#include "core/models/formfields.h"
+#include "core/models/localizedcontent.h"
+#include "core/models/localizednames.h"
+#include "core/models/localrequired.h"
+#include "core/models/locfieldsexhibitmodel.h"
 #include "suiteregistry.h"
 
 #include <QTest>

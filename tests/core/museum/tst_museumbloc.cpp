@@ -2,12 +2,12 @@
 // through the museum store (the key goes to a private keyring: run under
 // scripts/with-keyring.sh).
 
-#include "museum/museumbloc.h"
-#include "settings/constructorsettingsrepository.h"
-#include "settings/settingsbox.h"
-#include "store/constructormuseumrepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
+#include "core/museum/museumbloc.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/settings/settingsbox.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/documentwriter.h"
+#include "core/store/museumkeystore.h"
 #include "suiteregistry.h"
 
 #include "testkeyring.h"

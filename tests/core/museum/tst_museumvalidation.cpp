@@ -1,6 +1,6 @@
 // The museum's completeness check and its conversion into the complete museum.
 
-#include "museum/museumvalidation.h"
+#include "core/museum/museumvalidation.h"
 #include "suiteregistry.h"
 
 #include <QtTest>

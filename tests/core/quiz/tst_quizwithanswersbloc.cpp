@@ -1,4 +1,4 @@
-#include "quiz/quizwithanswersbloc.h"
+#include "core/quiz/quizwithanswersbloc.h"
 #include "suiteregistry.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The preview's state holder: every request replaces what is shown, a repeat of what is shown
 // changes nothing.
 
-#include "renderer/rendererbloc.h"
+#include "core/renderer/rendererbloc.h"
 #include "suiteregistry.h"
 
 #include "testsupport.h"

@@ -1,7 +1,7 @@
-#include "routepainter/routepainter.h"
-#include "routepainter/routepainterbloc.h"
-#include "routepainter/routepin.h"
-#include "routepainter/suggestedroutefilename.h"
+#include "core/routepainter/routepainter.h"
+#include "core/routepainter/routepainterbloc.h"
+#include "core/routepainter/routepin.h"
+#include "core/routepainter/suggestedroutefilename.h"
 #include "suiteregistry.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // The route editor's state holder over a real project folder: the list and page states, its
 // language rules, saving the working list, and a routes file that cannot be read.
 
-#include "routes/routebloc.h"
-#include "settings/constructorsettingsrepository.h"
-#include "settings/settingsbox.h"
-#include "store/constructorrouterepository.h"
-#include "store/documentwriter.h"
+#include "core/routes/routebloc.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/settings/settingsbox.h"
+#include "core/store/constructorrouterepository.h"
+#include "core/store/documentwriter.h"
 #include "suiteregistry.h"
 
 #include "testsupport.h"

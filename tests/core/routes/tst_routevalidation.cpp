@@ -1,6 +1,6 @@
 // A route's completeness check and its conversion into the complete route.
 
-#include "routes/routevalidation.h"
+#include "core/routes/routevalidation.h"
 #include "suiteregistry.h"
 
 #include <QtTest>

@@ -1,12 +1,12 @@
 // Results, credentials and body conversion of the service client, without a network.
 
-#include "service/authentication.h"
-#include "service/customjsondecoder.h"
-#include "service/jsonserializableconverter.h"
-#include "service/responseerror.h"
-#include "service/result.h"
+#include "core/service/authentication.h"
+#include "core/service/customjsondecoder.h"
+#include "core/service/jsonserializableconverter.h"
+#include "core/service/responseerror.h"
+#include "core/service/result.h"
 #include "suiteregistry.h"
-#include "wire/assetinfo.h"
+#include "core/wire/assetinfo.h"
 
 #include <QtTest>
 

@@ -4,11 +4,11 @@
 #include "runtask.h"
 #include "suiteregistry.h"
 
-#include "service/assetfileerror.h"
-#include "service/authentication.h"
-#include "service/constructorexporterrepository.h"
-#include "service/velkoapi.h"
-#include "wire/coordinate.h"
+#include "core/service/assetfileerror.h"
+#include "core/service/authentication.h"
+#include "core/service/constructorexporterrepository.h"
+#include "core/service/velkoapi.h"
+#include "core/wire/coordinate.h"
 
 #include <QCryptographicHash>
 #include <QTcpServer>

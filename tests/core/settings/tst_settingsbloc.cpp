@@ -1,9 +1,9 @@
-#include "settings/applicationlanguagerepository.h"
-#include "settings/constructorsettingsrepository.h"
-#include "settings/settingsbloc.h"
-#include "settings/settingsbox.h"
+#include "core/settings/applicationlanguagerepository.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/settings/settingsbloc.h"
+#include "core/settings/settingsbox.h"
 #include "suiteregistry.h"
-#include "utils/contentlanguages.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // permissions do not stop a write, so the folders are made unusable for real: a regular file
 // stands where a folder must be.
 
-#include "settings/settingsbox.h"
-#include "settings/settingsboxerror.h"
+#include "core/settings/settingsbox.h"
+#include "core/settings/settingsboxerror.h"
 #include "suiteregistry.h"
 
 #include "testsupport.h"

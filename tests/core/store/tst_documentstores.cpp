@@ -5,10 +5,10 @@
 #include "suiteregistry.h"
 #include "testsupport.h"
 
-#include "store/constructorexcursionrepository.h"
-#include "store/constructorexhibitrepository.h"
-#include "store/constructormuseumrepository.h"
-#include "store/constructorrouterepository.h"
+#include "core/store/constructorexcursionrepository.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/constructorrouterepository.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "storefixture.h"
 #include "suiteregistry.h"
 
-#include "store/constructorrouterepository.h"
+#include "core/store/constructorrouterepository.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,9 +2,9 @@
 // scripts/with-keyring.sh): it never reaches museum.json, comes back from getModel, and each
 // project folder has an entry of its own.
 
-#include "store/constructormuseumrepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/documentwriter.h"
+#include "core/store/museumkeystore.h"
 #include "suiteregistry.h"
 
 #include "testkeyring.h"

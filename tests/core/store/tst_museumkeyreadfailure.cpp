@@ -4,12 +4,12 @@
 
 #include "museumkeyreadfailure_keyring.h"
 
-#include "museum/museumbloc.h"
-#include "settings/constructorsettingsrepository.h"
-#include "settings/settingsbox.h"
-#include "store/constructormuseumrepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
+#include "core/museum/museumbloc.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/settings/settingsbox.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/documentwriter.h"
+#include "core/store/museumkeystore.h"
 
 #include "testkeyring.h"
 #include "testsupport.h"

@@ -2,11 +2,11 @@
 // store says so with the keyring's message, the key stays usable for the run, and it is written
 // nowhere in the clear.
 
-#include "settings/constructorsettingsrepository.h"
-#include "settings/settingsbox.h"
-#include "store/constructormuseumrepository.h"
-#include "store/documentwriter.h"
-#include "store/museumkeystore.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/settings/settingsbox.h"
+#include "core/store/constructormuseumrepository.h"
+#include "core/store/documentwriter.h"
+#include "core/store/museumkeystore.h"
 
 #include "testsupport.h"
 

@@ -3,8 +3,8 @@
 // kill the file must be exactly one of the two documents. The moments come from a seed that the
 // test prints; VELKO_SAVECRASH_SEED=<seed> runs the same moments again.
 
-#include "store/constructorexhibitrepository.h"
-#include "store/documentwriter.h"
+#include "core/store/constructorexhibitrepository.h"
+#include "core/store/documentwriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // its size in memory.
 
 #include "suiteregistry.h"
-#include "translation/csvtranslationreader.h"
-#include "translation/translationfile.h"
+#include "core/translation/csvtranslationreader.h"
+#include "core/translation/translationfile.h"
 
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 // broken or hostile files are refused with their line and column.
 
 #include "suiteregistry.h"
-#include "translation/csvtranslationreader.h"
-#include "translation/csvtranslationwriter.h"
-#include "translation/translationfile.h"
-#include "translation/xliffreader.h"
-#include "translation/xliffwriter.h"
+#include "core/translation/csvtranslationreader.h"
+#include "core/translation/csvtranslationwriter.h"
+#include "core/translation/translationfile.h"
+#include "core/translation/xliffreader.h"
+#include "core/translation/xliffwriter.h"
 
 #include <QXmlStreamReader>
 #include <QtTest>

@@ -7,12 +7,12 @@
 #include "testsupport.h"
 #include "translationstoreset.h"
 
-#include "settings/constructorsettingsrepository.h"
-#include "settings/settingsbox.h"
-#include "translation/translationbloc.h"
-#include "translation/translationfileformat.h"
-#include "translation/translationimportplan.h"
-#include "translation/translationinventory.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/settings/settingsbox.h"
+#include "core/translation/translationbloc.h"
+#include "core/translation/translationfileformat.h"
+#include "core/translation/translationimportplan.h"
+#include "core/translation/translationinventory.h"
 
 #include <QDir>
 #include <QRandomGenerator>

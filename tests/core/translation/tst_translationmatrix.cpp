@@ -1,11 +1,11 @@
 // The translatable-text inventory and the overview matrix of a small project: which texts count
 // in which language, the cells and the column counts, and unit ids that survive reordering.
 
-#include "models/fieldnames.h"
+#include "core/models/fieldnames.h"
 #include "suiteregistry.h"
-#include "translation/translationdocuments.h"
-#include "translation/translationinventory.h"
-#include "translation/translationmatrix.h"
+#include "core/translation/translationdocuments.h"
+#include "core/translation/translationinventory.h"
+#include "core/translation/translationmatrix.h"
 
 #include <QtTest>
 

@@ -7,14 +7,14 @@
 #include "testsupport.h"
 #include "translationstoreset.h"
 
-#include "settings/constructorsettingsrepository.h"
-#include "settings/settingsbox.h"
-#include "translation/translationbloc.h"
-#include "translation/translationfileformat.h"
-#include "translation/translationimportplan.h"
-#include "translation/translationinventory.h"
-#include "translation/xliffreader.h"
-#include "translation/xliffwriter.h"
+#include "core/settings/constructorsettingsrepository.h"
+#include "core/settings/settingsbox.h"
+#include "core/translation/translationbloc.h"
+#include "core/translation/translationfileformat.h"
+#include "core/translation/translationimportplan.h"
+#include "core/translation/translationinventory.h"
+#include "core/translation/xliffreader.h"
+#include "core/translation/xliffwriter.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "suiteregistry.h"
-#include "utils/contentlanguages.h"
-#include "utils/paths.h"
+#include "core/utils/contentlanguages.h"
+#include "core/utils/paths.h"
 
 #include <QtTest>
 

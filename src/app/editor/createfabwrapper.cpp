@@ -1,0 +1,84 @@
+#include "createfabwrapper.h"
+
+#include "app/theme/assets.h"
+#include "app/theme/theme.h"
+#include "app/scaling/velkoscreenutil.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velko {
+
+CreateFABWrapper::CreateFABWrapper(
+    QWidget *body, LocalizedText label, std::function<void()> onPressed, QWidget *parent)
+    : QWidget(parent)
+    , m_body(body)
+    , m_label(std::move(label))
+    , m_button(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("createFabWrapper"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (body)
+        layout->addWidget(body);
+    m_button->setObjectName(QStringLiteral("createFab"));
+    m_button->setCursor(Qt::PointingHandCursor);
+    m_button->setIcon(materialIcon(QStringLiteral("plus"), Theme::onSecondary));
+    m_button->setText(localized(m_label));
+    connect(m_button, &QPushButton::clicked, this, [onPressed = std::move(onPressed)] {
+        if (onPressed)
+            onPressed();
+    });
+    applyScale(1);
+    VelkoScreenUtil::bind(
+        this, [this](const ScreenUtilData &data) { applyScale(data.radiusRatio()); });
+}
+
+void CreateFABWrapper::applyScale(double scale)
+{
+    m_scale = scale;
+    const int height = qMax(28, qRound(48 * scale));
+    const int iconSide = qMax(14, qRound(24 * scale));
+    m_button->setIconSize(QSize(iconSide, iconSide));
+    m_button->setFixedHeight(height);
+    // The theme's colours for a floating button: secondary with onSecondary on it.
+    m_button->setStyleSheet(
+        QStringLiteral("QPushButton#createFab { background: %1; color: %2; border-radius: %3px;"
+                       " padding: 0 %4px 0 %5px; font-size: %6px; font-weight: 600; }"
+                       "QPushButton#createFab:hover, QPushButton#createFab:focus {"
+                       " background: %7; }")
+            .arg(Theme::secondary.name(), Theme::onSecondary.name())
+            .arg(height / 2)
+            .arg(qRound(20 * scale))
+            .arg(qRound(16 * scale))
+            .arg(qMax(11, qRound(15 * scale)))
+            .arg(Theme::secondary.lighter(115).name()));
+    m_button->adjustSize();
+    placeButton();
+}
+
+void CreateFABWrapper::placeButton()
+{
+    m_button->adjustSize();
+    const int margin = qRound(16 * m_scale);
+    m_button->move(width() - m_button->width() - margin, height() - m_button->height() - margin);
+    m_button->raise();
+}
+
+void CreateFABWrapper::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeButton();
+}
+
+void CreateFABWrapper::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_button->setText(localized(m_label));
+        placeButton();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace velko
