@@ -12,6 +12,11 @@
 #include "app/root/appcontext.h"
 #include "app/routepainter/routepainterpage.h"
 #include "app/settings/constructorsettingspage.h"
+#include "app/translation/translationpage.h"
+#include "core/excursion/excursionbloc.h"
+#include "core/exhibit/exhibitbloc.h"
+#include "core/museum/museumbloc.h"
+#include "core/routes/routebloc.h"
 #include "core/settings/settingsbloc.h"
 #include "core/utils/contentlanguages.h"
 
@@ -91,10 +96,10 @@ void VelkoConstructorFrame::buildTabs(bool withProject)
     QWidget *selected = m_tabs->currentWidget();
     if (withProject) {
         const S s;
-        addEditorTab(makeMuseumPage, s.museum());
-        addEditorTab(makeExcursionPage, s.excursions());
-        addEditorTab(makeExhibitPage, s.exhibits());
-        addEditorTab(makeRoutePage, s.routes());
+        m_museumTab = addEditorTab(makeMuseumPage, s.museum());
+        m_excursionTab = addEditorTab(makeExcursionPage, s.excursions());
+        m_exhibitTab = addEditorTab(makeExhibitPage, s.exhibits());
+        m_routeTab = addEditorTab(makeRoutePage, s.routes());
         addEditorTab(makeRoutePainterPage, s.routePainter());
         addEditorTab(makeTranslationPage, s.translations());
     } else {
@@ -110,7 +115,7 @@ void VelkoConstructorFrame::buildTabs(bool withProject)
     m_tabs->setCurrentIndex(index < 0 ? 0 : index);
 }
 
-void VelkoConstructorFrame::addEditorTab(QWidget *(*make)(QWidget *), const QString &title)
+QWidget *VelkoConstructorFrame::addEditorTab(QWidget *(*make)(QWidget *), const QString &title)
 {
     auto *page = new LazyPage(make);
     connect(page, &LazyPage::contentMade, this, [this, page](QWidget *content) {
@@ -125,8 +130,82 @@ void VelkoConstructorFrame::addEditorTab(QWidget *(*make)(QWidget *), const QStr
                 retranslate();
             });
         }
+        if (auto *translations = qobject_cast<TranslationPage *>(content)) {
+            connect(translations, &TranslationPage::openItemRequested, this,
+                [this](TranslatableItemKind kind, int listPosition, const QString &language) {
+                    openItem(kind, listPosition, language);
+                });
+        }
     });
     m_tabs->addTab(page, title);
+    return page;
+}
+
+namespace {
+
+// From whatever the list editor shows, back to its list, then the item in the language.
+template <typename GoToList, typename Open, typename Bloc>
+void openInList(Bloc &bloc, int listPosition, const QString &language)
+{
+    bloc.add(GoToList{});
+    bloc.add(Open{listPosition});
+    bloc.add(ChangeLocalizationRequested{language});
+}
+
+} // namespace
+
+QWidget *VelkoConstructorFrame::editorTabOf(TranslatableItemKind kind) const
+{
+    switch (kind) {
+    case TranslatableItemKind::museum:
+        return m_museumTab;
+    case TranslatableItemKind::excursion:
+        return m_excursionTab;
+    case TranslatableItemKind::exhibit:
+    case TranslatableItemKind::module:
+        return m_exhibitTab;
+    case TranslatableItemKind::route:
+        return m_routeTab;
+    }
+    return nullptr;
+}
+
+QCoro::Task<> VelkoConstructorFrame::openItem(
+    TranslatableItemKind kind, int listPosition, QString language)
+{
+    const QPointer<VelkoConstructorFrame> self(this);
+    const QPointer<QWidget> tab = editorTabOf(kind);
+    auto *lazy = qobject_cast<LazyPage *>(tab.data());
+    const QPointer<EditorPage> editor
+        = lazy ? qobject_cast<EditorPage *>(lazy->ensureContent()) : nullptr;
+    if (!editor)
+        co_return;
+    if (kind != TranslatableItemKind::museum) {
+        QCoro::Task<bool> asking = editor->confirmLeaving();
+        const bool leave = co_await asking;
+        if (!self || !tab || !editor || !leave)
+            co_return;
+    }
+    AppContext &context = AppContext::of(this);
+    switch (kind) {
+    case TranslatableItemKind::museum:
+        context.museumBloc().add(ChangeLocalizationRequested{language});
+        break;
+    case TranslatableItemKind::excursion:
+        openInList<GoToExcursionListRequested, OpenExcursionRequested>(
+            context.excursionBloc(), listPosition, language);
+        break;
+    case TranslatableItemKind::exhibit:
+    case TranslatableItemKind::module:
+        openInList<GoToExhibitListRequested, OpenExhibitRequested>(
+            context.exhibitBloc(), listPosition, language);
+        break;
+    case TranslatableItemKind::route:
+        openInList<GoToRouteListRequested, OpenRouteRequested>(
+            context.routeBloc(), listPosition, language);
+        break;
+    }
+    m_tabs->setCurrentWidget(tab);
 }
 
 void VelkoConstructorFrame::onTabChanged(int index)

@@ -3,17 +3,8 @@
 #include "app/widgets/briefmessage.h"
 #include "app/editor/editorpage.h"
 #include "app/pickers/nativedialogs.h"
-#include "app/excursion/constructorexcursionpage.h"
-#include "core/excursion/excursionbloc.h"
-#include "app/exhibit/constructorexhibitpage.h"
-#include "core/exhibit/exhibitbloc.h"
-#include "app/frame/lazypage.h"
 #include "core/l10n/s.h"
-#include "app/museum/constructormuseumpage.h"
-#include "core/museum/museumbloc.h"
 #include "app/root/appcontext.h"
-#include "app/routes/constructorroutepage.h"
-#include "core/routes/routebloc.h"
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/translation/translationbloc.h"
 #include "translationexportdialog.h"
@@ -27,7 +18,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -227,83 +217,12 @@ QCoro::Task<> TranslationPage::showPlan()
     }
 }
 
-namespace {
-
-// The editor page where an item of the kind opens.
-bool isEditorOf(TranslatableItemKind kind, QWidget *content)
-{
-    switch (kind) {
-    case TranslatableItemKind::museum:
-        return qobject_cast<ConstructorMuseumPage *>(content);
-    case TranslatableItemKind::excursion:
-        return qobject_cast<ConstructorExcursionPage *>(content);
-    case TranslatableItemKind::exhibit:
-    case TranslatableItemKind::module:
-        return qobject_cast<ConstructorExhibitPage *>(content);
-    case TranslatableItemKind::route:
-        return qobject_cast<ConstructorRoutePage *>(content);
-    }
-    return false;
-}
-
-} // namespace
-
-QCoro::Task<> TranslationPage::openCell(int row, int column)
+void TranslationPage::openCell(int row, int column)
 {
     if (column < 1 || row < 0 || row >= m_state.matrix.rows().size())
-        co_return;
-    const QPointer<TranslationPage> self(this);
-    const TranslatableItem item = m_state.matrix.rows().at(row).item;
-    const QString language = m_state.matrix.languages().at(column - 1);
-    auto *tabs
-        = qobject_cast<QTabWidget *>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
-    for (QWidget *w = parentWidget(); w && !tabs; w = w->parentWidget())
-        tabs = qobject_cast<QTabWidget *>(w);
-    if (!tabs)
-        co_return;
-    int index = -1;
-    QPointer<EditorPage> editor;
-    for (int i = 0; i < tabs->count() && index < 0; ++i) {
-        auto *lazy = qobject_cast<LazyPage *>(tabs->widget(i));
-        QWidget *content = lazy ? lazy->ensureContent() : nullptr;
-        if (content && isEditorOf(item.kind, content)) {
-            index = i;
-            editor = qobject_cast<EditorPage *>(content);
-        }
-    }
-    if (index < 0 || !editor)
-        co_return;
-    // Another item replaces the open one, and its unsaved changes with it; the museum is only
-    // shown in another language and keeps them.
-    if (item.kind != TranslatableItemKind::museum) {
-        QCoro::Task<bool> asking = editor->confirmLeaving();
-        const bool leave = co_await asking;
-        if (!self || !editor || !leave)
-            co_return;
-    }
-    AppContext &context = AppContext::of(this);
-    switch (item.kind) {
-    case TranslatableItemKind::museum:
-        context.museumBloc().add(ChangeLocalizationRequested{language});
-        break;
-    case TranslatableItemKind::excursion:
-        context.excursionBloc().add(GoToExcursionListRequested{});
-        context.excursionBloc().add(OpenExcursionRequested{item.listPosition});
-        context.excursionBloc().add(ChangeLocalizationRequested{language});
-        break;
-    case TranslatableItemKind::exhibit:
-    case TranslatableItemKind::module:
-        context.exhibitBloc().add(GoToExhibitListRequested{});
-        context.exhibitBloc().add(OpenExhibitRequested{item.listPosition});
-        context.exhibitBloc().add(ChangeLocalizationRequested{language});
-        break;
-    case TranslatableItemKind::route:
-        context.routeBloc().add(GoToRouteListRequested{});
-        context.routeBloc().add(OpenRouteRequested{item.listPosition});
-        context.routeBloc().add(ChangeLocalizationRequested{language});
-        break;
-    }
-    tabs->setCurrentIndex(index);
+        return;
+    const TranslatableItem &item = m_state.matrix.rows().at(row).item;
+    emit openItemRequested(item.kind, item.listPosition, m_state.matrix.languages().at(column - 1));
 }
 
 void TranslationPage::changeEvent(QEvent *event)

@@ -14,9 +14,9 @@ namespace velko {
 class TranslationBloc;
 
 // The translation overview: items × content languages, each cell complete, partly filled or
-// missing, with counts per language in the column headers. A cell opens the item's editor in
-// that language. Export writes a file for translators; import shows what a translated file
-// would change and applies it only when the author agrees.
+// missing, with counts per language in the column headers. A cell asks (openItemRequested) for
+// the item's editor in that language. Export writes a file for translators; import shows what a
+// translated file would change and applies it only when the author agrees.
 class TranslationPage : public QWidget
 {
     Q_OBJECT
@@ -31,6 +31,11 @@ public:
     QCoro::Task<> exportFile();
     QCoro::Task<> importFile();
 
+signals:
+    // A cell asks to show its item (listPosition in the editor's list) in its editor, in the
+    // cell's language; whoever holds the editors answers.
+    void openItemRequested(TranslatableItemKind kind, int listPosition, const QString &language);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -38,9 +43,8 @@ protected:
 private:
     void render(const TranslationState &state);
     void retranslate();
-    // Opens the item of the cell in its editor, in the cell's language, once the item open
-    // there may be left.
-    QCoro::Task<> openCell(int row, int column);
+    // Asks for the item of the cell in the cell's language.
+    void openCell(int row, int column);
     QCoro::Task<> showPlan();
 
     TranslationBloc &m_bloc;
