@@ -7,6 +7,7 @@
 #include "core/settings/settingsbox.h"
 #include "core/store/projectstores.h"
 
+#include <QList>
 #include <QSignalSpy>
 #include <QString>
 
@@ -63,6 +64,15 @@ public:
 
     // The current state when it is of kind T, else null.
     template <typename T> const T *stateAs() const { return std::get_if<T>(&bloc->state()); }
+
+    // The list document of the project folder as its file holds it once every write has
+    // finished, read as the model reads it, not through the store.
+    template <typename Model>
+    QList<Model> storedList(const QString &folder, const QString &fileName)
+    {
+        stores.waitForPendingWrites();
+        return Model::listFromJson(fileContent(folder + QStringLiteral("/texts/") + fileName));
+    }
 
     SettingsBox box;
     ConstructorSettingsRepository settings;

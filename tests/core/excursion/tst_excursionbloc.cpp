@@ -64,9 +64,7 @@ struct Run : velko::test::BlocRun<ExcursionBloc>
     // The excursions as the file holds them after every write has finished.
     QList<ConstructorPartialExcursionModel> stored(const QString &folder)
     {
-        stores.writer().waitForPendingWrites();
-        return ConstructorPartialExcursionModel::listFromJson(
-            fileContent(folder + u"/texts/excursion.json"_s));
+        return storedList<ConstructorPartialExcursionModel>(folder, u"excursion.json"_s);
     }
 };
 

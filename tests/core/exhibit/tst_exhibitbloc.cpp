@@ -58,9 +58,7 @@ struct Run : velko::test::BlocRun<ExhibitBloc>
     }
     QList<ConstructorPartialExhibitModel> stored(const QString &folder)
     {
-        stores.writer().waitForPendingWrites();
-        return ConstructorPartialExhibitModel::listFromJson(
-            fileContent(folder + u"/texts/exhibits.json"_s));
+        return storedList<ConstructorPartialExhibitModel>(folder, u"exhibits.json"_s);
     }
 };
 

@@ -44,9 +44,7 @@ struct Run : velko::test::BlocRun<RouteBloc>
     // The routes as the file holds them after every write has finished.
     QList<ConstructorPartialRouteModel> stored(const QString &folder)
     {
-        stores.writer().waitForPendingWrites();
-        return ConstructorPartialRouteModel::listFromJson(
-            fileContent(folder + u"/texts/routes.json"_s));
+        return storedList<ConstructorPartialRouteModel>(folder, u"routes.json"_s);
     }
 };
 
