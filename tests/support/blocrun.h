@@ -34,7 +34,6 @@ template <typename Bloc> class BlocRun
 {
 public:
     using Event = typename blocrun::EventOf<decltype(&Bloc::add)>::type;
-    using State = std::remove_cvref_t<decltype(std::declval<const Bloc &>().state())>;
     // Makes the state holder over the stores and the settings.
     using Make
         = std::function<std::unique_ptr<Bloc>(ProjectStores &, ConstructorSettingsRepository &)>;
