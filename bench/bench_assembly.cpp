@@ -9,12 +9,7 @@
 #include "core/exporter/fullmuseumassembly.h"
 #include "core/exporter/publicationplan.h"
 #include "core/l10n/s.h"
-#include "core/store/constructorexcursionrepository.h"
-#include "core/store/constructorexhibitrepository.h"
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/constructorrouterepository.h"
-#include "core/store/documentwriter.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 #include "core/utils/contentlanguages.h"
 
 #include <nlohmann/json.hpp>
@@ -175,16 +170,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_assembly: cannot write the project\n");
         return 2;
     }
-    DocumentWriter writer;
-    MuseumKeyStore keys(u"VelkoConstructorBench"_s, nullptr);
-    keys.remember(folder, QString::fromStdString(kKey));
-    ConstructorMuseumRepository museum(writer, keys);
-    ConstructorExhibitRepository exhibits(writer);
-    ConstructorRouteRepository routes(writer);
-    ConstructorExcursionRepository excursions(writer);
-    const PublicationStores stores{museum, exhibits, routes};
+    ProjectStores project(u"VelkoConstructorBench"_s);
+    project.keys().remember(folder, QString::fromStdString(kKey));
+    const PublicationStores stores = PublicationStores::of(project);
 
-    const QList<ConstructorPartialExcursionModel> chosen = excursions.getModel(folder).value();
+    const QList<ConstructorPartialExcursionModel> chosen
+        = project.excursions().getModel(folder).value();
     const auto checked = preparePublication(folder, chosen, s, stores);
     if (!checked.isSuccess()) {
         std::fprintf(stderr, "bench_assembly: the project does not validate:\n");
@@ -206,7 +197,8 @@ int main(int argc, char *argv[])
     });
     // Reading the documents is the stores' part (the open row); it is told apart here.
     const double reading = bestMs(rounds, [&] {
-        if (!museum.getModel(folder) || !exhibits.getModel(folder) || !routes.getModel(folder))
+        if (!project.museum().getModel(folder) || !project.exhibits().getModel(folder)
+            || !project.routes().getModel(folder))
             std::abort();
     });
     const double assembly = bestMs(rounds, [&] {

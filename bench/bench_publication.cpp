@@ -7,6 +7,8 @@
 // then a 1 GiB asset is digested and uploaded and the peak resident memory is checked (goal:
 // under 100 MB). Run by hand: build/bin/bench_publication [MiB of assets, default 1024]
 
+#include "guideserviceprocess.h"
+
 #include "core/exporter/assetdigest.h"
 #include "core/exporter/assetupload.h"
 #include "core/service/connectionsettings.h"
@@ -17,8 +19,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QSslCertificate>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -171,28 +171,15 @@ int main(int argc, char **argv)
         kFlatKiB / 1024, digestMet ? "yes" : "no");
     std::fflush(stdout);
 
-    QProcess service;
-    service.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velko-guide-service"),
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--museum-id"),
-            QString::number(kMuseum), QStringLiteral("--museum-key"), kKey,
-            QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("service"))});
-    QString baseUrl;
-    QString certificate;
-    static const QRegularExpression listening(QStringLiteral("^listening on (https://\\S+)$"));
-    static const QRegularExpression certificateLine(QStringLiteral("^certificate: (.+)$"));
-    while (baseUrl.isEmpty() && service.waitForReadyRead(30000)) {
-        while (service.canReadLine()) {
-            const QString line = QString::fromUtf8(service.readLine()).trimmed();
-            if (const auto match = certificateLine.match(line); match.hasMatch())
-                certificate = match.captured(1);
-            if (const auto match = listening.match(line); match.hasMatch())
-                baseUrl = match.captured(1);
-        }
-    }
-    if (baseUrl.isEmpty())
-        return fail(QStringLiteral("velko-guide-service did not start (is it built?)"));
+    GuideServiceProcess service(kMuseum, kKey, dir.filePath(QStringLiteral("service")));
+    if (!service.start())
+        return fail(service.lastError());
+    const QString baseUrl = service.baseUrl();
+    const QString certificate = dir.filePath(QStringLiteral("service-ca.pem"));
+    if (!service.writeCaFile(certificate))
+        return fail(QStringLiteral("cannot write the service's certificate"));
     ConnectionSettings settings = ConnectionSettings::defaults();
-    settings.extraCaCertificates = QSslCertificate::fromPath(certificate, QSsl::Pem);
+    settings.extraCaCertificates = service.certificate();
     ConstructorExporterRepository repository(settings);
 
     const double upload = best(2, [&] {
@@ -216,7 +203,7 @@ int main(int argc, char **argv)
         return true;
     });
     if (upload < 0 || curl < 0) {
-        service.terminate();
+        service.stop();
         return fail(QStringLiteral("an upload failed (is curl installed?)"));
     }
     const double uploadRatio = curl / upload;
@@ -234,8 +221,7 @@ int main(int argc, char **argv)
     const bool bigDigest = digestFile(project + big).error.isEmpty();
     const UploadResult bigUpload = runToEnd(uploadAssets(
         AssetSet{big}, repository, QString::number(kMuseum), kKey, project, nullptr, baseUrl));
-    service.terminate();
-    service.waitForFinished(5000);
+    service.stop();
     const qint64 peak = peakKiB();
     std::printf("1 GiB asset digested and uploaded (%s); peak RSS %.1f MB (goal < %.0f MB)\n",
         bigDigest && bigUpload.isSuccess() ? "ok" : "FAILED", peak / 1000.0, kLimitKiB / 1000.0);

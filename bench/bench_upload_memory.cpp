@@ -2,6 +2,8 @@
 // memory (VmHWM). The upload streams from disk, so the peak must stay far below the file size;
 // the program fails when it exceeds 100 MB. Run by hand: build/bin/bench_upload_memory
 
+#include "guideserviceprocess.h"
+
 #include "core/service/connectionsettings.h"
 #include "core/service/constructorexporterrepository.h"
 
@@ -10,9 +12,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QSslCertificate>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -61,29 +60,13 @@ int main(int argc, char **argv)
             return fail("cannot make the 1 GiB file");
     }
 
-    QProcess service;
-    service.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velko-guide-service"),
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--museum-id"),
-            QStringLiteral("7"), QStringLiteral("--museum-key"), kKey, QStringLiteral("--data-dir"),
-            dir.filePath(QStringLiteral("service"))});
-    QString baseUrl;
-    QString certificate;
-    static const QRegularExpression listening(QStringLiteral("^listening on (https://\\S+)$"));
-    static const QRegularExpression certificateLine(QStringLiteral("^certificate: (.+)$"));
-    while (baseUrl.isEmpty() && service.waitForReadyRead(30000)) {
-        while (service.canReadLine()) {
-            const QString line = QString::fromUtf8(service.readLine()).trimmed();
-            if (const auto match = certificateLine.match(line); match.hasMatch())
-                certificate = match.captured(1);
-            if (const auto match = listening.match(line); match.hasMatch())
-                baseUrl = match.captured(1);
-        }
-    }
-    if (baseUrl.isEmpty())
-        return fail("velko-guide-service did not start (is it built?)");
+    GuideServiceProcess service(7, kKey, dir.filePath(QStringLiteral("service")));
+    if (!service.start())
+        return fail(qPrintable(service.lastError()));
+    const QString baseUrl = service.baseUrl();
 
     ConnectionSettings settings = ConnectionSettings::defaults();
-    settings.extraCaCertificates = QSslCertificate::fromPath(certificate, QSsl::Pem);
+    settings.extraCaCertificates = service.certificate();
     ConstructorExporterRepository repository(settings);
 
     const qint64 before = statusKiB("VmHWM:");
@@ -102,8 +85,7 @@ int main(int argc, char **argv)
     const double seconds = timer.elapsed() / 1000.0;
     const qint64 peak = statusKiB("VmHWM:");
     const qint64 servicePeak = statusKiB("VmHWM:", QString::number(service.processId()));
-    service.terminate();
-    service.waitForFinished(5000);
+    service.stop();
 
     if (!result->isSuccess())
         return fail(qPrintable(

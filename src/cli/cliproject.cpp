@@ -63,31 +63,27 @@ void printProblems(const ErrorDescriptions &problems, bool toStandardOutput, boo
 
 CliProject::CliProject(QString folder)
     : m_folder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))
-    , m_museum(m_writer, m_keys)
-    , m_exhibits(m_writer)
-    , m_routes(m_writer)
-    , m_excursions(m_writer)
 { }
 
 void CliProject::useKey(const QString &key)
 {
-    m_keys.remember(m_folder, key);
+    m_stores.keys().remember(m_folder, key);
 }
 
 void CliProject::tolerateMissingKeyring()
 {
     try {
-        const auto museum = m_museum.getModel(m_folder);
-        if (m_keys.lastError().isEmpty())
+        const auto museum = m_stores.museum().getModel(m_folder);
+        if (m_stores.keys().lastError().isEmpty())
             return;
         if (!m_keyringWarned) {
             warn(QStringLiteral("the system keyring cannot be reached (%1); the museum key is not "
                                 "checked")
-                     .arg(m_keys.lastError()));
+                     .arg(m_stores.keys().lastError()));
             m_keyringWarned = true;
         }
         if (museum && !museum->formFields().containsNonEmpty(fieldnames::kMuseumKey))
-            m_keys.remember(m_folder, kUncheckedKey);
+            m_stores.keys().remember(m_folder, kUncheckedKey);
     } catch (const DocumentReadError &) {
         // Reported when the project is checked.
     }
@@ -102,7 +98,7 @@ std::variant<QList<ConstructorPartialExcursionModel>, int> CliProject::chosenExc
     }
     std::optional<QList<ConstructorPartialExcursionModel>> saved;
     try {
-        saved = m_excursions.getModel(m_folder);
+        saved = m_stores.excursions().getModel(m_folder);
     } catch (const DocumentReadError &error) {
         complain(QString::fromStdString(error.what()));
         return kUsageOrFileError;
@@ -144,15 +140,14 @@ std::variant<PublicationPlan, int> CliProject::prepare(
 {
     // A document that cannot be read is a file error here, not a problem of the content.
     try {
-        m_museum.getModel(m_folder);
-        m_exhibits.getModel(m_folder);
-        m_routes.getModel(m_folder);
+        m_stores.museum().getModel(m_folder);
+        m_stores.exhibits().getModel(m_folder);
+        m_stores.routes().getModel(m_folder);
     } catch (const DocumentReadError &error) {
         complain(QString::fromStdString(error.what()));
         return kUsageOrFileError;
     }
-    const auto plan = preparePublication(
-        m_folder, chosen, s, PublicationStores{m_museum, m_exhibits, m_routes});
+    const auto plan = preparePublication(m_folder, chosen, s, PublicationStores::of(m_stores));
     if (!plan.isSuccess()) {
         printProblems(*plan.error(), problemsOnStandardOutput, json);
         return kProblems;
@@ -162,8 +157,7 @@ std::variant<PublicationPlan, int> CliProject::prepare(
 
 QStringList CliProject::documentPaths() const
 {
-    return {m_museum.filePath(m_folder), m_exhibits.filePath(m_folder), m_routes.filePath(m_folder),
-        m_excursions.filePath(m_folder)};
+    return m_stores.documentPaths(m_folder);
 }
 
 bool CliProject::writeOutputFile(const QString &path, const QByteArray &bytes) const
@@ -186,7 +180,7 @@ bool CliProject::writeOutputFile(const QString &path, const QByteArray &bytes) c
 
 TranslationStores CliProject::translationStores()
 {
-    return TranslationStores{m_museum, m_excursions, m_exhibits, m_routes};
+    return TranslationStores::of(m_stores);
 }
 
 QStringList CliProject::saveTranslated(
@@ -196,15 +190,14 @@ QStringList CliProject::saveTranslated(
     QStringList failures;
     // Reported from the writer's thread; nothing else runs meanwhile.
     const auto connection = QObject::connect(
-        &m_writer, &DocumentWriter::writeFailed, &m_writer,
+        &m_stores.writer(), &DocumentWriter::writeFailed, &m_stores.writer(),
         [&](const QString &path, const QString &message) {
             const QMutexLocker lock(&mutex);
             failures.append(QStringLiteral("%1 could not be written: %2").arg(path, message));
         },
         Qt::DirectConnection);
     documents.save(translationStores(), m_folder, changed);
-    m_writer.waitForPendingWrites();
-    m_keys.waitForPendingWrites();
+    m_stores.waitForPendingWrites();
     QObject::disconnect(connection);
     const QMutexLocker lock(&mutex);
     return failures;

@@ -2,12 +2,7 @@
 
 #include "core/documents/constructorpartialexcursionmodel.h"
 #include "core/exporter/publicationplan.h"
-#include "core/store/constructorexcursionrepository.h"
-#include "core/store/constructorexhibitrepository.h"
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/constructorrouterepository.h"
-#include "core/store/documentwriter.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 #include "core/translation/translationdocuments.h"
 
 #include <QString>
@@ -57,7 +52,7 @@ public:
 
     TranslationStores translationStores();
     // The keyring's message of its latest failure, or the empty text.
-    QString keyringError() const { return m_keys.lastError(); }
+    QString keyringError() const { return m_stores.keys().lastError(); }
     // Saves the changed documents through the stores and waits until they are on disk; the
     // messages of the writes that failed.
     QStringList saveTranslated(
@@ -65,12 +60,7 @@ public:
 
 private:
     QString m_folder;
-    DocumentWriter m_writer;
-    MuseumKeyStore m_keys;
-    ConstructorMuseumRepository m_museum;
-    ConstructorExhibitRepository m_exhibits;
-    ConstructorRouteRepository m_routes;
-    ConstructorExcursionRepository m_excursions;
+    ProjectStores m_stores;
     bool m_keyringWarned = false;
 };
 

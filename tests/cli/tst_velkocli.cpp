@@ -68,13 +68,7 @@ class TestVelkoCli : public QObject
             (key.isEmpty() ? goldenproject::kMuseumKey.toUtf8() : key) + "\n");
     }
 
-    QStringList uploadedSince(int mark) const
-    {
-        QStringList names;
-        for (const auto &upload : m_service->logEntries(u"upload"_s, mark))
-            names.append(QString::fromStdString(upload["path"].get<std::string>()));
-        return names;
-    }
+    QStringList uploadedSince(int mark) const { return m_service->uploadedSince(mark); }
 
 private slots:
     void initTestCase()

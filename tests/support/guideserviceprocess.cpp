@@ -93,7 +93,7 @@ void GuideServiceProcess::setFaults(const nlohmann::json &rules)
 
 int GuideServiceProcess::logMark() const
 {
-    QFile file(m_dataDirectory + QStringLiteral("/requests.jsonl"));
+    QFile file(requestLogPath());
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     return static_cast<int>(file.readAll().count('\n'));
@@ -102,7 +102,7 @@ int GuideServiceProcess::logMark() const
 QList<nlohmann::json> GuideServiceProcess::logEntries(const QString &event, int mark) const
 {
     QList<nlohmann::json> entries;
-    QFile file(m_dataDirectory + QStringLiteral("/requests.jsonl"));
+    QFile file(requestLogPath());
     if (!file.open(QIODevice::ReadOnly))
         return entries;
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -114,4 +114,12 @@ QList<nlohmann::json> GuideServiceProcess::logEntries(const QString &event, int 
             entries.append(entry);
     }
     return entries;
+}
+
+QStringList GuideServiceProcess::uploadedSince(int mark) const
+{
+    QStringList paths;
+    for (const nlohmann::json &upload : logEntries(QStringLiteral("upload"), mark))
+        paths.append(QString::fromStdString(upload["path"].get<std::string>()));
+    return paths;
 }

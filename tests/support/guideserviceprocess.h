@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QSslCertificate>
 #include <QString>
+#include <QStringList>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,9 @@ public:
     QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }
     int port() const { return m_port; }
     const QString &dataDirectory() const { return m_dataDirectory; }
+    // The service's log of every request, one JSON object a line.
+    QString requestLogPath() const { return m_dataDirectory + QStringLiteral("/requests.jsonl"); }
+    qint64 processId() const { return m_process.processId(); }
     QList<QSslCertificate> certificate() const;
     // Writes the service's certificate as a PEM file for --ca-file; false when it cannot.
     bool writeCaFile(const QString &path) const;
@@ -32,6 +36,8 @@ public:
     int logMark() const;
     // Log entries of the given event ("request", "upload", "document") after the mark.
     QList<nlohmann::json> logEntries(const QString &event, int mark = 0) const;
+    // The paths of the assets uploaded after the mark, in the order they arrived.
+    QStringList uploadedSince(int mark = 0) const;
 
 private:
     qint64 m_museumId;

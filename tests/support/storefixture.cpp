@@ -1,9 +1,6 @@
 #include "storefixture.h"
 
-#include "core/store/constructorexcursionrepository.h"
-#include "core/store/constructorexhibitrepository.h"
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/constructorrouterepository.h"
+#include "testkeyring.h"
 
 #include <QDir>
 
@@ -17,15 +14,13 @@ bool StoreFixture::setUp(const QString &subfolder)
     m_folder = subfolder.isEmpty() ? m_dir->path() : m_dir->filePath(subfolder);
     if (!QDir().mkpath(m_folder))
         return false;
-    m_writer = std::make_unique<DocumentWriter>();
-    m_keys = std::make_unique<MuseumKeyStore>(QStringLiteral("VelkoConstructorTest"), nullptr);
+    m_stores = std::make_unique<ProjectStores>(kTestKeyringService);
     return true;
 }
 
 void StoreFixture::tearDown()
 {
-    m_writer.reset(); // finishes its writes
-    m_keys.reset();
+    m_stores.reset(); // finishes their writes
     m_dir.reset();
 }
 
@@ -33,13 +28,13 @@ std::optional<DocumentReadError> StoreFixture::readError(const QString &fileName
 {
     try {
         if (fileName == u"routes.json")
-            ConstructorRouteRepository(*m_writer).getModel(m_folder);
+            m_stores->routes().getModel(m_folder);
         else if (fileName == u"exhibits.json")
-            ConstructorExhibitRepository(*m_writer).getModel(m_folder);
+            m_stores->exhibits().getModel(m_folder);
         else if (fileName == u"excursion.json")
-            ConstructorExcursionRepository(*m_writer).getModel(m_folder);
+            m_stores->excursions().getModel(m_folder);
         else
-            ConstructorMuseumRepository(*m_writer, *m_keys).getModel(m_folder);
+            m_stores->museum().getModel(m_folder);
         return std::nullopt;
     } catch (const DocumentReadError &error) {
         return error;

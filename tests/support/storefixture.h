@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/documents/documentreaderror.h"
-#include "core/store/documentwriter.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -12,8 +11,9 @@
 
 namespace velko::test {
 
-// A project folder in a fresh temporary directory with the writer and the key store the
-// document stores need; set up in a test's init() and torn down in its cleanup().
+// A project folder in a fresh temporary directory with one set of document stores (the key store
+// under the test programs' keyring service); set up in a test's init() and torn down in its
+// cleanup().
 class StoreFixture
 {
 public:
@@ -24,8 +24,9 @@ public:
     void tearDown();
 
     const QString &folder() const { return m_folder; }
-    DocumentWriter &writer() { return *m_writer; }
-    MuseumKeyStore &keys() { return *m_keys; }
+    ProjectStores &stores() { return *m_stores; }
+    DocumentWriter &writer() { return m_stores->writer(); }
+    MuseumKeyStore &keys() { return m_stores->keys(); }
 
     // Reads "routes.json", "exhibits.json", "excursion.json" or else the museum through its
     // store: none when it reads, else the store's read error.
@@ -34,8 +35,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
-    std::unique_ptr<DocumentWriter> m_writer;
-    std::unique_ptr<MuseumKeyStore> m_keys;
+    std::unique_ptr<ProjectStores> m_stores;
 };
 
 } // namespace velko::test

@@ -10,12 +10,7 @@
 #include "core/renderer/rendererbloc.h"
 #include "core/routes/routebloc.h"
 #include "core/service/constructorexporterrepository.h"
-#include "core/store/constructorexcursionrepository.h"
-#include "core/store/constructorexhibitrepository.h"
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/constructorrouterepository.h"
-#include "core/store/documentwriter.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 #include "core/translation/translationbloc.h"
 #include "core/settings/applicationlanguagerepository.h"
 #include "core/settings/constructorsettingsrepository.h"
@@ -53,82 +48,74 @@ AppContext::~AppContext()
 
 void AppContext::finishPendingWrites()
 {
-    if (m_writer)
-        m_writer->waitForPendingWrites();
-    if (m_keys)
-        m_keys->waitForPendingWrites();
+    if (m_stores)
+        m_stores->waitForPendingWrites();
+}
+
+ProjectStores &AppContext::stores()
+{
+    if (m_stores)
+        return *m_stores;
+    m_stores = std::make_unique<ProjectStores>();
+    DocumentWriter *writer = &m_stores->writer();
+    // A failed save must reach the author, who has already gone on working.
+    connect(writer, &DocumentWriter::writeFailed, this,
+        [this](const QString &path, const QString &message) {
+            if (m_dialogParent)
+                BriefMessage::show(m_dialogParent, S().documentNotSaved(path, message));
+        });
+    connect(writer, &DocumentWriter::unreadableFileKept, this,
+        [this](const QString &path, const QString &backup, const QString &) {
+            if (m_dialogParent)
+                BriefMessage::show(m_dialogParent, S().unreadableDocumentKept(path, backup));
+        });
+    // Another program's version is kept, but the author must know where it went.
+    connect(writer, &DocumentWriter::changedFileKept, this,
+        [this](const QString &path, const QString &backup) {
+            if (m_dialogParent)
+                BriefMessage::show(m_dialogParent, S().changedDocumentKept(path, backup));
+        });
+    connect(writer, &DocumentWriter::projectFolderMissing, this,
+        [this](const QString &, const QString &folder) {
+            if (m_dialogParent)
+                BriefMessage::show(m_dialogParent, S().projectFolderMissing(folder));
+        });
+    connect(&m_stores->keys(), &MuseumKeyStore::failed, this,
+        [this](const QString &, const QString &message) {
+            if (m_dialogParent)
+                BriefMessage::show(m_dialogParent, S().museumKeyNotStored(message));
+        });
+    return *m_stores;
 }
 
 DocumentWriter &AppContext::documentWriter()
 {
-    if (!m_writer) {
-        m_writer = std::make_unique<DocumentWriter>();
-        // A failed save must reach the author, who has already gone on working.
-        connect(m_writer.get(), &DocumentWriter::writeFailed, this,
-            [this](const QString &path, const QString &message) {
-                if (m_dialogParent)
-                    BriefMessage::show(m_dialogParent, S().documentNotSaved(path, message));
-            });
-        connect(m_writer.get(), &DocumentWriter::unreadableFileKept, this,
-            [this](const QString &path, const QString &backup, const QString &) {
-                if (m_dialogParent)
-                    BriefMessage::show(m_dialogParent, S().unreadableDocumentKept(path, backup));
-            });
-        // Another program's version is kept, but the author must know where it went.
-        connect(m_writer.get(), &DocumentWriter::changedFileKept, this,
-            [this](const QString &path, const QString &backup) {
-                if (m_dialogParent)
-                    BriefMessage::show(m_dialogParent, S().changedDocumentKept(path, backup));
-            });
-        connect(m_writer.get(), &DocumentWriter::projectFolderMissing, this,
-            [this](const QString &, const QString &folder) {
-                if (m_dialogParent)
-                    BriefMessage::show(m_dialogParent, S().projectFolderMissing(folder));
-            });
-    }
-    return *m_writer;
+    return stores().writer();
 }
 
 MuseumKeyStore &AppContext::museumKeyStore()
 {
-    if (!m_keys) {
-        m_keys = std::make_unique<MuseumKeyStore>();
-        connect(m_keys.get(), &MuseumKeyStore::failed, this,
-            [this](const QString &, const QString &message) {
-                if (m_dialogParent)
-                    BriefMessage::show(m_dialogParent, S().museumKeyNotStored(message));
-            });
-    }
-    return *m_keys;
+    return stores().keys();
 }
 
 ConstructorMuseumRepository &AppContext::museumRepository()
 {
-    if (!m_museumRepository)
-        m_museumRepository
-            = std::make_unique<ConstructorMuseumRepository>(documentWriter(), museumKeyStore());
-    return *m_museumRepository;
+    return stores().museum();
 }
 
 ConstructorRouteRepository &AppContext::routeRepository()
 {
-    if (!m_routeRepository)
-        m_routeRepository = std::make_unique<ConstructorRouteRepository>(documentWriter());
-    return *m_routeRepository;
+    return stores().routes();
 }
 
 ConstructorExhibitRepository &AppContext::exhibitRepository()
 {
-    if (!m_exhibitRepository)
-        m_exhibitRepository = std::make_unique<ConstructorExhibitRepository>(documentWriter());
-    return *m_exhibitRepository;
+    return stores().exhibits();
 }
 
 ConstructorExcursionRepository &AppContext::excursionRepository()
 {
-    if (!m_excursionRepository)
-        m_excursionRepository = std::make_unique<ConstructorExcursionRepository>(documentWriter());
-    return *m_excursionRepository;
+    return stores().excursions();
 }
 
 ConstructorExporterRepository &AppContext::exporterRepository()
@@ -195,9 +182,7 @@ TranslationBloc &AppContext::translationBloc()
 {
     if (!m_translationBloc)
         m_translationBloc
-            = new TranslationBloc(TranslationStores{museumRepository(), excursionRepository(),
-                                      exhibitRepository(), routeRepository()},
-                settingsRepository(), this);
+            = new TranslationBloc(TranslationStores::of(stores()), settingsRepository(), this);
     return *m_translationBloc;
 }
 

@@ -13,6 +13,7 @@ class SettingsBox;
 class ApplicationLanguageRepository;
 class ConstructorSettingsRepository;
 class SettingsBloc;
+class ProjectStores;
 class DocumentWriter;
 class MuseumKeyStore;
 class ConstructorMuseumRepository;
@@ -45,6 +46,8 @@ public:
     ApplicationLanguageRepository &applicationLanguageRepository();
     ConstructorSettingsRepository &settingsRepository();
 
+    // The project's document stores, made with the first of them that is asked for.
+    ProjectStores &stores();
     DocumentWriter &documentWriter();
     MuseumKeyStore &museumKeyStore();
     ConstructorMuseumRepository &museumRepository();
@@ -81,12 +84,7 @@ private:
     BinaryMessenger *m_messenger = nullptr;
     std::unique_ptr<ApplicationLanguageRepository> m_languageRepository;
     std::unique_ptr<ConstructorSettingsRepository> m_settingsRepository;
-    std::unique_ptr<DocumentWriter> m_writer;
-    std::unique_ptr<MuseumKeyStore> m_keys;
-    std::unique_ptr<ConstructorMuseumRepository> m_museumRepository;
-    std::unique_ptr<ConstructorRouteRepository> m_routeRepository;
-    std::unique_ptr<ConstructorExhibitRepository> m_exhibitRepository;
-    std::unique_ptr<ConstructorExcursionRepository> m_excursionRepository;
+    std::unique_ptr<ProjectStores> m_stores;
     std::unique_ptr<ConstructorExporterRepository> m_exporterRepository;
     SettingsBloc *m_settingsBloc = nullptr;
     MuseumBloc *m_museumBloc = nullptr;

@@ -5,6 +5,7 @@
 #include "core/exporter/errordescriptions.h"
 #include "core/exporter/projectvalidation.h"
 #include "core/exporter/publicationlanguages.h"
+#include "core/store/projectstores.h"
 
 namespace velko {
 
@@ -16,6 +17,11 @@ VelkoErrorDescription unreadable(const DocumentReadError &error, const S &s)
 }
 
 } // namespace
+
+PublicationStores PublicationStores::of(const ProjectStores &stores)
+{
+    return PublicationStores{stores.museum(), stores.exhibits(), stores.routes()};
+}
 
 ValidationResult<PublicationPlan> preparePublication(const QString &folder,
     const QList<ConstructorPartialExcursionModel> &chosen, const S &s,

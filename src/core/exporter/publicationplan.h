@@ -15,6 +15,7 @@ namespace velko {
 class ConstructorExhibitRepository;
 class ConstructorMuseumRepository;
 class ConstructorRouteRepository;
+class ProjectStores;
 class S;
 
 // What a publication will send, known before anything is sent: the checked models, their asset
@@ -42,6 +43,8 @@ struct PublicationStores
     const ConstructorMuseumRepository &museum;
     const ConstructorExhibitRepository &exhibits;
     const ConstructorRouteRepository &routes;
+
+    static PublicationStores of(const ProjectStores &stores);
 };
 
 // Checks the museum and the chosen excursions (in document order) and their asset files. On

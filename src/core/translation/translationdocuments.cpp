@@ -5,8 +5,15 @@
 #include "core/store/constructorexhibitrepository.h"
 #include "core/store/constructormuseumrepository.h"
 #include "core/store/constructorrouterepository.h"
+#include "core/store/projectstores.h"
 
 namespace velko {
+
+TranslationStores TranslationStores::of(ProjectStores &stores)
+{
+    return TranslationStores{
+        stores.museum(), stores.excursions(), stores.exhibits(), stores.routes()};
+}
 
 TranslationDocuments TranslationDocuments::read(
     const TranslationStores &stores, const QString &folder)

@@ -16,6 +16,7 @@ class ConstructorMuseumRepository;
 class ConstructorExhibitRepository;
 class ConstructorRouteRepository;
 class ConstructorExcursionRepository;
+class ProjectStores;
 
 // The stores the translation round trip reads and writes through, the editors' own.
 struct TranslationStores
@@ -24,6 +25,8 @@ struct TranslationStores
     ConstructorExcursionRepository &excursions;
     ConstructorExhibitRepository &exhibits;
     ConstructorRouteRepository &routes;
+
+    static TranslationStores of(ProjectStores &stores);
 };
 
 // The four project documents as saved. A document that does not exist yet is empty (no museum).

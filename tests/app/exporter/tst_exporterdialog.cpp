@@ -71,13 +71,7 @@ class TestExporterDialog : public QObject
         QVERIFY(dialog->renderOverWindow().save(folder + u"/"_s + name + u".png"_s));
     }
 
-    QStringList uploadedSince(int mark) const
-    {
-        QStringList names;
-        for (const Json &upload : m_service->logEntries(u"upload"_s, mark))
-            names.append(QString::fromStdString(upload["path"].get<std::string>()));
-        return names;
-    }
+    QStringList uploadedSince(int mark) const { return m_service->uploadedSince(mark); }
 
 private slots:
     void initTestCase()

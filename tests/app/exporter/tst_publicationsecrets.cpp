@@ -200,8 +200,7 @@ private slots:
         // The application kept the key under the test service, where cleanup() removes it.
         QCOMPARE(MuseumKeyStore(kTestKeyringService, nullptr).get(project),
             std::optional(goldenproject::kMuseumKey));
-        const QStringList places{
-            project, settings, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};
+        const QStringList places{project, settings, g_home, output, m_service->requestLogPath()};
         const QStringList found = hits(places);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
         qInfo("dialog publication: 0 hits of %lld forms in %s", qlonglong(secretForms().size()),
@@ -223,8 +222,7 @@ private slots:
         const QString output = m_dir.filePath(u"cli-output.txt"_s);
         putFile(output, run.out + run.err);
 
-        const QStringList places{
-            project, g_home, output, m_service->dataDirectory() + u"/requests.jsonl"_s};
+        const QStringList places{project, g_home, output, m_service->requestLogPath()};
         const QStringList found = hits(places);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
         qInfo("velko-cli publication: 0 hits of %lld forms in %s", qlonglong(secretForms().size()),

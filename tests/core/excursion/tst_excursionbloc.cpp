@@ -3,14 +3,9 @@
 // are chosen from, read again from disk on request.
 
 #include "core/excursion/excursionbloc.h"
-#include "core/settings/constructorsettingsrepository.h"
-#include "core/settings/settingsbox.h"
-#include "core/store/constructorexcursionrepository.h"
-#include "core/store/constructorexhibitrepository.h"
-#include "core/store/constructorrouterepository.h"
-#include "core/store/documentwriter.h"
 #include "suiteregistry.h"
 
+#include "blocrun.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -53,51 +48,24 @@ ConstructorPartialRouteModel routeNamed(const QString &alias)
 }
 
 // One run of the excursion editor over a project folder (or none).
-struct Run
+struct Run : velko::test::BlocRun<ExcursionBloc>
 {
     Run(const QString &dataDir, std::optional<QString> projectFolder)
-        : box(dataDir)
-        , settings(box)
-        , excursions(writer)
-        , exhibits(writer)
-        , routes(writer)
-    {
-        if (projectFolder)
-            settings.setAssetDirectory(*projectFolder);
-        bloc = std::make_unique<ExcursionBloc>(excursions, exhibits, routes, settings);
-        spy = std::make_unique<QSignalSpy>(bloc.get(), &ExcursionBloc::stateChanged);
-    }
+        : BlocRun(dataDir, projectFolder,
+            [](ProjectStores &stores, ConstructorSettingsRepository &settings) {
+                return std::make_unique<ExcursionBloc>(
+                    stores.excursions(), stores.exhibits(), stores.routes(), settings);
+            })
+    { }
 
-    void send(const ExcursionEvent &event)
-    {
-        bloc->add(event);
-        settle();
-    }
-    const ExcursionPageState *page() const
-    {
-        return std::get_if<ExcursionPageState>(&bloc->state());
-    }
-    const ExcursionListState *list() const
-    {
-        return std::get_if<ExcursionListState>(&bloc->state());
-    }
+    const ExcursionPageState *page() const { return stateAs<ExcursionPageState>(); }
+    const ExcursionListState *list() const { return stateAs<ExcursionListState>(); }
     Steps pageSteps() const { return page()->constructorPartialExcursionModel.excursionSteps(); }
     // The excursions as the file holds them after every write has finished.
     QList<ConstructorPartialExcursionModel> stored(const QString &folder)
     {
-        writer.waitForPendingWrites();
-        return ConstructorPartialExcursionModel::listFromJson(
-            fileContent(folder + u"/texts/excursion.json"_s));
+        return storedList<ConstructorPartialExcursionModel>(folder, u"excursion.json"_s);
     }
-
-    SettingsBox box;
-    ConstructorSettingsRepository settings;
-    DocumentWriter writer;
-    ConstructorExcursionRepository excursions;
-    ConstructorExhibitRepository exhibits;
-    ConstructorRouteRepository routes;
-    std::unique_ptr<ExcursionBloc> bloc;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 class TestExcursionBloc : public QObject
@@ -285,8 +253,9 @@ private slots:
         QCOMPARE(run.page()->stepSourcesError, std::nullopt);
 
         // Saved meanwhile through the same writer, not yet on disk: a save the author made.
-        run.exhibits.saveModel({exhibitNamed(u"Vase"_s), exhibitNamed(u"Sword"_s)}, folder());
-        run.routes.saveModel({routeNamed(u"Stairs"_s)}, folder());
+        run.stores.exhibits().saveModel(
+            {exhibitNamed(u"Vase"_s), exhibitNamed(u"Sword"_s)}, folder());
+        run.stores.routes().saveModel({routeNamed(u"Stairs"_s)}, folder());
         run.send(UpdateExcursionStepsListRequested{});
         QCOMPARE(run.page()->constructorPartialExhibitModels.size(), 2);
         QCOMPARE(

@@ -3,12 +3,9 @@
 
 #include "core/exhibit/exhibitbloc.h"
 #include "core/exhibit/modulesorder.h"
-#include "core/settings/constructorsettingsrepository.h"
-#include "core/settings/settingsbox.h"
-#include "core/store/constructorexhibitrepository.h"
-#include "core/store/documentwriter.h"
 #include "suiteregistry.h"
 
+#include "blocrun.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -42,44 +39,27 @@ QList<Kind> kinds(const QList<PartialModulePtr> &modules)
 }
 
 // One run of the exhibit editor over a project folder (or none).
-struct Run
+struct Run : velko::test::BlocRun<ExhibitBloc>
 {
     Run(const QString &dataDir, std::optional<QString> projectFolder)
-        : box(dataDir)
-        , settings(box)
-        , exhibits(writer)
+        : BlocRun(dataDir, projectFolder,
+            [](ProjectStores &stores, ConstructorSettingsRepository &settings) {
+                return std::make_unique<ExhibitBloc>(stores.exhibits(), settings);
+            })
     {
-        if (projectFolder)
-            settings.setAssetDirectory(*projectFolder);
-        bloc = std::make_unique<ExhibitBloc>(exhibits, settings);
-        spy = std::make_unique<QSignalSpy>(bloc.get(), &ExhibitBloc::stateChanged);
         send(InitExhibitsList{});
     }
 
-    void send(const ExhibitEvent &event)
-    {
-        bloc->add(event);
-        settle();
-    }
-    const ExhibitPageState *page() const { return std::get_if<ExhibitPageState>(&bloc->state()); }
-    const ExhibitsListState *list() const { return std::get_if<ExhibitsListState>(&bloc->state()); }
+    const ExhibitPageState *page() const { return stateAs<ExhibitPageState>(); }
+    const ExhibitsListState *list() const { return stateAs<ExhibitsListState>(); }
     const ConstructorPartialExhibitModel &exhibit() const
     {
         return page()->constructorPartialExhibitModel;
     }
     QList<ConstructorPartialExhibitModel> stored(const QString &folder)
     {
-        writer.waitForPendingWrites();
-        return ConstructorPartialExhibitModel::listFromJson(
-            fileContent(folder + u"/texts/exhibits.json"_s));
+        return storedList<ConstructorPartialExhibitModel>(folder, u"exhibits.json"_s);
     }
-
-    SettingsBox box;
-    ConstructorSettingsRepository settings;
-    DocumentWriter writer;
-    ConstructorExhibitRepository exhibits;
-    std::unique_ptr<ExhibitBloc> bloc;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 class TestExhibitBloc : public QObject
@@ -298,7 +278,7 @@ private slots:
         run.send(OpenExhibitRequested{0});
         QCOMPARE(run.spy->count(), emitted + 1);
         QCOMPARE(run.bloc->workingList().size(), 1);
-        run.writer.waitForPendingWrites();
+        run.stores.writer().waitForPendingWrites();
         QVERIFY(!fileContent(exhibitsFile()).contains("\"x\""));
     }
 
@@ -386,7 +366,7 @@ private slots:
         QCOMPARE(run.exhibit().modulesOrder(), read);
         run.send(DeleteAdditionalModuleRequested{0});
         QCOMPARE(run.exhibit().modulesOrder(), afterDeletingTheFirst);
-        run.writer.waitForPendingWrites();
+        run.stores.writer().waitForPendingWrites();
         QCOMPARE(fileContent(exhibitsFile()), file);
     }
 
@@ -411,7 +391,7 @@ private slots:
         run.send(NewExhibitRequested{});
         run.send(SaveExhibitRequested{{{u"ExhibitAlias"_s, u"A"_s}}, {}});
         QCOMPARE(run.bloc->workingList().first().getName(), std::optional(u"A"_s));
-        run.writer.waitForPendingWrites();
+        run.stores.writer().waitForPendingWrites();
         QVERIFY(!QFile::exists(exhibitsFile()));
     }
 

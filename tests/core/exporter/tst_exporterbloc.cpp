@@ -6,6 +6,7 @@
 #include "guideserviceprocess.h"
 #include "servicefaults.h"
 #include "suiteregistry.h"
+#include "testkeyring.h"
 #include "testsupport.h"
 
 #include "core/exporter/assetfiles.h"
@@ -15,12 +16,7 @@
 #include "core/service/constructorexporterrepository.h"
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/settings/settingsbox.h"
-#include "core/store/constructorexcursionrepository.h"
-#include "core/store/constructorexhibitrepository.h"
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/constructorrouterepository.h"
-#include "core/store/documentwriter.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,12 +48,7 @@ class TestExporterBloc : public QObject
     std::unique_ptr<GuideServiceProcess> m_service;
     std::unique_ptr<SettingsBox> m_box;
     std::unique_ptr<ConstructorSettingsRepository> m_settings;
-    DocumentWriter m_writer;
-    MuseumKeyStore m_keys{u"VelkoConstructorTest"_s, nullptr};
-    ConstructorMuseumRepository m_museum{m_writer, m_keys};
-    ConstructorExhibitRepository m_exhibits{m_writer};
-    ConstructorRouteRepository m_routes{m_writer};
-    ConstructorExcursionRepository m_excursions{m_writer};
+    ProjectStores m_stores{kTestKeyringService};
     std::unique_ptr<ConstructorExporterRepository> m_exporter;
     std::unique_ptr<ExporterBloc> m_bloc;
     QList<ExporterState> m_states;
@@ -145,14 +136,10 @@ class TestExporterBloc : public QObject
             (TransferProgress{int(names.size()), int(names.size()), total, total}));
     }
 
-    QStringList uploadedSince(int mark) const { return uploadedSince(*m_service, mark); }
-
+    QStringList uploadedSince(int mark) const { return m_service->uploadedSince(mark); }
     static QStringList uploadedSince(const GuideServiceProcess &service, int mark)
     {
-        QStringList names;
-        for (const Json &upload : service.logEntries(u"upload"_s, mark))
-            names.append(QString::fromStdString(upload["path"].get<std::string>()));
-        return names;
+        return service.uploadedSince(mark);
     }
 
 private slots:
@@ -180,8 +167,8 @@ private slots:
         m_box = std::make_unique<SettingsBox>(m_dir.filePath(u"data"_s));
         m_settings = std::make_unique<ConstructorSettingsRepository>(*m_box);
         m_settings->setAssetDirectory(m_project);
-        m_bloc = std::make_unique<ExporterBloc>(
-            m_exhibits, *m_exporter, m_museum, m_routes, *m_settings, m_excursions);
+        m_bloc = std::make_unique<ExporterBloc>(m_stores.exhibits(), *m_exporter, m_stores.museum(),
+            m_stores.routes(), *m_settings, m_stores.excursions());
         m_bloc->setServiceBaseUrl(m_service->baseUrl());
         m_states.clear();
         connect(m_bloc.get(), &ExporterBloc::stateChanged, this,
@@ -252,7 +239,8 @@ private slots:
         SettingsBox box(empty.path());
         ConstructorSettingsRepository settings(box);
         QVERIFY(!settings.getAssetDirectory());
-        ExporterBloc bloc(m_exhibits, *m_exporter, m_museum, m_routes, settings, m_excursions);
+        ExporterBloc bloc(m_stores.exhibits(), *m_exporter, m_stores.museum(), m_stores.routes(),
+            settings, m_stores.excursions());
         bloc.add(InitExporter{S()});
         bloc.add(UploadingDataInitializationAsked{{}, S()});
         settle();

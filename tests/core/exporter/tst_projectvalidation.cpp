@@ -3,18 +3,14 @@
 
 #include "goldenproject.h"
 #include "suiteregistry.h"
+#include "testkeyring.h"
 #include "testsupport.h"
 
 #include "core/exporter/fullmuseumassembly.h"
 #include "core/exporter/projectvalidation.h"
 #include "core/exporter/publicationplan.h"
 #include "core/l10n/s.h"
-#include "core/store/constructorexcursionrepository.h"
-#include "core/store/constructorexhibitrepository.h"
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/constructorrouterepository.h"
-#include "core/store/documentwriter.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,12 +70,7 @@ class TestProjectValidation : public QObject
 
     QTemporaryDir m_dir;
     QString m_folder;
-    DocumentWriter m_writer;
-    MuseumKeyStore m_keys{u"VelkoConstructorTest"_s, nullptr};
-    ConstructorMuseumRepository m_museum{m_writer, m_keys};
-    ConstructorExhibitRepository m_exhibits{m_writer};
-    ConstructorRouteRepository m_routes{m_writer};
-    ConstructorExcursionRepository m_excursions{m_writer};
+    ProjectStores m_stores{kTestKeyringService};
 
     void put(const QString &document, const QByteArray &content)
     {
@@ -89,13 +80,13 @@ class TestProjectValidation : public QObject
     QList<ConstructorPartialExcursionModel> excursions(const QByteArray &list)
     {
         put(u"excursion.json"_s, list);
-        return m_excursions.getModel(m_folder).value();
+        return m_stores.excursions().getModel(m_folder).value();
     }
 
     ErrorDescriptions problems(const QList<ConstructorPartialExcursionModel> &chosen)
     {
-        const auto plan = preparePublication(
-            m_folder, chosen, S(), PublicationStores{m_museum, m_exhibits, m_routes});
+        const auto plan
+            = preparePublication(m_folder, chosen, S(), PublicationStores::of(m_stores));
         return plan.isSuccess() ? ErrorDescriptions{} : *plan.error();
     }
 
@@ -114,7 +105,7 @@ private slots:
     void noMuseumDocument()
     {
         QFile::remove(m_folder + u"/texts/museum.json"_s);
-        const auto museum = createCompleteMuseum(m_folder, S(), m_museum);
+        const auto museum = createCompleteMuseum(m_folder, S(), m_stores.museum());
         QCOMPARE(*museum.error(),
             (ErrorDescriptions{{u"Museum"_s,
                 u"You have not saved data on the page \\\"Музей\\\". Save the "
@@ -124,7 +115,7 @@ private slots:
     void museumKeyOf29Characters()
     {
         put(u"museum.json"_s, QByteArray(kMuseum).replace("ghijkl", "hijkl"));
-        QCOMPARE(*createCompleteMuseum(m_folder, S(), m_museum).error(),
+        QCOMPARE(*createCompleteMuseum(m_folder, S(), m_stores.museum()).error(),
             (ErrorDescriptions{
                 {u"Museum"_s, u"MuseumKey The key length must be 30 characters"_s}}));
     }
@@ -259,7 +250,8 @@ private slots:
             "modules": [{"kind": "paragraph", "formFields": {}},
                         {"kind": "paragraph", "formFields": {"ParagrapText en": "Shown"}}],
             "modulesOrder": [1]}])");
-        const auto exhibit = createCompleteExhibit(0, m_exhibits.getModel(m_folder)->at(0), S());
+        const auto exhibit
+            = createCompleteExhibit(0, m_stores.exhibits().getModel(m_folder)->at(0), S());
         QVERIFY(exhibit.isSuccess());
         QCOMPARE(exhibit.value().additionModules().size(), 1);
     }
@@ -269,7 +261,7 @@ private slots:
     {
         QFile::remove(m_folder + u"/texts/museum.json"_s);
         S::load(u"lv"_s);
-        const auto museum = createCompleteMuseum(m_folder, S(), m_museum);
+        const auto museum = createCompleteMuseum(m_folder, S(), m_stores.museum());
         QCOMPARE(museum.error()->at(0).title, u"Muzejs"_s);
     }
 
@@ -277,8 +269,8 @@ private slots:
     {
         const QString folder = m_dir.filePath(u"golden"_s);
         QVERIFY(goldenproject::create(folder));
-        const auto plan = preparePublication(folder, m_excursions.getModel(folder).value(), S(),
-            PublicationStores{m_museum, m_exhibits, m_routes});
+        const auto plan = preparePublication(folder, m_stores.excursions().getModel(folder).value(),
+            S(), PublicationStores::of(m_stores));
         QVERIFY2(plan.isSuccess(), plan.isSuccess() ? "" : qPrintable(plan.error()->at(0).text));
         const PublicationPlan &p = plan.value();
         QCOMPARE(p.assets.toList(), goldenproject::assetNames());
@@ -301,8 +293,8 @@ private slots:
             folder, u"routes.json"_s, 0, u"RouteText ru"_s, u"Налево."_s));
         QVERIFY(
             goldenproject::setLanguages(folder, u"routes.json"_s, 0, {u"en"_s, u"lv"_s, u"ru"_s}));
-        const auto plan = preparePublication(folder, m_excursions.getModel(folder).value(), S(),
-            PublicationStores{m_museum, m_exhibits, m_routes});
+        const auto plan = preparePublication(folder, m_stores.excursions().getModel(folder).value(),
+            S(), PublicationStores::of(m_stores));
         QVERIFY(plan.isSuccess());
         const QList<MissingLanguage> expected{
             {u"ru"_s, {{ExcursionStepKind::exhibit, 0}, {ExcursionStepKind::exhibit, 1}}}};

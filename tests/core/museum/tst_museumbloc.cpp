@@ -3,14 +3,11 @@
 // scripts/with-keyring.sh).
 
 #include "core/museum/museumbloc.h"
-#include "core/settings/constructorsettingsrepository.h"
-#include "core/settings/settingsbox.h"
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/documentwriter.h"
 #include "core/store/museumkeystore.h"
 #include "suiteregistry.h"
 
 #include "testkeyring.h"
+#include "blocrun.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -35,42 +32,21 @@ const QString kService
 
 // One run of the museum editor: the settings box (with or without a project folder), the
 // stores and the state holder.
-struct Run
+struct Run : velko::test::BlocRun<MuseumBloc>
 {
     Run(const QString &dataDir, std::optional<QString> projectFolder)
-        : box(dataDir)
-        , settings(box)
-        , keys(kService, nullptr)
-        , museums(writer, keys)
-    {
-        if (projectFolder)
-            settings.setAssetDirectory(*projectFolder);
-        bloc = std::make_unique<MuseumBloc>(museums, settings);
-        spy = std::make_unique<QSignalSpy>(bloc.get(), &MuseumBloc::stateChanged);
-    }
-    ~Run()
-    {
-        writer.waitForPendingWrites();
-        keys.waitForPendingWrites();
-    }
+        : BlocRun(
+            dataDir, projectFolder,
+            [](ProjectStores &stores, ConstructorSettingsRepository &settings) {
+                return std::make_unique<MuseumBloc>(stores.museum(), settings);
+            },
+            kService)
+    { }
 
-    void send(const MuseumEvent &event)
-    {
-        bloc->add(event);
-        settle();
-    }
     QStringList languages() const
     {
         return bloc->state().constructorPartialMuseumModel().localizations();
     }
-
-    SettingsBox box;
-    ConstructorSettingsRepository settings;
-    DocumentWriter writer;
-    MuseumKeyStore keys;
-    ConstructorMuseumRepository museums;
-    std::unique_ptr<MuseumBloc> bloc;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 const QString kKey = QString(30, u'k');
@@ -257,7 +233,7 @@ private slots:
         run.send(SaveMuseumRequested{{{u"MuseumID"_s, u"2"_s}}});
         QCOMPARE(run.bloc->state().constructorPartialMuseumModel().formFields(),
             (FormFields{{u"MuseumID"_s, u"2"_s}}));
-        run.writer.waitForPendingWrites();
+        run.stores.writer().waitForPendingWrites();
         const auto stored = ConstructorPartialMuseumModel::fromJson(
             fileContent(m_project->path() + u"/texts/museum.json"_s));
         QCOMPARE(stored.formFields().value(u"MuseumID"_s), FormValue(u"2"_s));

@@ -2,12 +2,9 @@
 // language rules, saving the working list, and a routes file that cannot be read.
 
 #include "core/routes/routebloc.h"
-#include "core/settings/constructorsettingsrepository.h"
-#include "core/settings/settingsbox.h"
-#include "core/store/constructorrouterepository.h"
-#include "core/store/documentwriter.h"
 #include "suiteregistry.h"
 
+#include "blocrun.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -33,40 +30,22 @@ ConstructorPartialRouteModel route(const QStringList &languages, const FormField
 }
 
 // One run of the route editor over a project folder (or none).
-struct Run
+struct Run : velko::test::BlocRun<RouteBloc>
 {
     Run(const QString &dataDir, std::optional<QString> projectFolder)
-        : box(dataDir)
-        , settings(box)
-        , routes(writer)
-    {
-        if (projectFolder)
-            settings.setAssetDirectory(*projectFolder);
-        bloc = std::make_unique<RouteBloc>(routes, settings);
-        spy = std::make_unique<QSignalSpy>(bloc.get(), &RouteBloc::stateChanged);
-    }
+        : BlocRun(dataDir, projectFolder,
+            [](ProjectStores &stores, ConstructorSettingsRepository &settings) {
+                return std::make_unique<RouteBloc>(stores.routes(), settings);
+            })
+    { }
 
-    void send(const RouteEvent &event)
-    {
-        bloc->add(event);
-        settle();
-    }
-    const RoutePageState *page() const { return std::get_if<RoutePageState>(&bloc->state()); }
-    const RoutesListState *list() const { return std::get_if<RoutesListState>(&bloc->state()); }
+    const RoutePageState *page() const { return stateAs<RoutePageState>(); }
+    const RoutesListState *list() const { return stateAs<RoutesListState>(); }
     // The routes as the file holds them after every write has finished.
     QList<ConstructorPartialRouteModel> stored(const QString &folder)
     {
-        writer.waitForPendingWrites();
-        return ConstructorPartialRouteModel::listFromJson(
-            fileContent(folder + u"/texts/routes.json"_s));
+        return storedList<ConstructorPartialRouteModel>(folder, u"routes.json"_s);
     }
-
-    SettingsBox box;
-    ConstructorSettingsRepository settings;
-    DocumentWriter writer;
-    ConstructorRouteRepository routes;
-    std::unique_ptr<RouteBloc> bloc;
-    std::unique_ptr<QSignalSpy> spy;
 };
 
 class TestRouteBloc : public QObject
@@ -198,7 +177,7 @@ private slots:
         run.send(GoToRouteListRequested{});
         QVERIFY(run.list());
         QCOMPARE(run.list()->routes, (QList<ConstructorPartialRouteModel>{first, route({}, {})}));
-        run.writer.waitForPendingWrites();
+        run.stores.writer().waitForPendingWrites();
         QCOMPARE(fileContent(routesFile()), original);
 
         run.send(OpenRouteRequested{0});
@@ -290,7 +269,7 @@ private slots:
         const QByteArray broken = "[{\"localizations\": [\"lv\"], \"formFields\": {\"RouteAl";
         putFile(routesFile(), broken);
         Run run(m_data->path(), folder());
-        QSignalSpy kept(&run.writer, &DocumentWriter::unreadableFileKept);
+        QSignalSpy kept(&run.stores.writer(), &DocumentWriter::unreadableFileKept);
         run.send(InitRoutesList{});
         QVERIFY(run.list());
         QVERIFY(run.list()->routes.isEmpty());

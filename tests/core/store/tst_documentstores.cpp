@@ -99,13 +99,13 @@ void TestDocumentStores::firstSaveCreatesTheTextsFolder()
     QFETCH(QString, fileName);
     QByteArray expected;
     if (fileName == u"routes.json") {
-        ConstructorRouteRepository(m_store.writer()).saveModel({route(u"A"_s)}, m_folder);
+        m_store.stores().routes().saveModel({route(u"A"_s)}, m_folder);
         expected = R"([{"localizations":["en"],"formFields":{"RouteAlias":"A"}}])"_ba;
     } else if (fileName == u"exhibits.json") {
-        ConstructorExhibitRepository(m_store.writer()).saveModel({{}}, m_folder);
+        m_store.stores().exhibits().saveModel({{}}, m_folder);
         expected = R"([{"localizations":[],"formFields":{},"modules":[],"modulesOrder":[]}])"_ba;
     } else {
-        ConstructorExcursionRepository(m_store.writer()).saveModel({{}}, m_folder);
+        m_store.stores().excursions().saveModel({{}}, m_folder);
         expected
             = R"([{"excursionID":0,"localizations":[],"formFields":{},"excursionSteps":[]}])"_ba;
     }
@@ -117,12 +117,12 @@ void TestDocumentStores::missingFileGivesNone()
 {
     QFETCH(QString, fileName);
     if (fileName == u"routes.json")
-        QVERIFY(!ConstructorRouteRepository(m_store.writer()).getModel(m_folder));
+        QVERIFY(!m_store.stores().routes().getModel(m_folder));
     else if (fileName == u"exhibits.json")
-        QVERIFY(!ConstructorExhibitRepository(m_store.writer()).getModel(m_folder));
+        QVERIFY(!m_store.stores().exhibits().getModel(m_folder));
     else
-        QVERIFY(!ConstructorExcursionRepository(m_store.writer()).getModel(m_folder));
-    QVERIFY(!ConstructorMuseumRepository(m_store.writer(), m_store.keys()).getModel(m_folder));
+        QVERIFY(!m_store.stores().excursions().getModel(m_folder));
+    QVERIFY(!m_store.stores().museum().getModel(m_folder));
 }
 
 void TestDocumentStores::emptyArrayGivesAnEmptyList()
@@ -131,13 +131,12 @@ void TestDocumentStores::emptyArrayGivesAnEmptyList()
     putFile(m_folder + u"/texts/"_s + fileName, "[]");
     std::optional<qsizetype> size;
     if (fileName == u"routes.json") {
-        if (const auto list = ConstructorRouteRepository(m_store.writer()).getModel(m_folder))
+        if (const auto list = m_store.stores().routes().getModel(m_folder))
             size = list->size();
     } else if (fileName == u"exhibits.json") {
-        if (const auto list = ConstructorExhibitRepository(m_store.writer()).getModel(m_folder))
+        if (const auto list = m_store.stores().exhibits().getModel(m_folder))
             size = list->size();
-    } else if (const auto list
-        = ConstructorExcursionRepository(m_store.writer()).getModel(m_folder)) {
+    } else if (const auto list = m_store.stores().excursions().getModel(m_folder)) {
         size = list->size();
     }
     QCOMPARE(size, std::optional<qsizetype>(0));
@@ -145,7 +144,7 @@ void TestDocumentStores::emptyArrayGivesAnEmptyList()
 
 void TestDocumentStores::listsComeBackInFileOrder()
 {
-    ConstructorRouteRepository routes(m_store.writer());
+    ConstructorRouteRepository &routes = m_store.stores().routes();
     const QList<ConstructorPartialRouteModel> saved{
         route(u"first"_s), route(u"second"_s), route(u"third"_s)};
     routes.saveModel(saved, m_folder);
@@ -194,7 +193,7 @@ void TestDocumentStores::museumSaveMergesOverTheStoredValues()
     const QString path = m_folder + u"/texts/museum.json"_s;
     putFile(path,
         R"({"localization":["en"],"formFields":{"MuseumPhoto":"/hall.jpg","MuseumName en":"Old","MuseumName lv":null}})");
-    ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
+    ConstructorMuseumRepository &museums = m_store.stores().museum();
     museums.saveModel(ConstructorPartialMuseumModel({u"en"_s, u"lv"_s},
                           {{u"MuseumName lv"_s, u"Muzejs"_s}, {u"MuseumName en"_s, u"New"_s},
                               {u"Latitude"_s, u"56.95"_s}}),
@@ -207,7 +206,7 @@ void TestDocumentStores::museumSaveMergesOverTheStoredValues()
 
 void TestDocumentStores::museumSaveRightAfterAnotherMergesOverIt()
 {
-    ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
+    ConstructorMuseumRepository &museums = m_store.stores().museum();
     // A large first save makes it likely that the second starts while the first is still written.
     const QString photo = u"/"_s + QString(1'000'000, u'p');
     museums.saveModel(
@@ -224,8 +223,8 @@ void TestDocumentStores::museumSaveRightAfterAnotherMergesOverIt()
 
 void TestDocumentStores::twoQuickSavesLeaveTheSecond()
 {
-    ConstructorRouteRepository routes(m_store.writer());
-    ConstructorExhibitRepository exhibits(m_store.writer());
+    ConstructorRouteRepository &routes = m_store.stores().routes();
+    ConstructorExhibitRepository &exhibits = m_store.stores().exhibits();
     const QList<ConstructorPartialRouteModel> first{route(QString(3'000'000, u'a'))};
     const QList<ConstructorPartialRouteModel> second{route(u"second"_s), route(u"more"_s)};
     routes.saveModel(first, m_folder);
@@ -263,17 +262,15 @@ void TestDocumentStores::unreadableFileIsKeptAside()
 
     // The editor that failed to read starts empty; its next save replaces the file.
     if (fileName == u"routes.json") {
-        QVERIFY_THROWS_EXCEPTION(
-            DocumentReadError, ConstructorRouteRepository(m_store.writer()).getModel(m_folder));
-        ConstructorRouteRepository(m_store.writer()).saveModel({route(u"new"_s)}, m_folder);
+        QVERIFY_THROWS_EXCEPTION(DocumentReadError, m_store.stores().routes().getModel(m_folder));
+        m_store.stores().routes().saveModel({route(u"new"_s)}, m_folder);
     } else if (fileName == u"exhibits.json") {
-        QVERIFY_THROWS_EXCEPTION(
-            DocumentReadError, ConstructorExhibitRepository(m_store.writer()).getModel(m_folder));
-        ConstructorExhibitRepository(m_store.writer()).saveModel({}, m_folder);
+        QVERIFY_THROWS_EXCEPTION(DocumentReadError, m_store.stores().exhibits().getModel(m_folder));
+        m_store.stores().exhibits().saveModel({}, m_folder);
     } else {
         QVERIFY_THROWS_EXCEPTION(
-            DocumentReadError, ConstructorExcursionRepository(m_store.writer()).getModel(m_folder));
-        ConstructorExcursionRepository(m_store.writer()).saveModel({}, m_folder);
+            DocumentReadError, m_store.stores().excursions().getModel(m_folder));
+        m_store.stores().excursions().saveModel({}, m_folder);
     }
     m_store.writer().waitForPendingWrites();
 
@@ -294,11 +291,11 @@ void TestDocumentStores::unreadableFileIsKeptAside()
 
     // The file is valid now: later saves replace it without another copy.
     if (fileName == u"routes.json")
-        ConstructorRouteRepository(m_store.writer()).saveModel({}, m_folder);
+        m_store.stores().routes().saveModel({}, m_folder);
     else if (fileName == u"exhibits.json")
-        ConstructorExhibitRepository(m_store.writer()).saveModel({{}}, m_folder);
+        m_store.stores().exhibits().saveModel({{}}, m_folder);
     else
-        ConstructorExcursionRepository(m_store.writer()).saveModel({{}}, m_folder);
+        m_store.stores().excursions().saveModel({{}}, m_folder);
     m_store.writer().waitForPendingWrites();
     QCOMPARE(backupsIn(m_folder).size(), 1);
 }
@@ -308,7 +305,7 @@ void TestDocumentStores::unreadableMuseumIsKeptAside()
     const QString path = m_folder + u"/texts/museum.json"_s;
     const QByteArray broken = R"({"localization":["en"],"formFields":{"MuseumPhoto":)";
     putFile(path, broken);
-    ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
+    ConstructorMuseumRepository &museums = m_store.stores().museum();
     museums.saveModel(
         ConstructorPartialMuseumModel({u"en"_s}, {{u"MuseumID"_s, u"7"_s}}), m_folder);
     m_store.writer().waitForPendingWrites();
@@ -322,7 +319,7 @@ void TestDocumentStores::validFilesAreReplacedWithoutACopy()
 {
     // A valid document written by someone else (an earlier run) is simply replaced.
     putFile(m_folder + u"/texts/routes.json"_s, R"([{"localizations":[],"formFields":{}}])");
-    ConstructorRouteRepository(m_store.writer()).saveModel({}, m_folder);
+    m_store.stores().routes().saveModel({}, m_folder);
     m_store.writer().waitForPendingWrites();
     QCOMPARE(fileContent(m_folder + u"/texts/routes.json"_s), "[]"_ba);
     QVERIFY(backupsIn(m_folder).isEmpty());
@@ -334,7 +331,7 @@ void TestDocumentStores::failedWriteIsReported()
     // A plain file where the texts folder should be: nothing can be written below it.
     putFile(m_folder + u"/texts"_s, "not a folder");
     QSignalSpy failed(&m_store.writer(), &DocumentWriter::writeFailed);
-    ConstructorRouteRepository routes(m_store.writer());
+    ConstructorRouteRepository &routes = m_store.stores().routes();
     routes.saveModel({route(u"lost?"_s)}, m_folder);
     m_store.writer().waitForPendingWrites();
     QTRY_COMPARE(failed.size(), 1);
@@ -371,7 +368,7 @@ void TestDocumentStores::fileChangedByAnotherProgram()
     const QString path = m_folder + u"/texts/routes.json"_s;
     if (!loaded.isEmpty())
         putFile(path, loaded);
-    ConstructorRouteRepository routes(m_store.writer());
+    ConstructorRouteRepository &routes = m_store.stores().routes();
     const auto working = routes.getModelForEditing(m_folder);
     QCOMPARE(working.has_value(), !loaded.isEmpty());
 
@@ -413,7 +410,7 @@ void TestDocumentStores::fileChangedByAnotherProgram()
 void TestDocumentStores::ownSavesAreNotTakenForChanges()
 {
     const QString path = m_folder + u"/texts/exhibits.json"_s;
-    ConstructorExhibitRepository exhibits(m_store.writer());
+    ConstructorExhibitRepository &exhibits = m_store.stores().exhibits();
     QVERIFY(!exhibits.getModelForEditing(m_folder));
     QSignalSpy changed(&m_store.writer(), &DocumentWriter::changedFileKept);
     // Quick saves (some dropped as superseded) and a reload in the middle, as editors do.
@@ -425,7 +422,7 @@ void TestDocumentStores::ownSavesAreNotTakenForChanges()
     }
     m_store.writer().waitForPendingWrites();
     // A save by another store over the same writer (an import) is the program's own as well.
-    ConstructorExhibitRepository(m_store.writer()).saveModel({{}}, m_folder);
+    m_store.stores().exhibits().saveModel({{}}, m_folder);
     exhibits.saveModel({{}, {}}, m_folder);
     m_store.writer().waitForPendingWrites();
     QCOMPARE(changed.size(), 0);
@@ -444,7 +441,7 @@ void TestDocumentStores::changedMuseumIsKeptAside()
 {
     const QString path = m_folder + u"/texts/museum.json"_s;
     putFile(path, R"({"localization":["en"],"formFields":{"MuseumID":"7"}})");
-    ConstructorMuseumRepository museums(m_store.writer(), m_store.keys());
+    ConstructorMuseumRepository &museums = m_store.stores().museum();
     QVERIFY(museums.getModelForEditing(m_folder));
     const QByteArray other
         = R"({"localization":["en"],"formFields":{"MuseumID":"8","Latitude":"1"}})";
@@ -464,7 +461,7 @@ void TestDocumentStores::changedMuseumIsKeptAside()
 // save: the save fails and says which folder is missing.
 void TestDocumentStores::removedProjectFolderIsNotRecreated()
 {
-    ConstructorRouteRepository routes(m_store.writer());
+    ConstructorRouteRepository &routes = m_store.stores().routes();
     QVERIFY(!routes.getModelForEditing(m_folder));
     QVERIFY(QDir(m_folder).removeRecursively());
     QSignalSpy missing(&m_store.writer(), &DocumentWriter::projectFolderMissing);

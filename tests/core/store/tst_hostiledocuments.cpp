@@ -202,7 +202,7 @@ void TestHostileDocuments::saveKeepsTheHostileFileAside()
     const ino_t inode = inodeOf(path);
 
     QSignalSpy kept(&m_store.writer(), &DocumentWriter::unreadableFileKept);
-    ConstructorRouteRepository routes(m_store.writer());
+    ConstructorRouteRepository &routes = m_store.stores().routes();
     routes.saveModel(
         {ConstructorPartialRouteModel({u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s}})}, m_folder);
     m_store.writer().waitForPendingWrites();

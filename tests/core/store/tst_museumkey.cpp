@@ -2,9 +2,7 @@
 // scripts/with-keyring.sh): it never reaches museum.json, comes back from getModel, and each
 // project folder has an entry of its own.
 
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/documentwriter.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 #include "suiteregistry.h"
 
 #include "testkeyring.h"
@@ -59,9 +57,7 @@ private:
     void save(const QString &folder, const FormFields &fields);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DocumentWriter> m_writer;
-    std::unique_ptr<MuseumKeyStore> m_keys;
-    std::unique_ptr<ConstructorMuseumRepository> m_museums;
+    std::unique_ptr<ProjectStores> m_stores;
     QStringList m_usedFolders;
 };
 
@@ -74,21 +70,17 @@ void TestMuseumKey::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_writer = std::make_unique<DocumentWriter>();
-    m_keys = std::make_unique<MuseumKeyStore>(kService, nullptr);
-    m_museums = std::make_unique<ConstructorMuseumRepository>(*m_writer, *m_keys);
+    m_stores = std::make_unique<ProjectStores>(kService);
 }
 
 void TestMuseumKey::cleanup()
 {
     // Leave no entries behind, even in a keyring that outlives the test.
     for (const QString &folder : std::as_const(m_usedFolders))
-        m_keys->set(folder, QString());
-    m_keys->waitForPendingWrites();
+        m_stores->keys().set(folder, QString());
+    m_stores->keys().waitForPendingWrites();
     m_usedFolders.clear();
-    m_museums.reset();
-    m_keys.reset();
-    m_writer.reset();
+    m_stores.reset();
     m_dir.reset();
 }
 
@@ -97,21 +89,21 @@ void TestMuseumKey::save(const QString &folder, const FormFields &fields)
     m_usedFolders.append(folder);
     // The writer never creates the project folder itself (a missing one may be an unmounted disk).
     QVERIFY(QDir().mkpath(folder));
-    QSignalSpy failed(m_keys.get(), &MuseumKeyStore::failed);
-    m_museums->saveModel(ConstructorPartialMuseumModel({u"en"_s}, fields), folder);
-    m_writer->waitForPendingWrites();
-    m_keys->waitForPendingWrites();
-    QVERIFY2(failed.isEmpty(), qPrintable(m_keys->lastError()));
+    QSignalSpy failed(&m_stores->keys(), &MuseumKeyStore::failed);
+    m_stores->museum().saveModel(ConstructorPartialMuseumModel({u"en"_s}, fields), folder);
+    m_stores->writer().waitForPendingWrites();
+    m_stores->keys().waitForPendingWrites();
+    QVERIFY2(failed.isEmpty(), qPrintable(m_stores->keys().lastError()));
 }
 
 std::optional<ConstructorPartialMuseumModel> TestMuseumKey::readInNewRun(const QString &folder)
 {
-    DocumentWriter writer;
-    MuseumKeyStore keys(kService, nullptr);
-    QSignalSpy failed(&keys, &MuseumKeyStore::failed);
-    const auto museum = ConstructorMuseumRepository(writer, keys).getModel(folder);
+    ProjectStores stores(kService);
+    QSignalSpy failed(&stores.keys(), &MuseumKeyStore::failed);
+    const auto museum = stores.museum().getModel(folder);
     if (!failed.isEmpty())
-        QTest::qFail(qPrintable(u"the keyring failed: "_s + keys.lastError()), __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(u"the keyring failed: "_s + stores.keys().lastError()), __FILE__, __LINE__);
     return museum;
 }
 
@@ -128,7 +120,8 @@ void TestMuseumKey::keyLivesInTheKeyringNotInTheFile()
     QCOMPARE(filesHolding(m_dir->path(), museumKey), QStringList());
 
     // The same run reads it back, and so does a later one, from the keyring.
-    QCOMPARE(m_museums->getModel(folder)->formFields().value(u"MuseumKey"_s), FormValue(museumKey));
+    QCOMPARE(m_stores->museum().getModel(folder)->formFields().value(u"MuseumKey"_s),
+        FormValue(museumKey));
     const auto later = readInNewRun(folder);
     QVERIFY(later);
     QCOMPARE(later->formFields().value(u"MuseumKey"_s), FormValue(museumKey));

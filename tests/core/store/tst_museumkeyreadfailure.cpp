@@ -7,9 +7,7 @@
 #include "core/museum/museumbloc.h"
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/settings/settingsbox.h"
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/documentwriter.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 
 #include "testkeyring.h"
 #include "testsupport.h"
@@ -47,9 +45,8 @@ struct EditorRun
     explicit EditorRun(const QString &root)
         : box(root + u"/settings"_s)
         , settings(box)
-        , keys(kService, nullptr)
-        , museums(writer, keys)
-        , bloc(museums, settings)
+        , stores(kService)
+        , bloc(stores.museum(), settings)
     { }
 
     // Loads as the editor does when its tab is first shown.
@@ -67,15 +64,12 @@ struct EditorRun
         values.insert(field, value);
         bloc.add(SaveMuseumRequested{values});
         settle();
-        writer.waitForPendingWrites();
-        keys.waitForPendingWrites();
+        stores.waitForPendingWrites();
     }
 
     SettingsBox box;
     ConstructorSettingsRepository settings;
-    DocumentWriter writer;
-    MuseumKeyStore keys;
-    ConstructorMuseumRepository museums;
+    ProjectStores stores;
     MuseumBloc bloc;
 };
 
@@ -137,14 +131,11 @@ void TestMuseumKeyReadFailure::cleanup()
 
 void TestMuseumKeyReadFailure::prepare(const QString &keyText)
 {
-    DocumentWriter writer;
-    MuseumKeyStore keys(kService, nullptr);
-    ConstructorMuseumRepository(writer, keys)
-        .saveModel(ConstructorPartialMuseumModel(
-                       {u"en"_s}, {{u"MuseumID"_s, u"12"_s}, {u"MuseumKey"_s, keyText}}),
-            m_folder);
-    writer.waitForPendingWrites();
-    keys.waitForPendingWrites();
+    ProjectStores stores(kService);
+    stores.museum().saveModel(ConstructorPartialMuseumModel(
+                                  {u"en"_s}, {{u"MuseumID"_s, u"12"_s}, {u"MuseumKey"_s, keyText}}),
+        m_folder);
+    stores.waitForPendingWrites();
     QCOMPARE(stored(), keyText);
 }
 
@@ -157,7 +148,7 @@ void TestMuseumKeyReadFailure::keyringUnreadableAtLoad()
     // The keyring is gone while the editor loads: the museum opens without its key, and says so.
     g_keyring->stopKeyring();
     EditorRun run(m_dir->path());
-    QSignalSpy failed(&run.keys, &MuseumKeyStore::failed);
+    QSignalSpy failed(&run.stores.keys(), &MuseumKeyStore::failed);
     run.load();
     QVERIFY(!failed.isEmpty());
     QCOMPARE(run.bloc.state().constructorPartialMuseumModel().formFields().value(u"MuseumID"_s),
@@ -224,14 +215,11 @@ void TestMuseumKeyReadFailure::keyChangesOnlyWhenTheAuthorChangesIt()
     if (QTest::currentTestFailed())
         return;
 
-    DocumentWriter writer;
-    MuseumKeyStore keys(kService, nullptr);
-    ConstructorMuseumRepository(writer, keys)
-        .saveModel(ConstructorPartialMuseumModel(
-                       {u"en"_s}, {{u"MuseumID"_s, u"13"_s}, {u"MuseumKey"_s, sent}}),
-            m_folder, loaded);
-    writer.waitForPendingWrites();
-    keys.waitForPendingWrites();
+    ProjectStores stores(kService);
+    stores.museum().saveModel(ConstructorPartialMuseumModel(
+                                  {u"en"_s}, {{u"MuseumID"_s, u"13"_s}, {u"MuseumKey"_s, sent}}),
+        m_folder, loaded);
+    stores.waitForPendingWrites();
     QCOMPARE(stored(), expected);
     QCOMPARE(fileContent(m_folder + u"/texts/museum.json"_s),
         R"({"localization":["en"],"formFields":{"MuseumID":"13"}})"_ba);

@@ -4,9 +4,7 @@
 
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/settings/settingsbox.h"
-#include "core/store/constructormuseumrepository.h"
-#include "core/store/documentwriter.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 
 #include "testsupport.h"
 
@@ -51,9 +49,10 @@ void TestMuseumKeyUnavailable::keyIsKeptInMemoryAndReported()
     ConstructorSettingsRepository(box).setAssetDirectory(folder);
     const QString museumKey = u"Kx9"_s + QString(27, u'z');
 
-    DocumentWriter writer;
-    MuseumKeyStore keys;
-    ConstructorMuseumRepository museums(writer, keys);
+    ProjectStores stores;
+    DocumentWriter &writer = stores.writer();
+    MuseumKeyStore &keys = stores.keys();
+    ConstructorMuseumRepository &museums = stores.museum();
     QSignalSpy failed(&keys, &MuseumKeyStore::failed);
 
     museums.saveModel(ConstructorPartialMuseumModel(

@@ -3,8 +3,7 @@
 // kill the file must be exactly one of the two documents. The moments come from a seed that the
 // test prints; VELKO_SAVECRASH_SEED=<seed> runs the same moments again.
 
-#include "core/store/constructorexhibitrepository.h"
-#include "core/store/documentwriter.h"
+#include "core/store/projectstores.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,8 +54,9 @@ QList<ConstructorPartialExhibitModel> largeExhibits(int variant)
 int runSaver(const QString &folder)
 {
     const QList<ConstructorPartialExhibitModel> variants[2] = {largeExhibits(0), largeExhibits(1)};
-    DocumentWriter writer;
-    ConstructorExhibitRepository exhibits(writer);
+    ProjectStores stores;
+    DocumentWriter &writer = stores.writer();
+    ConstructorExhibitRepository &exhibits = stores.exhibits();
     for (int i = 0;; i = 1 - i) {
         exhibits.saveModel(variants[i], folder);
         std::fputs("w\n", stdout);

@@ -4,11 +4,12 @@
 
 #include "goldenproject.h"
 #include "suiteregistry.h"
+#include "testkeyring.h"
 #include "testsupport.h"
-#include "translationstoreset.h"
 
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/settings/settingsbox.h"
+#include "core/store/projectstores.h"
 #include "core/translation/translationbloc.h"
 #include "core/translation/translationfileformat.h"
 #include "core/translation/translationimportplan.h"
@@ -38,9 +39,9 @@ class TestTranslationImport : public QObject
 
     QTemporaryDir m_dir;
     QString m_project;
-    TranslationStoreSet m_stores;
+    ProjectStores m_stores{kTestKeyringService};
 
-    TranslationStores stores() { return m_stores.stores(); }
+    TranslationStores stores() { return TranslationStores::of(m_stores); }
 
     // Every file of the texts folder with its bytes (backups included).
     QMap<QString, QByteArray> texts() const
@@ -100,8 +101,8 @@ class TestTranslationImport : public QObject
             = TranslationImportPlan::make(items, std::get<TranslationFile>(read));
         const TranslationDocuments after = plan.applyTo(before, items, accepted);
         after.save(stores(), m_project, after.changedFrom(before));
-        m_stores.writer.waitForPendingWrites();
-        m_stores.keys.waitForPendingWrites();
+        m_stores.writer().waitForPendingWrites();
+        m_stores.keys().waitForPendingWrites();
         return plan;
     }
 
@@ -436,7 +437,7 @@ private slots:
         QCOMPARE(bloc.state().notice->kind, TranslationNotice::imported);
         QCOMPARE(bloc.state().notice->count, 1);
         QCOMPARE(reloads.count(), 1);
-        m_stores.writer.waitForPendingWrites();
+        m_stores.writer().waitForPendingWrites();
         QCOMPARE(document(u"exhibits.json"_s)[0]["modules"][0]["formFields"]["ImageTitle lv"]
                      .get<std::string>(),
             "Detaļa");

@@ -4,11 +4,12 @@
 
 #include "goldenproject.h"
 #include "suiteregistry.h"
+#include "testkeyring.h"
 #include "testsupport.h"
-#include "translationstoreset.h"
 
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/settings/settingsbox.h"
+#include "core/store/projectstores.h"
 #include "core/translation/translationbloc.h"
 #include "core/translation/translationfileformat.h"
 #include "core/translation/translationimportplan.h"
@@ -72,9 +73,9 @@ class TestXliffInterchange : public QObject
 
     QTemporaryDir m_dir;
     QString m_project;
-    TranslationStoreSet m_stores;
+    ProjectStores m_stores{kTestKeyringService};
 
-    TranslationStores stores() { return m_stores.stores(); }
+    TranslationStores stores() { return TranslationStores::of(m_stores); }
 
 private slots:
     void init()
