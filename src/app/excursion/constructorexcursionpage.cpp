@@ -7,7 +7,7 @@
 #include "core/excursion/excursionbloc.h"
 #include "core/excursion/excursionvalidation.h"
 #include "excursionform.h"
-#include "excursionlistpage.h"
+#include "app/cards/cardgrid.h"
 #include "excursionstepadditiondialog.h"
 #include "excursionstepslist.h"
 #include "core/form/formmodel.h"
@@ -38,9 +38,11 @@ ConstructorExcursionPage::ConstructorExcursionPage(QWidget *parent)
     , m_state(m_bloc.state())
 {
     setObjectName(QStringLiteral("constructorExcursionPage"));
-    m_list = new ExcursionListPage(
+    m_list = new CardGrid(
+        &S::noExcursionsYet, &S::addExcursion,
         [this](int position) { m_bloc.add(OpenExcursionRequested{position}); },
         [this] { m_bloc.add(NewExcursionRequested{}); });
+    m_list->setObjectName(QStringLiteral("excursionListPage"));
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setIcon(materialIcon(QStringLiteral("arrow-left"), Theme::onPrimary));
     m_back->setIconSize(QSize(28, 28));
@@ -105,7 +107,8 @@ void ConstructorExcursionPage::onState(const ExcursionState &state)
         closeDocument();
         const QString folder
             = AppContext::of(this).settingsBloc().state().assetsDirectory().value_or(QString());
-        m_list->setExcursions(list->excursions, folder);
+        m_list->setCards(CardGrid::cardsOf(
+            list->excursions, fieldnames::kExcursionAlias, fieldnames::kExcursionPhoto, folder));
         m_loadError->setError(list->loadError);
         m_stack->setCurrentWidget(m_list);
         return;

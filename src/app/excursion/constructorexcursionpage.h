@@ -13,11 +13,11 @@ class QToolButton;
 
 namespace velko {
 
+class CardGrid;
 class CreateFABWrapper;
 class DocumentNotReadNotice;
 class ExcursionBloc;
 class ExcursionForm;
-class ExcursionListPage;
 class LocalizationScaffold;
 
 // The excursion editor: the list of excursions, or one excursion in its form with its steps.
@@ -30,7 +30,7 @@ public:
 
     QString unsavedWorkName() const override;
 
-    ExcursionListPage *list() const { return m_list; }
+    CardGrid *list() const { return m_list; }
     LocalizationScaffold *scaffold() const { return m_scaffold; }
     ExcursionForm *excursionForm() const;
     QPushButton *designButton() const { return m_design; }
@@ -59,7 +59,7 @@ private:
 
     ExcursionBloc &m_bloc;
     QStackedWidget *m_stack;
-    ExcursionListPage *m_list;
+    CardGrid *m_list;
     CreateFABWrapper *m_page;
     LocalizationScaffold *m_scaffold;
     DocumentNotReadNotice *m_loadError;

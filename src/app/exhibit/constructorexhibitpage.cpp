@@ -12,7 +12,7 @@
 #include "core/exhibit/exhibitvalidation.h"
 #include "core/exhibit/factmodulevalidation.h"
 #include "exhibitform.h"
-#include "exhibitlistpage.h"
+#include "app/cards/cardgrid.h"
 #include "core/form/formmodel.h"
 #include "core/models/fieldnames.h"
 #include "core/renderer/rendererbloc.h"
@@ -42,9 +42,11 @@ ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
     , m_state(m_bloc.state())
 {
     setObjectName(QStringLiteral("constructorExhibitPage"));
-    m_list
-        = new ExhibitListPage([this](int position) { m_bloc.add(OpenExhibitRequested{position}); },
-            [this] { m_bloc.add(NewExhibitRequested{}); });
+    m_list = new CardGrid(
+        &S::noExhibitsYet, &S::addExhibit,
+        [this](int position) { m_bloc.add(OpenExhibitRequested{position}); },
+        [this] { m_bloc.add(NewExhibitRequested{}); });
+    m_list->setObjectName(QStringLiteral("exhibitListPage"));
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setIcon(materialIcon(QStringLiteral("arrow-left"), Theme::onPrimary));
     m_back->setIconSize(QSize(28, 28));
@@ -114,7 +116,8 @@ void ConstructorExhibitPage::onState(const ExhibitState &state)
         dropModuleForms();
         const QString folder
             = AppContext::of(this).settingsBloc().state().assetsDirectory().value_or(QString());
-        m_list->setExhibits(list->exhibits, folder);
+        m_list->setCards(CardGrid::cardsOf(
+            list->exhibits, fieldnames::kExhibitAlias, fieldnames::kExhibitPhoto, folder));
         m_loadError->setError(list->loadError);
         m_stack->setCurrentWidget(m_list);
         return;

@@ -15,11 +15,11 @@ class QToolButton;
 namespace velko {
 
 class AdditionalModulesList;
+class CardGrid;
 class CreateFABWrapper;
 class DocumentNotReadNotice;
 class ExhibitBloc;
 class ExhibitForm;
-class ExhibitListPage;
 class LocalizationScaffold;
 
 // The exhibit editor: the list of exhibits, or one exhibit in its form with its modules. The page
@@ -35,7 +35,7 @@ public:
 
     QString unsavedWorkName() const override;
 
-    ExhibitListPage *list() const { return m_list; }
+    CardGrid *list() const { return m_list; }
     // The form of the module at that place of the exhibit's modules (storage order).
     FormModel *moduleForm(int place) const { return m_moduleForms.value(place); }
     LocalizationScaffold *scaffold() const { return m_scaffold; }
@@ -74,7 +74,7 @@ private:
 
     ExhibitBloc &m_bloc;
     QStackedWidget *m_stack;
-    ExhibitListPage *m_list;
+    CardGrid *m_list;
     QWidget *m_page;
     LocalizationScaffold *m_scaffold;
     CreateFABWrapper *m_addModule;

@@ -7,7 +7,7 @@
 #include "core/models/fieldnames.h"
 #include "core/renderer/rendererbloc.h"
 #include "app/root/appcontext.h"
-#include "routelist.h"
+#include "app/cards/cardgrid.h"
 #include "routeform.h"
 #include "core/routes/routebloc.h"
 #include "core/routes/routevalidation.h"
@@ -35,8 +35,11 @@ ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
     , m_state(m_bloc.state())
 {
     setObjectName(QStringLiteral("constructorRoutePage"));
-    m_list = new RouteList([this](int position) { m_bloc.add(OpenRouteRequested{position}); },
+    m_list = new CardGrid(
+        &S::noRoutesYet, &S::addRoute,
+        [this](int position) { m_bloc.add(OpenRouteRequested{position}); },
         [this] { m_bloc.add(NewRouteRequested{}); });
+    m_list->setObjectName(QStringLiteral("routeList"));
     m_back->setObjectName(QStringLiteral("backButton"));
     m_back->setIcon(materialIcon(QStringLiteral("arrow-left"), Theme::onPrimary));
     m_back->setIconSize(QSize(28, 28));
@@ -91,7 +94,8 @@ void ConstructorRoutePage::onState(const RouteState &state)
         closeDocument();
         const QString folder
             = AppContext::of(this).settingsBloc().state().assetsDirectory().value_or(QString());
-        m_list->setRoutes(list->routes, folder);
+        m_list->setCards(CardGrid::cardsOf(
+            list->routes, fieldnames::kRouteAlias, fieldnames::kRoutePhoto, folder));
         m_loadError->setError(list->loadError);
         m_stack->setCurrentWidget(m_list);
         return;

@@ -13,8 +13,8 @@ namespace velko {
 
 class DocumentNotReadNotice;
 class LocalizationScaffold;
+class CardGrid;
 class RouteBloc;
-class RouteList;
 
 // The route editor: the list of routes, or one route in its form. It follows the pattern of
 // EditorPage.
@@ -27,7 +27,7 @@ public:
 
     QString unsavedWorkName() const override;
 
-    RouteList *list() const { return m_list; }
+    CardGrid *list() const { return m_list; }
     LocalizationScaffold *scaffold() const { return m_scaffold; }
     QPushButton *designButton() const { return m_design; }
     QPushButton *saveButton() const { return m_save; }
@@ -51,7 +51,7 @@ private:
 
     RouteBloc &m_bloc;
     QStackedWidget *m_stack;
-    RouteList *m_list;
+    CardGrid *m_list;
     QWidget *m_page;
     LocalizationScaffold *m_scaffold;
     DocumentNotReadNotice *m_loadError;

@@ -28,7 +28,7 @@
 #include "app/routes/constructorroutepage.h"
 #include "core/routes/routebloc.h"
 #include "app/routes/routeform.h"
-#include "app/routes/routelist.h"
+#include "app/cards/cardgrid.h"
 #include "app/root/velkoconstructor.h"
 
 #include "testsupport.h"
