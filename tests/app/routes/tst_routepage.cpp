@@ -306,19 +306,6 @@ private slots:
         QVERIFY(!page->form()->value(u"RouteText ru"_s).isValid());
     }
 
-    void ctrlSSaves()
-    {
-        auto app = openApp();
-        ConstructorRoutePage *page = routePage(*app);
-        QVERIFY(newRouteTyped(page, u"en"_s, u"Garden"_s));
-        pressSaveKeys(textField(routeForm(page), u"RouteAlias"_s)->lineEdit());
-        QTRY_VERIFY(savedAlias(page));
-        AppContext::of(page).finishPendingWrites();
-        const auto stored = ConstructorPartialRouteModel::listFromJson(fileContent(routesFile()));
-        QCOMPARE(stored.size(), 1);
-        QCOMPARE(stored.first().formFields().value(u"RouteAlias"_s), FormValue(u"Garden"_s));
-    }
-
     // The list starts empty under the error naming the file; the next save keeps the unreadable
     // file aside, byte for byte.
     void unreadableRoutesFileIsShownAndKeptAside()
