@@ -27,8 +27,8 @@ struct NoList
 //
 //   EditorShell::View editorView(const State &state, const QString &projectFolder);
 //
-// declared beside the page. The page derives from BlocEditor and calls start() once its own
-// parts are made.
+// declared before the page's constructor. The page derives from BlocEditor and calls start() once
+// its own parts are made.
 template <typename Bloc, typename List = NoList> class BlocEditor : public EditorShell
 {
 public:

@@ -14,6 +14,7 @@
 
 namespace velko {
 
+// What the editor shows of a state; BlocEditor finds it by the state's type.
 EditorShell::View editorView(const ExcursionState &state, const QString &projectFolder)
 {
     if (const auto *list = std::get_if<ExcursionListState>(&state)) {

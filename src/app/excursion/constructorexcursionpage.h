@@ -12,9 +12,6 @@ namespace velko {
 class CreateFABWrapper;
 class ExcursionForm;
 
-// What the excursion editor shows of a state.
-EditorShell::View editorView(const ExcursionState &state, const QString &projectFolder);
-
 // The excursion editor: the list of excursions, or one excursion in its form with its steps.
 class ConstructorExcursionPage
     : public BlocEditor<ExcursionBloc,

@@ -10,9 +10,6 @@ class AdditionalModulesList;
 class CreateFABWrapper;
 class ExhibitForm;
 
-// What the exhibit editor shows of a state.
-EditorShell::View editorView(const ExhibitState &state, const QString &projectFolder);
-
 // The exhibit editor: the list of exhibits, or one exhibit in its form with its modules. The page
 // keeps one form for the exhibit and one per entry of its modules for as long as the exhibit is
 // open, whether or not their fields are shown, so Save and Design see every current value.

@@ -12,6 +12,7 @@
 
 namespace velko {
 
+// What the editor shows of a state; BlocEditor finds it by the state's type.
 EditorShell::View editorView(const MuseumState &state, const QString &)
 {
     const ConstructorPartialMuseumModel &museum = state.constructorPartialMuseumModel();

@@ -8,9 +8,6 @@ namespace velko {
 
 class MuseumForm;
 
-// What the museum editor shows of a state.
-EditorShell::View editorView(const MuseumState &state, const QString &projectFolder);
-
 // The museum editor: credentials, location, names per language and photo of the one museum.
 class ConstructorMuseumPage : public BlocEditor<MuseumBloc>
 {

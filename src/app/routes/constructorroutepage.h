@@ -6,9 +6,6 @@
 
 namespace velko {
 
-// What the route editor shows of a state.
-EditorShell::View editorView(const RouteState &state, const QString &projectFolder);
-
 // The route editor: the list of routes, or one route in its form.
 class ConstructorRoutePage
     : public BlocEditor<RouteBloc,
