@@ -16,7 +16,7 @@
 #include "app/exhibit/constructorexhibitpage.h"
 #include "core/exhibit/exhibitbloc.h"
 #include "app/exhibit/exhibitform.h"
-#include "app/exhibit/exhibitlistpage.h"
+#include "app/cards/cardgrid.h"
 #include "core/renderer/rendererbloc.h"
 #include "app/root/appcontext.h"
 #include "core/utils/contentlanguages.h"

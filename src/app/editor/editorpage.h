@@ -17,7 +17,7 @@ class QPushButton;
 namespace velko {
 
 // The base of every editor page (museum, routes, exhibits, excursions). An editor page follows
-// one pattern; copy it rather than inventing a variant:
+// one pattern, which EditorShell and BlocEditor give every editor once:
 //
 // - State. The page renders its state holder's state and sends events, nothing more. The state
 //   of an open document carries a formRevision, which the state holder changes whenever the

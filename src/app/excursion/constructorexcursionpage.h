@@ -1,73 +1,44 @@
 #pragma once
 
-#include "app/editor/editorpage.h"
+#include "app/editor/bloceditor.h"
+#include "core/excursion/excursionbloc.h"
 #include "core/excursion/excursionstate.h"
 #include "excursionstepadditiondialog.h"
 
 #include <QPointer>
-#include <QWidget>
-
-class QPushButton;
-class QStackedWidget;
-class QToolButton;
 
 namespace velko {
 
 class CreateFABWrapper;
-class DocumentNotReadNotice;
-class ExcursionBloc;
 class ExcursionForm;
-class ExcursionListPage;
-class LocalizationScaffold;
 
 // The excursion editor: the list of excursions, or one excursion in its form with its steps.
-class ConstructorExcursionPage : public EditorPage
+class ConstructorExcursionPage
+    : public BlocEditor<ExcursionBloc,
+          ListEvents<OpenExcursionRequested, NewExcursionRequested, GoToExcursionListRequested>>
 {
     Q_OBJECT
 
 public:
     explicit ConstructorExcursionPage(QWidget *parent = nullptr);
 
-    QString unsavedWorkName() const override;
-
-    ExcursionListPage *list() const { return m_list; }
-    LocalizationScaffold *scaffold() const { return m_scaffold; }
     ExcursionForm *excursionForm() const;
-    QPushButton *designButton() const { return m_design; }
-    QPushButton *saveButton() const { return m_save; }
-    QToolButton *backButton() const { return m_back; }
     QPushButton *addStepButton() const;
     // The step dialog while it is open.
     ExcursionStepAdditionDialog *stepDialog() const { return m_stepDialog; }
-    bool showsExcursion() const;
+    bool showsExcursion() const { return showsDocument(); }
 
-    void design();
+    void design() override;
     void openStepDialog();
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void sendSave(const FormFields &values) override;
-    void sendGoToList() override;
-    void sendRemoveLanguage(const QString &tag) override;
+    void showBody(const std::optional<QString> &language) override;
+    void refreshBody() override;
+    void saveDocument(const FormFields &values) override;
 
 private:
-    void onState(const ExcursionState &state);
-    void showPage(
-        const ExcursionPageState &page, const std::optional<ExcursionPageState> &previous);
-    void showBody(const ExcursionPageState &page);
-    void showSteps(const ExcursionPageState &page);
-
-    ExcursionBloc &m_bloc;
-    QStackedWidget *m_stack;
-    ExcursionListPage *m_list;
-    CreateFABWrapper *m_page;
-    LocalizationScaffold *m_scaffold;
-    DocumentNotReadNotice *m_loadError;
-    QToolButton *m_back;
-    QPushButton *m_design;
-    QPushButton *m_save;
+    CreateFABWrapper *m_addStep;
     QPointer<ExcursionStepAdditionDialog> m_stepDialog;
-    ExcursionState m_state;
 };
 
 } // namespace velko

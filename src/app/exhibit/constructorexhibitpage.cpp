@@ -12,7 +12,7 @@
 #include "core/exhibit/exhibitvalidation.h"
 #include "core/exhibit/factmodulevalidation.h"
 #include "exhibitform.h"
-#include "exhibitlistpage.h"
+#include "app/cards/cardgrid.h"
 #include "core/form/formmodel.h"
 #include "core/models/fieldnames.h"
 #include "core/renderer/rendererbloc.h"
@@ -30,73 +30,35 @@
 
 namespace velko {
 
-ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
-    : EditorPage(parent)
-    , m_bloc(AppContext::of(parent).exhibitBloc())
-    , m_stack(new QStackedWidget)
-    , m_page(new QWidget)
-    , m_loadError(new DocumentNotReadNotice)
-    , m_back(new QToolButton)
-    , m_design(new QPushButton(S().render()))
-    , m_save(new QPushButton(S().save()))
-    , m_state(m_bloc.state())
+// What the editor shows of a state; BlocEditor finds it by the state's type.
+EditorShell::View editorView(const ExhibitState &state, const QString &projectFolder)
 {
-    setObjectName(QStringLiteral("constructorExhibitPage"));
-    m_list
-        = new ExhibitListPage([this](int position) { m_bloc.add(OpenExhibitRequested{position}); },
-            [this] { m_bloc.add(NewExhibitRequested{}); });
-    m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setIcon(materialIcon(QStringLiteral("arrow-left"), Theme::onPrimary));
-    m_back->setIconSize(QSize(28, 28));
-    m_design->setObjectName(QStringLiteral("designButton"));
-    m_save->setObjectName(QStringLiteral("saveButton"));
-    setBackButton(m_back);
-    connect(m_design, &QPushButton::clicked, this, &ConstructorExhibitPage::design);
-    connect(m_save, &QPushButton::clicked, this, &ConstructorExhibitPage::save);
-    setSaveButton(m_save);
-
-    m_scaffold = new LocalizationScaffold(
-        {}, nullptr,
-        [this](int index) {
-            if (const auto *page = std::get_if<ExhibitPageState>(&m_state)) {
-                const QStringList languages = page->constructorPartialExhibitModel.localizations();
-                if (index >= 0 && index < languages.size())
-                    m_bloc.add(ChangeLocalizationRequested{languages.at(index)});
-            }
-        },
-        [this](const QString &tag) { removeLanguage(tag); },
-        [this](const QString &tag) { m_bloc.add(LanguageLocalizationAdded{tag}); }, {m_back},
-        {m_design, m_save});
-    m_addModule
-        = new CreateFABWrapper(m_scaffold, &S::addAdditionalModule, [this] { openModuleDialog(); });
-    m_addModule->button()->setObjectName(QStringLiteral("addModuleButton"));
-    auto *pageColumn = new QVBoxLayout(m_page);
-    pageColumn->setContentsMargins(0, 0, 0, 0);
-    pageColumn->addWidget(m_addModule);
-
-    m_stack->addWidget(m_list);
-    m_stack->addWidget(m_page);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_loadError);
-    column->addWidget(m_stack, 1);
-
-    auto *shortcut = new QShortcut(QKeySequence::Save, this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, &ConstructorExhibitPage::save);
-
-    connect(&m_bloc, &ExhibitBloc::stateChanged, this, &ConstructorExhibitPage::onState);
-    onState(m_state);
+    if (const auto *list = std::get_if<ExhibitsListState>(&state)) {
+        return EditorShell::ListView{CardGrid::cardsOf(list->exhibits, fieldnames::kExhibitAlias,
+                                         fieldnames::kExhibitPhoto, projectFolder),
+            list->loadError};
+    }
+    const auto &page = std::get<ExhibitPageState>(state);
+    const ConstructorPartialExhibitModel &exhibit = page.constructorPartialExhibitModel;
+    return EditorShell::DocumentView{page.formRevision, exhibit.formFields(),
+        exhibit.localizations(), page.selectedLanguage, page.hasUnsavedStructure(), std::nullopt};
 }
 
-bool ConstructorExhibitPage::showsExhibit() const
+ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
+    : BlocEditor(AppContext::of(parent).exhibitBloc(), QStringLiteral("constructorExhibitPage"),
+        &S::exhibits,
+        ListKind{QStringLiteral("exhibitListPage"), &S::noExhibitsYet, &S::addExhibit}, parent)
 {
-    return m_stack->currentWidget() == m_page;
+    m_addModule
+        = new CreateFABWrapper(scaffold(), &S::addAdditionalModule, [this] { openModuleDialog(); });
+    m_addModule->button()->setObjectName(QStringLiteral("addModuleButton"));
+    setPageBody(m_addModule);
+    start();
 }
 
 ExhibitForm *ConstructorExhibitPage::exhibitForm() const
 {
-    return qobject_cast<ExhibitForm *>(m_scaffold->body());
+    return qobject_cast<ExhibitForm *>(scaffold()->body());
 }
 
 AdditionalModulesList *ConstructorExhibitPage::modulesList() const
@@ -105,23 +67,9 @@ AdditionalModulesList *ConstructorExhibitPage::modulesList() const
     return form ? form->modulesList() : nullptr;
 }
 
-void ConstructorExhibitPage::onState(const ExhibitState &state)
+void ConstructorExhibitPage::documentClosed()
 {
-    const ExhibitState previous = m_state;
-    m_state = state;
-    if (const auto *list = std::get_if<ExhibitsListState>(&state)) {
-        closeDocument();
-        dropModuleForms();
-        const QString folder
-            = AppContext::of(this).settingsBloc().state().assetsDirectory().value_or(QString());
-        m_list->setExhibits(list->exhibits, folder);
-        m_loadError->setError(list->loadError);
-        m_stack->setCurrentWidget(m_list);
-        return;
-    }
-    const auto *before = std::get_if<ExhibitPageState>(&previous);
-    showPage(std::get<ExhibitPageState>(state),
-        before ? std::optional<ExhibitPageState>(*before) : std::nullopt);
+    dropModuleForms();
 }
 
 void ConstructorExhibitPage::dropModuleForms()
@@ -131,14 +79,10 @@ void ConstructorExhibitPage::dropModuleForms()
     m_moduleForms.clear();
 }
 
-void ConstructorExhibitPage::showPage(
-    const ExhibitPageState &page, const std::optional<ExhibitPageState> &previous)
+void ConstructorExhibitPage::documentFollowed(bool rebuilt)
 {
-    m_loadError->setError(std::nullopt);
-    const ConstructorPartialExhibitModel &exhibit = page.constructorPartialExhibitModel;
-    const QStringList languages = exhibit.localizations();
-    const bool rebuilt
-        = followDocument(page.formRevision, exhibit.formFields(), page.hasUnsavedStructure());
+    const ConstructorPartialExhibitModel &exhibit
+        = std::get<ExhibitPageState>(state()).constructorPartialExhibitModel;
     // The module forms follow the exhibit's form: made anew with it, kept as long as it is.
     if (rebuilt)
         dropModuleForms();
@@ -149,46 +93,46 @@ void ConstructorExhibitPage::showPage(
     }
     // Module values saved just now count as saved.
     refreshUnsaved();
-
-    m_scaffold->setLanguages(
-        languages, page.selectedLanguage ? int(languages.indexOf(*page.selectedLanguage)) : -1);
-    m_addModule->button()->setVisible(!languages.isEmpty());
-    if (rebuilt || !previous || previous->selectedLanguage != page.selectedLanguage
-        || !exhibitForm())
-        showBody(page);
-    else if (AdditionalModulesList *modules = modulesList())
-        modules->setModules(exhibit.modules(), m_moduleForms, exhibit.modulesOrder());
-    m_stack->setCurrentWidget(m_page);
+    m_addModule->button()->setVisible(!exhibit.localizations().isEmpty());
 }
 
-void ConstructorExhibitPage::showBody(const ExhibitPageState &page)
+void ConstructorExhibitPage::refreshBody()
 {
-    if (!page.selectedLanguage || !form())
+    const ConstructorPartialExhibitModel &exhibit
+        = std::get<ExhibitPageState>(state()).constructorPartialExhibitModel;
+    if (AdditionalModulesList *modules = modulesList())
+        modules->setModules(exhibit.modules(), m_moduleForms, exhibit.modulesOrder());
+}
+
+void ConstructorExhibitPage::showBody(const std::optional<QString> &selected)
+{
+    if (!selected || !form())
         return;
-    const QString language = *page.selectedLanguage;
+    const QString language = *selected;
     auto *modules = new AdditionalModulesList(
         language,
         [this](int oldIndex, int newIndex) {
-            m_bloc.add(ReorderAdditionalModuleRequested{oldIndex, newIndex});
+            bloc().add(ReorderAdditionalModuleRequested{oldIndex, newIndex});
         },
         [this](int position) { confirmDeletion(position); });
     // Rows the author had open stay open in the other language.
     if (const AdditionalModulesList *before = modulesList())
         modules->setExpandedPlaces(before->expandedPlaces());
-    const ConstructorPartialExhibitModel &exhibit = page.constructorPartialExhibitModel;
+    const ConstructorPartialExhibitModel &exhibit
+        = std::get<ExhibitPageState>(state()).constructorPartialExhibitModel;
     modules->setModules(exhibit.modules(), m_moduleForms, exhibit.modulesOrder());
-    m_scaffold->setBody(
+    scaffold()->setBody(
         new ExhibitForm(form(), language, getExhibitValidators(S(), {language}), modules));
 }
 
 void ConstructorExhibitPage::openModuleDialog()
 {
-    const auto *page = std::get_if<ExhibitPageState>(&m_state);
+    const auto *page = std::get_if<ExhibitPageState>(&state());
     if (!page || page->constructorPartialExhibitModel.localizations().isEmpty())
         return;
     auto *dialog = new AdditionalModuleDialog(
         [this](
-            AdditionalModuleKind kind) { m_bloc.add(AdditionOfAdditionalModuleRequested{kind}); },
+            AdditionalModuleKind kind) { bloc().add(AdditionOfAdditionalModuleRequested{kind}); },
         this);
     dialog->open();
 }
@@ -196,24 +140,9 @@ void ConstructorExhibitPage::openModuleDialog()
 void ConstructorExhibitPage::confirmDeletion(int position)
 {
     auto *dialog = new DeleteConfirmationDialog(
-        [this, position] { m_bloc.add(DeleteAdditionalModuleRequested{position}); },
+        [this, position] { bloc().add(DeleteAdditionalModuleRequested{position}); },
         &S::deleteModuleConfirmationQuestion, this);
     dialog->open();
-}
-
-void ConstructorExhibitPage::sendGoToList()
-{
-    m_bloc.add(GoToExhibitListRequested{});
-}
-
-void ConstructorExhibitPage::sendRemoveLanguage(const QString &tag)
-{
-    m_bloc.add(LanguageLocalizationRemoved{tag});
-}
-
-QString ConstructorExhibitPage::unsavedWorkName() const
-{
-    return S().exhibits();
 }
 
 QList<PartialModulePtr> ConstructorExhibitPage::currentModules(
@@ -242,7 +171,7 @@ QList<PartialModulePtr> ConstructorExhibitPage::currentModules(
 bool ConstructorExhibitPage::anyShownModule(
     const std::function<bool(const FormFields &current, const FormFields &stored)> &test) const
 {
-    const auto *page = std::get_if<ExhibitPageState>(&m_state);
+    const auto *page = std::get_if<ExhibitPageState>(&state());
     if (!page)
         return false;
     const ConstructorPartialExhibitModel &exhibit = page->constructorPartialExhibitModel;
@@ -269,17 +198,16 @@ bool ConstructorExhibitPage::hasOtherUnsavedChanges() const
     });
 }
 
-void ConstructorExhibitPage::sendSave(const FormFields &values)
+void ConstructorExhibitPage::saveDocument(const FormFields &values)
 {
-    const auto *page = std::get_if<ExhibitPageState>(&m_state);
-    if (page && showsExhibit())
-        m_bloc.add(
+    if (const auto *page = std::get_if<ExhibitPageState>(&state()))
+        bloc().add(
             SaveExhibitRequested{values, currentModules(page->constructorPartialExhibitModel)});
 }
 
 void ConstructorExhibitPage::design()
 {
-    const auto *page = std::get_if<ExhibitPageState>(&m_state);
+    const auto *page = std::get_if<ExhibitPageState>(&state());
     if (!page || !form())
         return;
     const ConstructorPartialExhibitModel &exhibit = page->constructorPartialExhibitModel;
@@ -293,20 +221,11 @@ void ConstructorExhibitPage::design()
         return;
     const QStringList problems = isValidExhibitModel(values, languages);
     if (!problems.isEmpty()) {
-        reportIncomplete(problems, [](const QString &) { return QString(); });
+        reportProblems(problems, {});
         return;
     }
     AppContext::of(this).rendererBloc().add(ExhibitRenderRequested{
         {getExhibitModel(values, languages, modules), *page->selectedLanguage}});
-}
-
-void ConstructorExhibitPage::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        m_design->setText(S().render());
-        m_save->setText(S().save());
-    }
-    EditorPage::changeEvent(event);
 }
 
 } // namespace velko

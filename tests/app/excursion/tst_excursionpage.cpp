@@ -21,7 +21,7 @@
 #include "app/excursion/constructorexcursionstepselectioncard.h"
 #include "core/excursion/excursionbloc.h"
 #include "app/excursion/excursionform.h"
-#include "app/excursion/excursionlistpage.h"
+#include "app/cards/cardgrid.h"
 #include "app/excursion/excursionstepadditiondialog.h"
 #include "app/excursion/excursionstepslist.h"
 #include "core/form/formmodel.h"

@@ -12,7 +12,7 @@
 #include "app/exhibit/additionalmoduleslist.h"
 #include "app/exhibit/constructorexhibitpage.h"
 #include "app/exhibit/exhibitform.h"
-#include "app/exhibit/exhibitlistpage.h"
+#include "app/cards/cardgrid.h"
 #include "app/exhibit/moduleform.h"
 #include "app/form/formdropdownfield.h"
 #include "app/form/formtextfield.h"

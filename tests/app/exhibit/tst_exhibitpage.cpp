@@ -26,7 +26,7 @@
 #include "app/cards/constructorselectioncard.h"
 #include "core/exhibit/exhibitbloc.h"
 #include "app/exhibit/exhibitform.h"
-#include "app/exhibit/exhibitlistpage.h"
+#include "app/cards/cardgrid.h"
 #include "app/exhibit/moduleform.h"
 #include "app/form/formdropdownfield.h"
 #include "core/form/formmodel.h"

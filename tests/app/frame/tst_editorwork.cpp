@@ -27,7 +27,7 @@
 #include "app/routes/constructorroutepage.h"
 #include "core/routes/routebloc.h"
 #include "app/routes/routeform.h"
-#include "app/routes/routelist.h"
+#include "app/cards/cardgrid.h"
 #include "app/settings/constructorsettingspage.h"
 #include "app/settings/directorypicker.h"
 #include "core/store/museumkeystore.h"

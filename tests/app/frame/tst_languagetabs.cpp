@@ -15,12 +15,10 @@
 #include "app/exhibit/constructorexhibitpage.h"
 #include "core/exhibit/exhibitbloc.h"
 #include "app/excursion/constructorexcursionpage.h"
-#include "app/excursion/excursionlistpage.h"
-#include "app/exhibit/exhibitlistpage.h"
+#include "app/cards/cardgrid.h"
 #include "app/museum/constructormuseumpage.h"
 #include "app/root/appcontext.h"
 #include "app/routes/constructorroutepage.h"
-#include "app/routes/routelist.h"
 #include "core/utils/contentlanguages.h"
 
 #include "testsupport.h"

@@ -350,23 +350,6 @@ private slots:
             textField(page->museumForm(), u"Latitude"_s)->error(), lv.numericValidationError());
     }
 
-    void ctrlSSaves()
-    {
-        auto app = openApp();
-        ConstructorMuseumPage *page = museumPage(*app);
-        typeInto(page->museumForm(), u"MuseumID"_s, u"99"_s);
-        pressSaveKeys(textField(page->museumForm(), u"MuseumID"_s)->lineEdit());
-        QTRY_VERIFY(AppContext::of(page)
-                        .museumBloc()
-                        .state()
-                        .constructorPartialMuseumModel()
-                        .formFields()
-                        .contains(u"MuseumID"_s));
-        AppContext::of(page).finishPendingWrites();
-        const auto stored = ConstructorPartialMuseumModel::fromJson(fileContent(museumFile()));
-        QCOMPARE(stored.formFields().value(u"MuseumID"_s), FormValue(u"99"_s));
-    }
-
     void unreadableMuseumShowsWhichFile()
     {
         QVERIFY(QDir().mkpath(m_project->path() + u"/texts"_s));

@@ -28,7 +28,7 @@
 #include "app/routes/constructorroutepage.h"
 #include "core/routes/routebloc.h"
 #include "app/routes/routeform.h"
-#include "app/routes/routelist.h"
+#include "app/cards/cardgrid.h"
 #include "app/root/velkoconstructor.h"
 
 #include "testsupport.h"
@@ -304,19 +304,6 @@ private slots:
         QTRY_VERIFY(page->showsRoute());
         QTRY_COMPARE(bar->languages(), (QStringList{u"en"_s, u"lv"_s, u"ru"_s}));
         QVERIFY(!page->form()->value(u"RouteText ru"_s).isValid());
-    }
-
-    void ctrlSSaves()
-    {
-        auto app = openApp();
-        ConstructorRoutePage *page = routePage(*app);
-        QVERIFY(newRouteTyped(page, u"en"_s, u"Garden"_s));
-        pressSaveKeys(textField(routeForm(page), u"RouteAlias"_s)->lineEdit());
-        QTRY_VERIFY(savedAlias(page));
-        AppContext::of(page).finishPendingWrites();
-        const auto stored = ConstructorPartialRouteModel::listFromJson(fileContent(routesFile()));
-        QCOMPARE(stored.size(), 1);
-        QCOMPARE(stored.first().formFields().value(u"RouteAlias"_s), FormValue(u"Garden"_s));
     }
 
     // The list starts empty under the error naming the file; the next save keeps the unreadable

@@ -1,12 +1,12 @@
-#include "exhibitlistpage.h"
+#include "cardgrid.h"
 
-#include "app/cards/constructorcard.h"
 #include "app/editor/createfabwrapper.h"
 #include "app/editor/emptylisthint.h"
-#include "core/models/fieldnames.h"
+#include "constructorcard.h"
 #include "core/utils/paths.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,21 +18,20 @@ namespace {
 constexpr int kBatch = 24;
 } // namespace
 
-ExhibitListPage::ExhibitListPage(
-    std::function<void(int)> onOpen, std::function<void()> onCreate, QWidget *parent)
+CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::function<void(int)> onOpen,
+    std::function<void()> onCreate, QWidget *parent)
     : QWidget(parent)
     , m_onOpen(std::move(onOpen))
-    , m_cards(new QWidget)
-    , m_grid(new QGridLayout(m_cards))
+    , m_gridWidget(new QWidget)
+    , m_grid(new QGridLayout(m_gridWidget))
     , m_scroll(new QScrollArea)
-    , m_emptyHint(new EmptyListHint(&S::noExhibitsYet))
+    , m_emptyHint(new EmptyListHint(std::move(emptyHint)))
 {
-    setObjectName(QStringLiteral("exhibitListPage"));
     m_grid->setSpacing(20);
     m_grid->setContentsMargins(20, 20, 20, 90);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidget(m_cards);
+    m_scroll->setWidget(m_gridWidget);
     auto *body = new QWidget;
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
@@ -41,38 +40,42 @@ ExhibitListPage::ExhibitListPage(
     m_scroll->hide();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new CreateFABWrapper(body, &S::addExhibit, std::move(onCreate)));
+    auto *wrapper = new CreateFABWrapper(body, std::move(addLabel), std::move(onCreate));
+    m_createButton = wrapper->button();
+    column->addWidget(wrapper);
 }
 
-void ExhibitListPage::setExhibits(
-    const QList<ConstructorPartialExhibitModel> &exhibits, const QString &projectFolder)
+CardGrid::Card CardGrid::cardOf(const FormFields &values, const QString &titleField,
+    const QString &pictureField, const QString &projectFolder)
+{
+    Card card;
+    if (values.containsNonEmpty(titleField))
+        card.title = values.value(titleField).toText();
+    if (values.containsNonEmpty(pictureField))
+        card.picturePath = fullAssetPath(projectFolder, values.value(pictureField).toText());
+    return card;
+}
+
+void CardGrid::setCards(const QList<Card> &cards)
 {
     qDeleteAll(m_cardWidgets);
     m_cardWidgets.clear();
-    m_exhibits = exhibits;
-    m_projectFolder = projectFolder;
+    m_cards = cards;
     ++m_generation;
     m_laidOut = 0;
-    m_emptyHint->setVisible(exhibits.isEmpty());
-    m_scroll->setVisible(!exhibits.isEmpty());
+    m_emptyHint->setVisible(cards.isEmpty());
+    m_scroll->setVisible(!cards.isEmpty());
     m_columns = 0;
     addCards(kBatch);
 }
 
-void ExhibitListPage::addCards(int count)
+void CardGrid::addCards(int count)
 {
-    const int end = int(qMin<qsizetype>(m_exhibits.size(), m_cardWidgets.size() + count));
+    const int end = int(qMin<qsizetype>(m_cards.size(), m_cardWidgets.size() + count));
     for (int position = int(m_cardWidgets.size()); position < end; ++position) {
-        const FormFields &values = m_exhibits.at(position).formFields();
-        const auto alias = values.containsNonEmpty(fieldnames::kExhibitAlias)
-            ? std::optional(values.value(fieldnames::kExhibitAlias).toText())
-            : std::nullopt;
-        const auto picture = values.containsNonEmpty(fieldnames::kExhibitPhoto)
-            ? std::optional(
-                fullAssetPath(m_projectFolder, values.value(fieldnames::kExhibitPhoto).toText()))
-            : std::nullopt;
+        const Card &card = m_cards.at(position);
         m_cardWidgets << new ConstructorCard(
-            position, alias, picture, [this, position] { m_onOpen(position); });
+            position, card.title, card.picturePath, [this, position] { m_onOpen(position); });
     }
     layOut();
     if (!isFilled()) {
@@ -83,23 +86,23 @@ void ExhibitListPage::addCards(int count)
     }
 }
 
-int ExhibitListPage::cardCount() const
+int CardGrid::cardCount() const
 {
     return int(m_cardWidgets.size());
 }
 
-QWidget *ExhibitListPage::card(int position) const
+QWidget *CardGrid::card(int position) const
 {
     return m_cardWidgets.value(position);
 }
 
-void ExhibitListPage::resizeEvent(QResizeEvent *event)
+void CardGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layOut();
 }
 
-void ExhibitListPage::layOut()
+void CardGrid::layOut()
 {
     // Cards about 360 wide, as many to a row as fit.
     const int columns = qMax(1, (width() - 40) / 380);
@@ -129,7 +132,8 @@ void ExhibitListPage::layOut()
     for (int c = 0; c < columns; ++c)
         m_grid->setColumnStretch(c, 1);
     // The room below the cards goes to an empty last row, so each row keeps the height its cards
-    // need for their width.
+    // need for their width (a grid aligned to the top would give them their size hint's height
+    // and cut the titles off).
     m_grid->setRowStretch(rowsFor(count), 1);
     m_laidOut = count;
 }

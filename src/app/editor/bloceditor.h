@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/editor/languageevents.h"
+#include "editorshell.h"
+
+#include <type_traits>
+#include <utility>
+
+namespace velko {
+
+// The events of an editor with a list: open the card at a position, make a new document, go back
+// to the list.
+template <typename OpenEvent, typename CreateEvent, typename GoToListEvent> struct ListEvents
+{
+    using Open = OpenEvent;
+    using Create = CreateEvent;
+    using GoToList = GoToListEvent;
+};
+
+// An editor without a list.
+struct NoList
+{
+};
+
+// An editor shell tied to its state holder (add(event), state(), stateChanged(state)). What the
+// shell shows of a state comes from the editor's
+//
+//   EditorShell::View editorView(const State &state, const QString &projectFolder);
+//
+// declared before the page's constructor. The page derives from BlocEditor and calls start() once
+// its own parts are made.
+template <typename Bloc, typename List = NoList> class BlocEditor : public EditorShell
+{
+public:
+    using State = std::remove_cvref_t<decltype(std::declval<const Bloc &>().state())>;
+
+protected:
+    BlocEditor(Bloc &bloc, const QString &objectName, LocalizedText name,
+        const std::optional<ListKind> &list, QWidget *parent)
+        : EditorShell(objectName, std::move(name), list, parent)
+        , m_bloc(bloc)
+        , m_state(bloc.state())
+    { }
+
+    // Shows the state holder's state and follows it from now on.
+    void start()
+    {
+        QObject::connect(&m_bloc, &Bloc::stateChanged, this, [this](const State &state) {
+            m_state = state;
+            showView(editorView(m_state, projectFolder()));
+        });
+        showView(editorView(m_state, projectFolder()));
+    }
+
+    Bloc &bloc() const { return m_bloc; }
+    // The state shown.
+    const State &state() const { return m_state; }
+
+    void sendOpen(int position) override
+    {
+        if constexpr (!std::is_same_v<List, NoList>)
+            m_bloc.add(typename List::Open{position});
+    }
+    void sendCreate() override
+    {
+        if constexpr (!std::is_same_v<List, NoList>)
+            m_bloc.add(typename List::Create{});
+    }
+    void sendGoToList() override
+    {
+        if constexpr (!std::is_same_v<List, NoList>)
+            m_bloc.add(typename List::GoToList{});
+    }
+    void sendSelectLanguage(const QString &tag) override
+    {
+        m_bloc.add(ChangeLocalizationRequested{tag});
+    }
+    void sendAddLanguage(const QString &tag) override
+    {
+        m_bloc.add(LanguageLocalizationAdded{tag});
+    }
+    void sendRemoveLanguage(const QString &tag) override
+    {
+        m_bloc.add(LanguageLocalizationRemoved{tag});
+    }
+
+private:
+    Bloc &m_bloc;
+    State m_state;
+};
+
+} // namespace velko

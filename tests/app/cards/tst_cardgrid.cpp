@@ -1,0 +1,135 @@
+#include "approot.h"
+#include "suiteregistry.h"
+
+#include "app/cards/cardgrid.h"
+#include "app/cards/constructorcard.h"
+#include "app/editor/emptylisthint.h"
+#include "core/l10n/s.h"
+#include "core/models/fieldnames.h"
+
+#include <QPushButton>
+
+using namespace velko;
+using velko::test::AppRoot;
+using velko::test::waitFor;
+using namespace Qt::StringLiterals;
+
+// The suite's names, apart from those of the suites compiled in the same batch.
+namespace {
+namespace tst_cardgrid {
+
+QList<CardGrid::Card> cardsNamed(int count)
+{
+    QList<CardGrid::Card> cards;
+    for (int i = 0; i < count; ++i)
+        cards << CardGrid::Card{u"Card %1"_s.arg(i), std::nullopt};
+    return cards;
+}
+
+class TestCardGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A card per document in list order, the last of a long list too; the hint only while
+    // there is none.
+    void cardsFillTheGrid_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("one batch") << 24;
+        QTest::newRow("a batch and one") << 25;
+        QTest::newRow("several batches") << 60;
+    }
+
+    void cardsFillTheGrid()
+    {
+        QFETCH(int, count);
+        AppRoot app;
+        QList<int> opened;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [&opened](int position) { opened << position; }, [] {}));
+        grid->setCards(cardsNamed(count));
+        QTRY_VERIFY(grid->isFilled());
+        QCOMPARE(grid->cardCount(), count);
+        QCOMPARE(grid->emptyHint()->isVisible(), count == 0);
+        if (count == 0)
+            return;
+        auto *last = qobject_cast<ConstructorCard *>(grid->card(count - 1));
+        QVERIFY(last);
+        QCOMPARE(last->shownTitle(), u"Card %1"_s.arg(count - 1));
+        QTRY_VERIFY(last->isVisible());
+        QTest::mouseClick(last, Qt::LeftButton);
+        QCOMPARE(opened, QList<int>{count - 1});
+    }
+
+    // A new list replaces the cards of one still filling; none of the old ones comes back.
+    void newListStopsTheOldOne()
+    {
+        AppRoot app;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [](int) {}, [] {}));
+        grid->setCards(cardsNamed(60));
+        QVERIFY(!grid->isFilled());
+        grid->setCards(cardsNamed(2));
+        QVERIFY(grid->isFilled());
+        QTest::qWait(50);
+        QCOMPARE(grid->cardCount(), 2);
+        QVERIFY(!grid->emptyHint()->isVisible());
+    }
+
+    // The add button makes a new document.
+    void addButtonCreates()
+    {
+        AppRoot app;
+        int created = 0;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [](int) {}, [&created] { ++created; }));
+        grid->setCards({});
+        QTRY_VERIFY(grid->createButton()->isVisible());
+        QTest::mouseClick(grid->createButton(), Qt::LeftButton);
+        QCOMPARE(created, 1);
+    }
+
+    // A document's alias is its card's title and its photo a picture in the project folder;
+    // without them the card has neither.
+    void cardOfADocument_data()
+    {
+        // The values of the alias and photo fields; none where the field is missing.
+        QTest::addColumn<std::optional<QString>>("alias");
+        QTest::addColumn<std::optional<QString>>("photo");
+        QTest::addColumn<std::optional<QString>>("title");
+        QTest::addColumn<std::optional<QString>>("picture");
+        const std::optional<QString> none;
+        QTest::newRow("alias and photo")
+            << std::optional(u"Vase"_s) << std::optional(u"/images/vase.png"_s)
+            << std::optional(u"Vase"_s) << std::optional(u"/project/images/vase.png"_s);
+        QTest::newRow("neither") << none << none << none << none;
+        QTest::newRow("empty alias and photo")
+            << std::optional(QString()) << std::optional(QString()) << none << none;
+    }
+
+    void cardOfADocument()
+    {
+        QFETCH(std::optional<QString>, alias);
+        QFETCH(std::optional<QString>, photo);
+        QFETCH(std::optional<QString>, title);
+        QFETCH(std::optional<QString>, picture);
+        FormFields values;
+        if (alias)
+            values.insert(fieldnames::kExhibitAlias, FormValue(*alias));
+        if (photo)
+            values.insert(fieldnames::kExhibitPhoto, FormValue(*photo));
+        const CardGrid::Card card = CardGrid::cardOf(
+            values, fieldnames::kExhibitAlias, fieldnames::kExhibitPhoto, u"/project"_s);
+        QCOMPARE(card.title, title);
+        QCOMPARE(card.picturePath, picture);
+    }
+};
+
+VELKO_TEST_MAIN(TestCardGrid)
+
+} // namespace tst_cardgrid
+} // namespace
+#include "tst_cardgrid.moc"
