@@ -339,11 +339,11 @@ private slots:
             << none << QStringList{u"lv"_s} << u"lv"_s << u"remove"_s << u"lv"_s << true
             << QStringList() << none;
         QTest::newRow("remove the selected: base")
-            << en << QStringList{u"ru"_s, u"en"_s, u"lv"_s} << u"ru"_s << u"remove"_s << u"ru"_s
-            << true << QStringList{u"en"_s, u"lv"_s} << en;
+            << en << QStringList{u"ru"_s, u"lv"_s, u"en"_s} << u"ru"_s << u"remove"_s << u"ru"_s
+            << true << QStringList{u"lv"_s, u"en"_s} << en;
         QTest::newRow("remove another: base")
-            << en << QStringList{u"ru"_s, u"en"_s, u"lv"_s} << u"lv"_s << u"remove"_s << u"ru"_s
-            << true << QStringList{u"en"_s, u"lv"_s} << en;
+            << en << QStringList{u"lv"_s, u"ru"_s, u"en"_s} << u"ru"_s << u"remove"_s << u"lv"_s
+            << true << QStringList{u"ru"_s, u"en"_s} << en;
         QTest::newRow("remove the base")
             << en << enLv << u"lv"_s << u"remove"_s << en << false << enLv << u"lv"_s;
         QTest::newRow("remove en without a base") << none << enLv << u"lv"_s << u"remove"_s << en
