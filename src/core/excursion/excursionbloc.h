@@ -1,14 +1,13 @@
 #pragma once
 
-#include "excursionevent.h"
-#include "excursionstate.h"
+#include "core/editor/listeditor.h"
+#include "excursionlisttraits.h"
 #include "excursionstepslistmodel.h"
 
 #include <QObject>
 
 namespace velko {
 
-class ConstructorExcursionRepository;
 class ConstructorExhibitRepository;
 class ConstructorRouteRepository;
 class ConstructorSettingsRepository;
@@ -26,7 +25,10 @@ public:
         ConstructorSettingsRepository &settings, QObject *parent = nullptr);
 
     const ExcursionState &state() const { return m_state; }
-    const QList<ConstructorPartialExcursionModel> &workingList() const { return m_excursions; }
+    const QList<ConstructorPartialExcursionModel> &workingList() const
+    {
+        return m_editor.list().items();
+    }
     void add(const ExcursionEvent &event);
 
     // The exhibits and routes as stored in the project folder now (the latest saves included,
@@ -40,18 +42,11 @@ private:
     void handle(const ExcursionEvent &event);
     void handlePage(const ExcursionPageState &page, const ExcursionEvent &event);
     void emitState(const ExcursionState &state);
-    ExcursionListState listState() const;
-    ExcursionPageState openPage(
-        const QString &selected, const ConstructorPartialExcursionModel &excursion, int position);
 
-    ConstructorExcursionRepository &m_store;
     ConstructorExhibitRepository &m_exhibits;
     ConstructorRouteRepository &m_routes;
     ConstructorSettingsRepository &m_settings;
-    QList<ConstructorPartialExcursionModel> m_excursions;
-    std::optional<QString> m_loadError;
-    // Counts the excursions opened or created, so each gets a form of its own.
-    int m_formRevision = 0;
+    ListEditor<ExcursionListTraits> m_editor;
     ExcursionState m_state = ExcursionListState{};
 };
 

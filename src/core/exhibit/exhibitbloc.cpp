@@ -1,6 +1,5 @@
 #include "exhibitbloc.h"
 
-#include "core/documents/documentreaderror.h"
 #include "core/models/fieldnames.h"
 #include "modulesorder.h"
 #include "core/settings/constructorsettingsrepository.h"
@@ -28,8 +27,7 @@ FormFields withFactTypeValue(AdditionalModuleKind kind, FormFields values)
 ExhibitBloc::ExhibitBloc(ConstructorExhibitRepository &exhibits,
     ConstructorSettingsRepository &settings, QObject *parent)
     : QObject(parent)
-    , m_store(exhibits)
-    , m_settings(settings)
+    , m_editor(exhibits, settings)
 { }
 
 void ExhibitBloc::add(const ExhibitEvent &event)
@@ -39,73 +37,21 @@ void ExhibitBloc::add(const ExhibitEvent &event)
 
 void ExhibitBloc::handle(const ExhibitEvent &event)
 {
-    const bool onList = std::holds_alternative<ExhibitsListState>(m_state);
-
-    if (std::holds_alternative<ProjectFolderChanged>(event)) {
-        // Nothing of the old project stays: the list starts empty, then loads the new folder.
-        m_exhibits.clear();
-        m_loadError.reset();
-        emitState(ExhibitsListState{});
-        handle(InitExhibitsList{});
-    } else if (std::holds_alternative<InitExhibitsList>(event)) {
-        const auto folder = m_settings.getAssetDirectory();
-        if (!folder)
-            return;
-        try {
-            const auto stored = m_store.getModelForEditing(*folder);
-            if (!stored)
-                return;
-            m_exhibits = *stored;
-        } catch (const DocumentReadError &error) {
-            m_loadError = QString::fromStdString(error.what());
-        }
-        if (onList)
-            emitState(ExhibitsListState{m_exhibits, m_loadError});
-    } else if (std::holds_alternative<GoToExhibitListRequested>(event)) {
-        emitState(ExhibitsListState{m_exhibits, m_loadError});
-    } else if (std::holds_alternative<NewExhibitRequested>(event)) {
-        if (!onList)
-            return;
-        const int position = int(std::get<ExhibitsListState>(m_state).exhibits.size());
-        m_exhibits.append(ConstructorPartialExhibitModel());
-        emitState(
-            ExhibitPageState{std::nullopt, m_exhibits.constLast(), position, ++m_formRevision});
-    } else if (const auto *open = std::get_if<OpenExhibitRequested>(&event)) {
-        if (!onList || open->position < 0 || open->position >= m_exhibits.size())
-            return;
-        const ConstructorPartialExhibitModel &exhibit = m_exhibits.at(open->position);
-        const std::optional<QString> first = exhibit.localizations().isEmpty()
-            ? std::nullopt
-            : std::optional(exhibit.localizations().constFirst());
-        emitState(ExhibitPageState{first, exhibit, open->position, ++m_formRevision}.asSaved());
-    } else if (const auto *page = std::get_if<ExhibitPageState>(&m_state)) {
+    if (m_editor.handle(event, m_state, [this](const ExhibitState &state) { emitState(state); }))
+        return;
+    if (const auto *page = std::get_if<ExhibitPageState>(&m_state))
         handlePage(*page, event);
-    }
 }
 
 void ExhibitBloc::handlePage(const ExhibitPageState &page, const ExhibitEvent &event)
 {
     const ConstructorPartialExhibitModel &exhibit = page.constructorPartialExhibitModel;
-    QStringList languages = exhibit.localizations();
 
     if (const auto *saved = std::get_if<SaveExhibitRequested>(&event)) {
         save(page, *saved);
-    } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {
-        if (languages.contains(added->tag))
-            return;
-        languages.append(added->tag);
-        const auto selected = page.selectedLanguage ? page.selectedLanguage : added->tag;
-        emitState(page.copyWith(selected, exhibit.copyWith(languages)));
-    } else if (const auto *removed = std::get_if<LanguageLocalizationRemoved>(&event)) {
-        if (!languages.contains(removed->tag))
-            return;
-        languages.removeAll(removed->tag);
-        const std::optional<QString> first
-            = languages.isEmpty() ? std::nullopt : std::optional(languages.constFirst());
-        emitState(page.copyWith(first, exhibit.copyWith(languages)));
-    } else if (const auto *changed = std::get_if<ChangeLocalizationRequested>(&event)) {
-        if (languages.contains(changed->tag))
-            emitState(page.copyWith(changed->tag));
+    } else if (const auto next = ExhibitListTraits::languageRules().stateAfter(
+                   page, page.selectedLanguage, exhibit, event)) {
+        emitState(*next);
     } else if (const auto *addition = std::get_if<AdditionOfAdditionalModuleRequested>(&event)) {
         QList<PartialModulePtr> modules = exhibit.modules();
         QList<int> order = exhibit.modulesOrder();
@@ -145,14 +91,9 @@ void ExhibitBloc::save(const ExhibitPageState &page, const SaveExhibitRequested 
             modules.at(i)->kind(), withFactTypeValue(modules.at(i)->kind(), moduleValues));
     }
     const ConstructorPartialExhibitModel saved = exhibit.copyWith(std::nullopt, values, modules);
-    if (page.position < m_exhibits.size())
-        m_exhibits[page.position] = saved;
+    m_editor.keep(page.position, saved);
     emitState(page.copyWith(std::nullopt, saved).asSaved());
-    if (const auto folder = m_settings.getAssetDirectory()) {
-        m_store.saveModel(m_exhibits, *folder);
-        // The unreadable file was kept aside; the list is the author's now.
-        m_loadError.reset();
-    }
+    m_editor.save();
 }
 
 void ExhibitBloc::emitState(const ExhibitState &state)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "exhibitevent.h"
-#include "exhibitstate.h"
+#include "core/editor/listeditor.h"
+#include "exhibitlisttraits.h"
 
 #include <QObject>
 
 namespace velko {
-
-class ConstructorExhibitRepository;
-class ConstructorSettingsRepository;
 
 // The exhibit editor: a working list of exhibits (as loaded, plus those created and saved
 // since), the list page and the page of one exhibit with its modules. Saving writes the whole
@@ -22,7 +19,10 @@ public:
         QObject *parent = nullptr);
 
     const ExhibitState &state() const { return m_state; }
-    const QList<ConstructorPartialExhibitModel> &workingList() const { return m_exhibits; }
+    const QList<ConstructorPartialExhibitModel> &workingList() const
+    {
+        return m_editor.list().items();
+    }
     void add(const ExhibitEvent &event);
 
 signals:
@@ -34,12 +34,7 @@ private:
     void save(const ExhibitPageState &page, const SaveExhibitRequested &save);
     void emitState(const ExhibitState &state);
 
-    ConstructorExhibitRepository &m_store;
-    ConstructorSettingsRepository &m_settings;
-    QList<ConstructorPartialExhibitModel> m_exhibits;
-    std::optional<QString> m_loadError;
-    // Counts the exhibits opened or created, so each gets forms of its own.
-    int m_formRevision = 0;
+    ListEditor<ExhibitListTraits> m_editor;
     ExhibitState m_state = ExhibitsListState{};
 };
 

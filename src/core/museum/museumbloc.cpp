@@ -1,6 +1,7 @@
 #include "museumbloc.h"
 
 #include "core/documents/documentreaderror.h"
+#include "core/editor/languagerules.h"
 #include "core/models/fieldnames.h"
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/store/constructormuseumrepository.h"
@@ -9,6 +10,16 @@
 #include <QTimer>
 
 namespace velko {
+
+namespace {
+
+// English is the base language: every museum keeps it.
+LanguageRules languageRules()
+{
+    return LanguageRules(kBaseLanguage);
+}
+
+} // namespace
 
 MuseumBloc::MuseumBloc(
     ConstructorMuseumRepository &museums, ConstructorSettingsRepository &settings, QObject *parent)
@@ -25,7 +36,6 @@ void MuseumBloc::add(const MuseumEvent &event)
 void MuseumBloc::handle(const MuseumEvent &event)
 {
     const ConstructorPartialMuseumModel &model = m_state.constructorPartialMuseumModel();
-    QStringList languages = model.localizations();
 
     if (std::holds_alternative<ProjectFolderChanged>(event)) {
         // Nothing of the old project stays: the editor starts empty, then loads the new folder.
@@ -70,27 +80,16 @@ void MuseumBloc::handle(const MuseumEvent &event)
         const auto folder = m_settings.getAssetDirectory();
         if (!folder)
             return;
-        const ConstructorPartialMuseumModel document(languages, save->values);
+        const ConstructorPartialMuseumModel document(model.localizations(), save->values);
         // The keyring entry changes only when the author changed the key shown.
         m_museums.saveModel(
             document, *folder, model.formFields().value(fieldnames::kMuseumKey).toText());
         // The author has saved over whatever could not be read (it was kept aside).
         emitState(MuseumState(
             m_state.selectedLanguage(), document, std::nullopt, m_state.formRevision()));
-    } else if (const auto *added = std::get_if<LanguageLocalizationAdded>(&event)) {
-        if (languages.contains(added->tag))
-            return;
-        languages.append(added->tag);
-        emitState(m_state.copyWith(std::nullopt, model.copyWith(languages)));
-    } else if (const auto *removed = std::get_if<LanguageLocalizationRemoved>(&event)) {
-        // English is the base language: every museum keeps it.
-        if (removed->tag == kBaseLanguage || !languages.contains(removed->tag))
-            return;
-        languages.removeAll(removed->tag);
-        emitState(m_state.copyWith(kBaseLanguage, model.copyWith(languages)));
-    } else if (const auto *changed = std::get_if<ChangeLocalizationRequested>(&event)) {
-        if (languages.contains(changed->tag))
-            emitState(m_state.copyWith(changed->tag));
+    } else if (const auto next
+        = languageRules().stateAfter(m_state, m_state.selectedLanguage(), model, event)) {
+        emitState(*next);
     }
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "routeevent.h"
-#include "routestate.h"
+#include "core/editor/listeditor.h"
+#include "routelisttraits.h"
 
 #include <QObject>
 
 namespace velko {
-
-class ConstructorRouteRepository;
-class ConstructorSettingsRepository;
 
 // The route editor: a working list of routes (as loaded, plus those created and saved since),
 // the list page and the page of one route. Saving writes the whole working list.
@@ -21,7 +18,10 @@ public:
         QObject *parent = nullptr);
 
     const RouteState &state() const { return m_state; }
-    const QList<ConstructorPartialRouteModel> &workingList() const { return m_routes; }
+    const QList<ConstructorPartialRouteModel> &workingList() const
+    {
+        return m_editor.list().items();
+    }
     void add(const RouteEvent &event);
 
 signals:
@@ -32,12 +32,7 @@ private:
     void handlePage(const RoutePageState &page, const RouteEvent &event);
     void emitState(const RouteState &state);
 
-    ConstructorRouteRepository &m_store;
-    ConstructorSettingsRepository &m_settings;
-    QList<ConstructorPartialRouteModel> m_routes;
-    std::optional<QString> m_loadError;
-    // Counts the routes opened or created, so each gets a form of its own.
-    int m_formRevision = 0;
+    ListEditor<RouteListTraits> m_editor;
     RouteState m_state = RoutesListState{};
 };
 

@@ -18,6 +18,10 @@ using namespace velko::wire;
 namespace {
 namespace tst_wireformat {
 using Json = nlohmann::ordered_json;
+// The wire records, not the core models of the same names that a suite compiled in the same batch
+// brings into view.
+using velko::wire::ChildFriendly;
+using velko::wire::Location;
 
 QString dump(const Json &json)
 {

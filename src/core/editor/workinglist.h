@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/documents/documentreaderror.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velko {
+
+// An editor's working list: the documents as loaded from the project folder, plus those created
+// and saved since; a save writes the whole list. It also notes why the stored list could not be
+// read, and counts the forms it hands out, so that each opened or created document gets a form
+// of its own.
+template <typename Model> class WorkingList
+{
+public:
+    const QList<Model> &items() const { return m_items; }
+    const std::optional<QString> &readError() const { return m_readError; }
+    bool contains(int position) const { return position >= 0 && position < m_items.size(); }
+    const Model &at(int position) const { return m_items.at(position); }
+
+    // Reads the stored list in place of the working one; false when nothing is stored, which
+    // leaves the list as it is. A list that cannot be read leaves it too, and is noted.
+    template <typename Store> bool load(const Store &store, const QString &folder)
+    {
+        try {
+            auto stored = store.getModelForEditing(folder);
+            if (!stored)
+                return false;
+            m_items = std::move(*stored);
+        } catch (const DocumentReadError &error) {
+            m_readError = QString::fromStdString(error.what());
+        }
+        return true;
+    }
+
+    // Adds a document at the end and gives its position.
+    int append(Model model)
+    {
+        m_items.append(std::move(model));
+        return int(m_items.size()) - 1;
+    }
+
+    // Puts a page's document back at its position; a position outside the list changes nothing.
+    void replace(int position, Model model)
+    {
+        if (contains(position))
+            m_items[position] = std::move(model);
+    }
+
+    // Writes the whole list. The file that could not be read was kept aside: the list is the
+    // author's now.
+    template <typename Store> void save(Store &store, const QString &folder)
+    {
+        store.saveModel(m_items, folder);
+        m_readError.reset();
+    }
+
+    // Lets go of the documents and the read error. Revisions keep counting, so that no later
+    // form takes the number of an earlier one.
+    void clear()
+    {
+        m_items.clear();
+        m_readError.reset();
+    }
+
+    int nextFormRevision() { return ++m_formRevision; }
+
+private:
+    QList<Model> m_items;
+    std::optional<QString> m_readError;
+    int m_formRevision = 0;
+};
+
+} // namespace velko
