@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace velko::test {
@@ -34,6 +35,7 @@ template <typename Bloc> class BlocRun
 {
 public:
     using Event = typename blocrun::EventOf<decltype(&Bloc::add)>::type;
+    using State = std::remove_cvref_t<decltype(std::declval<const Bloc &>().state())>;
     // Makes the state holder over the stores and the settings.
     using Make
         = std::function<std::unique_ptr<Bloc>(ProjectStores &, ConstructorSettingsRepository &)>;
@@ -57,8 +59,32 @@ public:
 
     void send(const Event &event)
     {
+        m_sentAt = spy->count();
         bloc->add(event);
         settle();
+    }
+
+    // Sends the event and, turning the event loop, waits until the latest state published since
+    // meets the predicate; false when none has when the time runs out. For work that goes on
+    // off the window's thread (a service's answers, a file read on a worker).
+    bool sendUntil(
+        const Event &event, const std::function<bool(const State &)> &reached, int timeoutMs = 5000)
+    {
+        m_sentAt = spy->count();
+        bloc->add(event);
+        return waitFor(
+            [&] { return spy->count() > m_sentAt && reached(publishedAt(spy->count() - 1)); },
+            timeoutMs);
+    }
+
+    // The states published since the latest event sent through send() or sendUntil() (before
+    // any, since the state holder was made), in order.
+    QList<State> statesSinceSend() const
+    {
+        QList<State> states;
+        for (qsizetype i = m_sentAt; i < spy->count(); ++i)
+            states.append(publishedAt(i));
+        return states;
     }
 
     // The current state when it is of kind T, else null.
@@ -78,6 +104,14 @@ public:
     ProjectStores stores;
     std::unique_ptr<Bloc> bloc;
     std::unique_ptr<QSignalSpy> spy;
+
+private:
+    State publishedAt(qsizetype index) const
+    {
+        return spy->at(index).first().template value<State>();
+    }
+
+    qsizetype m_sentAt = 0;
 };
 
 } // namespace velko::test

@@ -1,6 +1,7 @@
 #include "testkeyring.h"
 
 #include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,6 +50,16 @@ bool keyringAnswers()
 {
     static const bool answers = probeKeyring();
     return answers;
+}
+
+void forgetMuseumKeys(const QStringList &folders, const QString &service)
+{
+    if (!keyringAnswers())
+        return;
+    ProjectStores stores(service);
+    for (const QString &folder : folders)
+        stores.keys().set(folder, QString());
+    stores.waitForPendingWrites();
 }
 
 } // namespace velko::test

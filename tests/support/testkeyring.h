@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/store/museumkeystore.h"
+
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 namespace velko::test {
@@ -19,6 +22,11 @@ bool keyringRequired();
 // Whether the system keyring answers on the session bus: an entry of the test service is
 // stored, read back by another store and removed (once per process).
 bool keyringAnswers();
+
+// Removes what the folders hold in the keyring under the service (by default the one the stores
+// a test makes without naming one use), when the keyring answers; for a test's cleanup().
+void forgetMuseumKeys(
+    const QStringList &folders, const QString &service = MuseumKeyStore::defaultService());
 
 } // namespace velko::test
 

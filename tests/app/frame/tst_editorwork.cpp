@@ -30,7 +30,7 @@
 #include "app/cards/cardgrid.h"
 #include "app/settings/constructorsettingspage.h"
 #include "app/settings/directorypicker.h"
-#include "core/store/museumkeystore.h"
+#include "core/store/projectstores.h"
 
 #include "testkeyring.h"
 #include "testsupport.h"
@@ -73,12 +73,7 @@ private slots:
     void cleanup()
     {
         NativeDialogs::clearOverride();
-        if (keyringAnswers()) {
-            MuseumKeyStore keys;
-            keys.set(m_first->path(), QString());
-            keys.set(m_second->path(), QString());
-            keys.waitForPendingWrites();
-        }
+        forgetMuseumKeys({m_first->path(), m_second->path()});
     }
 
     // Two project folders: after the switch the editors and the preview start afresh, and a save
@@ -157,7 +152,8 @@ private slots:
         QCOMPARE(routesAfter.first().formFields().value(u"RouteAlias"_s), FormValue(u"Stairs"_s));
         QVERIFY(!routesAfter.first().formFields().containsNonEmpty(u"RoutePhoto"_s));
         QVERIFY(!routesAfter.first().formFields().containsNonEmpty(u"RouteText en"_s));
-        MuseumKeyStore keys;
+        ProjectStores stores;
+        MuseumKeyStore &keys = stores.keys();
         QCOMPARE(keys.get(m_second->path()).value_or(QString()), QString());
         QCOMPARE(keys.get(m_first->path()), std::optional(kKey));
     }

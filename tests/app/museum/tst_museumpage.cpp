@@ -26,7 +26,6 @@
 #include "app/root/velkoconstructor.h"
 #include "app/settings/constructorsettingspage.h"
 #include "app/settings/languagechoice.h"
-#include "core/store/museumkeystore.h"
 
 #include "testkeyring.h"
 #include "testsupport.h"
@@ -68,11 +67,7 @@ private slots:
     {
         NativeDialogs::clearOverride();
         S::load(u"en"_s);
-        if (keyringAnswers()) {
-            MuseumKeyStore keys;
-            keys.set(m_project->path(), QString());
-            keys.waitForPendingWrites();
-        }
+        forgetMuseumKeys({m_project->path()});
     }
 
     void typedValuesComeBackInANewWindow()

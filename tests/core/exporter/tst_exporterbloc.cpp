@@ -2,11 +2,11 @@
 // local guide service over TLS: what each event leads to, what travels, and what a second run
 // skips.
 
+#include "blocrun.h"
 #include "goldenproject.h"
 #include "guideserviceprocess.h"
 #include "servicefaults.h"
 #include "suiteregistry.h"
-#include "testkeyring.h"
 #include "testsupport.h"
 
 #include "core/exporter/assetfiles.h"
@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,25 +45,19 @@ class TestExporterBloc : public QObject
     QTemporaryDir m_dir;
     QString m_project;
     std::unique_ptr<GuideServiceProcess> m_service;
-    std::unique_ptr<SettingsBox> m_box;
-    std::unique_ptr<ConstructorSettingsRepository> m_settings;
-    ProjectStores m_stores{kTestKeyringService};
     std::unique_ptr<ConstructorExporterRepository> m_exporter;
-    std::unique_ptr<ExporterBloc> m_bloc;
-    QList<ExporterState> m_states;
+    std::unique_ptr<BlocRun<ExporterBloc>> m_run;
 
     // Sends the event and waits for the state holder to settle on a state of kind T.
     template <typename T> const T *sendAndWaitFor(const ExporterEvent &event, int timeoutMs = 30000)
     {
-        m_states.clear();
-        m_bloc->add(event);
-        waitFor(
-            [this] {
-                return !m_states.isEmpty() && !as<ExporterUploadingInProcess>(m_states.constLast())
-                    && !as<ExporterInitial>(m_states.constLast());
+        m_run->sendUntil(
+            event,
+            [](const ExporterState &state) {
+                return !as<ExporterUploadingInProcess>(state) && !as<ExporterInitial>(state);
             },
             timeoutMs);
-        return as<T>(m_bloc->state());
+        return as<T>(m_run->bloc->state());
     }
 
     std::optional<ExportConfirmationState> confirmation(const QList<int> &positions = {0})
@@ -92,7 +85,7 @@ class TestExporterBloc : public QObject
     QStringList progressTexts() const
     {
         QStringList texts;
-        for (const ExporterState &state : m_states) {
+        for (const ExporterState &state : m_run->statesSinceSend()) {
             if (const auto *uploading = as<ExporterUploadingInProcess>(state)) {
                 if (texts.isEmpty() || texts.constLast() != uploading->processDetail)
                     texts.append(uploading->processDetail);
@@ -111,7 +104,7 @@ class TestExporterBloc : public QObject
             before.append(before.constLast() + QFileInfo(m_project + name).size());
         const qint64 total = before.constLast();
         QList<TransferProgress> reports;
-        for (const ExporterState &state : m_states) {
+        for (const ExporterState &state : m_run->statesSinceSend()) {
             const auto *uploading = as<ExporterUploadingInProcess>(state);
             if (uploading && uploading->processDetail.startsWith(u"Downloading: "_s)) {
                 QVERIFY(uploading->transfer);
@@ -164,22 +157,20 @@ private slots:
         // Contents of this test's own, so that nothing is on the service yet.
         for (const QString &name : goldenproject::assetNames())
             putFile(m_project + name, goldenproject::assetContent(name) + m_project.toUtf8());
-        m_box = std::make_unique<SettingsBox>(m_dir.filePath(u"data"_s));
-        m_settings = std::make_unique<ConstructorSettingsRepository>(*m_box);
-        m_settings->setAssetDirectory(m_project);
-        m_bloc = std::make_unique<ExporterBloc>(m_stores.exhibits(), *m_exporter, m_stores.museum(),
-            m_stores.routes(), *m_settings, m_stores.excursions());
-        m_bloc->setServiceBaseUrl(m_service->baseUrl());
-        m_states.clear();
-        connect(m_bloc.get(), &ExporterBloc::stateChanged, this,
-            [this](const ExporterState &state) { m_states.append(state); });
+        m_run = std::make_unique<BlocRun<ExporterBloc>>(m_dir.filePath(u"data"_s), m_project,
+            [this](ProjectStores &stores, ConstructorSettingsRepository &settings) {
+                auto bloc = std::make_unique<ExporterBloc>(stores.exhibits(), *m_exporter,
+                    stores.museum(), stores.routes(), settings, stores.excursions());
+                bloc->setServiceBaseUrl(m_service->baseUrl());
+                return bloc;
+            });
     }
 
     void cleanup()
     {
         // A run still going would outlive the stores of the next test.
-        QVERIFY(waitFor([this] { return !m_bloc->isPublishing(); }, 30000));
-        m_bloc.reset();
+        QVERIFY(waitFor([this] { return !m_run->bloc->isPublishing(); }, 30000));
+        m_run.reset();
     }
 
     // The progress line: sizes that read alike only when every byte has gone, however small
@@ -239,8 +230,8 @@ private slots:
         SettingsBox box(empty.path());
         ConstructorSettingsRepository settings(box);
         QVERIFY(!settings.getAssetDirectory());
-        ExporterBloc bloc(m_stores.exhibits(), *m_exporter, m_stores.museum(), m_stores.routes(),
-            settings, m_stores.excursions());
+        ExporterBloc bloc(m_run->stores.exhibits(), *m_exporter, m_run->stores.museum(),
+            m_run->stores.routes(), settings, m_run->stores.excursions());
         bloc.add(InitExporter{S()});
         bloc.add(UploadingDataInitializationAsked{{}, S()});
         settle();
@@ -371,7 +362,7 @@ private slots:
         ConnectionSettings quick;
         quick.extraCaCertificates = m_service->certificate();
         quick.stallTimeout = std::chrono::seconds(3);
-        m_bloc->setService(m_service->baseUrl(), quick);
+        m_run->bloc->setService(m_service->baseUrl(), quick);
         const auto found = confirmation();
         QVERIFY(found);
         const ExportConfirmationState &state = *found;
@@ -389,7 +380,8 @@ private slots:
         const std::optional<UploadingAsked> retry = error->retry;
         if (retry)
             QCOMPARE(*retry, state.onConfirmation);
-        QVERIFY(std::none_of(m_states.cbegin(), m_states.cend(),
+        const QList<ExporterState> states = m_run->statesSinceSend();
+        QVERIFY(std::none_of(states.cbegin(), states.cend(),
             [](const ExporterState &s) { return std::holds_alternative<ExportComplete>(s); }));
         QVERIFY(m_service->logEntries(u"document"_s, mark).isEmpty());
         const bool uploadsDone = expected.request == ServiceFault::Request::publication;
@@ -411,7 +403,7 @@ private slots:
         QVERIFY2(large.start(), qPrintable(large.lastError()));
         ConnectionSettings trusted;
         trusted.extraCaCertificates = large.certificate();
-        m_bloc->setService(large.baseUrl(), trusted);
+        m_run->bloc->setService(large.baseUrl(), trusted);
         QVERIFY(goldenproject::setMuseumId(m_project, goldenproject::kLargeMuseumId));
 
         QVERIFY(sendAndWaitFor<ExportComplete>(confirmEvent()));
@@ -456,7 +448,7 @@ private slots:
         int started = 0;
         QString detail;
         const auto watch = connect(
-            m_bloc.get(), &ExporterBloc::stateChanged, this, [&](const ExporterState &s) {
+            m_run->bloc.get(), &ExporterBloc::stateChanged, this, [&](const ExporterState &s) {
                 const auto *uploading = as<ExporterUploadingInProcess>(s);
                 if (!uploading || uploading->processDetail == detail)
                     return;
@@ -496,7 +488,7 @@ private slots:
         // The file's own path, whatever the settings' folder ends with.
         QVERIFY2(error->errors.at(0).text.startsWith(gone + u" "_s),
             qPrintable(error->errors.at(0).text));
-        QVERIFY(!m_bloc->isPublishing());
+        QVERIFY(!m_run->bloc->isPublishing());
     }
 
     // While a run goes on, opening the dialog again shows it and a second run cannot start.
@@ -511,13 +503,13 @@ private slots:
             {{{"method", "GET"}, {"path", "/admin/assets_info"}, {"action", "stall"}}}));
         ExporterEvent confirm = state.onConfirmation;
         const int mark = m_service->logMark();
-        m_bloc->add(confirm);
-        QVERIFY(waitFor([this] { return m_bloc->isPublishing(); }));
-        m_bloc->add(InitExporter{S()});
-        m_bloc->add(UploadingDataInitializationAsked{{}, S()});
-        m_bloc->add(confirm);
+        m_run->bloc->add(confirm);
+        QVERIFY(waitFor([this] { return m_run->bloc->isPublishing(); }));
+        m_run->bloc->add(InitExporter{S()});
+        m_run->bloc->add(UploadingDataInitializationAsked{{}, S()});
+        m_run->bloc->add(confirm);
         settle();
-        const auto *progress = as<ExporterUploadingInProcess>(m_bloc->state());
+        const auto *progress = as<ExporterUploadingInProcess>(m_run->bloc->state());
         QVERIFY(progress);
         QCOMPARE(progress->processDetail, u"Checking which files are already on the server"_s);
         // The one listing of the run that goes on, and no request of a second run.
@@ -530,10 +522,10 @@ private slots:
         // The stalled listing ends as a network error once the service answers nothing; here
         // the run is let go by a service restart.
         m_service->stop();
-        QVERIFY(waitFor([this] { return !m_bloc->isPublishing(); }, 60000));
-        QVERIFY(as<ExporterErrorState>(m_bloc->state()));
+        QVERIFY(waitFor([this] { return !m_run->bloc->isPublishing(); }, 60000));
+        QVERIFY(as<ExporterErrorState>(m_run->bloc->state()));
         QVERIFY2(m_service->start(), qPrintable(m_service->lastError()));
-        m_bloc->setServiceBaseUrl(m_service->baseUrl());
+        m_run->bloc->setServiceBaseUrl(m_service->baseUrl());
     }
 };
 

@@ -3,7 +3,6 @@
 // scripts/with-keyring.sh).
 
 #include "core/museum/museumbloc.h"
-#include "core/store/museumkeystore.h"
 #include "suiteregistry.h"
 
 #include "testkeyring.h"
@@ -65,11 +64,7 @@ private slots:
 
     void cleanup()
     {
-        if (velko::test::keyringAnswers()) {
-            MuseumKeyStore keys(kService, nullptr);
-            keys.set(m_project->path(), QString());
-            keys.waitForPendingWrites();
-        }
+        velko::test::forgetMuseumKeys({m_project->path()}, kService);
         m_project.reset();
         m_data.reset();
     }

@@ -2,6 +2,7 @@
 // cannot hold, a target's state at any text length, nesting without end, excursions that share
 // an ID, and a large file read without holding the window up.
 
+#include "blocrun.h"
 #include "goldenproject.h"
 #include "suiteregistry.h"
 #include "testkeyring.h"
@@ -341,10 +342,11 @@ private slots:
     void largeFileReadOffTheWindowThread()
     {
         QTemporaryDir settingsDir;
-        SettingsBox box(settingsDir.path());
-        ConstructorSettingsRepository settings(box);
-        settings.setAssetDirectory(m_project);
-        TranslationBloc bloc(stores(), settings);
+        BlocRun<TranslationBloc> run(settingsDir.path(), m_project,
+            [](ProjectStores &stores, ConstructorSettingsRepository &settings) {
+                return std::make_unique<TranslationBloc>(TranslationStores::of(stores), settings);
+            });
+        TranslationBloc &bloc = *run.bloc;
 
         QList<TranslationUnit> units;
         const QString text = QString(100, u'w');
@@ -353,10 +355,8 @@ private slots:
         const QString path = m_dir.filePath(u"large.xlf"_s);
         putFile(path, XliffWriter::write(units, u"lv"_s));
 
-        QList<TranslationState> states;
         bool loopTurnedWhileReading = false;
         connect(&bloc, &TranslationBloc::stateChanged, this, [&](const TranslationState &state) {
-            states.append(state);
             if (!state.importReading.isEmpty()) {
                 QTimer::singleShot(0, this,
                     [&] { loopTurnedWhileReading = !bloc.state().importReading.isEmpty(); });
@@ -364,6 +364,7 @@ private slots:
         });
         bloc.add(TranslationImportFileChosen{path});
         QTRY_VERIFY_WITH_TIMEOUT(bloc.state().importPlan.has_value(), 60'000);
+        const QList<TranslationState> states = run.statesSinceSend();
         QVERIFY(states.size() >= 2);
         QCOMPARE(states.constFirst().importReading, u"large.xlf"_s);
         QVERIFY(!states.constFirst().importPlan);
