@@ -1,10 +1,8 @@
 #include "deleteconfirmationdialog.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace velko {
 
@@ -19,11 +17,6 @@ DeleteConfirmationDialog::DeleteConfirmationDialog(
 {
     setObjectName(QStringLiteral("deleteConfirmationDialog"));
     m_question->setObjectName(QStringLiteral("deleteQuestion"));
-    m_question->setAlignment(Qt::AlignCenter);
-    m_question->setWordWrap(true);
-    QFont font = m_question->font();
-    font.setPixelSize(24);
-    m_question->setFont(font);
     m_confirm->setObjectName(QStringLiteral("confirmDeleteButton"));
     m_cancel->setObjectName(QStringLiteral("cancelDeleteButton"));
     connect(m_confirm, &QPushButton::clicked, this, [this] {
@@ -33,17 +26,7 @@ DeleteConfirmationDialog::DeleteConfirmationDialog(
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 20, 16, 16);
-    column->setSpacing(24);
-    column->addWidget(m_question);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addWidget(m_confirm);
-    buttons->addWidget(m_cancel);
-    column->addLayout(buttons);
-    setContent(content);
+    setQuestionContent(m_question, 24, {m_confirm, m_cancel});
     retranslate();
 }
 

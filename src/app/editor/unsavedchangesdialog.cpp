@@ -1,11 +1,9 @@
 #include "unsavedchangesdialog.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace velko {
 
@@ -19,11 +17,6 @@ UnsavedChangesDialog::UnsavedChangesDialog(LocalizedText question, QWidget *anyW
 {
     setObjectName(QStringLiteral("unsavedChangesDialog"));
     m_question->setObjectName(QStringLiteral("unsavedQuestion"));
-    m_question->setAlignment(Qt::AlignCenter);
-    m_question->setWordWrap(true);
-    QFont font = m_question->font();
-    font.setPixelSize(20);
-    m_question->setFont(font);
     m_save->setObjectName(QStringLiteral("saveChangesButton"));
     m_discard->setObjectName(QStringLiteral("discardChangesButton"));
     m_cancel->setObjectName(QStringLiteral("cancelLeavingButton"));
@@ -32,18 +25,7 @@ UnsavedChangesDialog::UnsavedChangesDialog(LocalizedText question, QWidget *anyW
     connect(m_discard, &QPushButton::clicked, this, [this] { done(Discard); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { done(Cancel); });
 
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 20, 16, 16);
-    column->setSpacing(24);
-    column->addWidget(m_question);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_discard);
-    buttons->addWidget(m_cancel);
-    column->addLayout(buttons);
-    setContent(content);
+    setQuestionContent(m_question, 20, {m_save, m_discard, m_cancel});
     retranslate();
 }
 

@@ -5,9 +5,12 @@
 
 #include <QCoroSignal>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -58,6 +61,27 @@ DialogFrame::DialogFrame(QWidget *anyWidgetInWindow, std::optional<QSizeF> desig
     m_box->installEventFilter(this);
     m_window->installEventFilter(this);
     coverWindow();
+}
+
+void DialogFrame::setQuestionContent(
+    QLabel *question, int pixelSize, const QList<QPushButton *> &answers)
+{
+    question->setAlignment(Qt::AlignCenter);
+    question->setWordWrap(true);
+    QFont font = question->font();
+    font.setPixelSize(pixelSize);
+    question->setFont(font);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 20, 16, 16);
+    column->setSpacing(24);
+    column->addWidget(question);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    for (QPushButton *answer : answers)
+        row->addWidget(answer);
+    column->addLayout(row);
+    setContent(content);
 }
 
 void DialogFrame::setContent(QWidget *content)

@@ -3,7 +3,12 @@
 #include <QCoroTask>
 #include <QDialog>
 
+#include <QList>
+
 #include <optional>
+
+class QLabel;
+class QPushButton;
 
 namespace velko {
 
@@ -33,6 +38,9 @@ public:
     // Takes ownership of the content; a previous content is deleted.
     void setContent(QWidget *content);
     QWidget *content() const { return m_content; }
+    // The content of a question: the question centred and wrapped in type of the given pixel
+    // size, and the answers in one row below it.
+    void setQuestionContent(QLabel *question, int pixelSize, const QList<QPushButton *> &answers);
     QWidget *box() const { return m_box; }
     // A wider box for content that shows texts side by side (kMaxWidth by default).
     void setMaxBoxWidth(int width) { m_maxWidth = width; }
