@@ -8,6 +8,7 @@
 #include "workinglist.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <variant>
 
 namespace velko {
@@ -32,6 +33,18 @@ struct ListEditorTypes
     // What excursion steps call the documents, when they name them by position.
     static constexpr std::optional<ExcursionStepKind> kStepKind = std::nullopt;
 };
+
+namespace listeditor {
+// Whether the variant has the type among its alternatives: editors that take the list-item events.
+template <typename T, typename Variant> struct CanHold : std::false_type
+{
+};
+template <typename T, typename... Alternatives>
+struct CanHold<T, std::variant<Alternatives...>>
+    : std::bool_constant<(std::is_same_v<T, Alternatives> || ...)>
+{
+};
+} // namespace listeditor
 
 // The list side of an editor over a working list: loading, a project-folder change, going back
 // to the list, creating a document and opening one, deleting, restoring and duplicating one.
@@ -66,6 +79,10 @@ public:
     template <typename Event, typename State, typename Show>
     bool handle(const Event &event, const State &state, const Show &show)
     {
+        if constexpr (listeditor::CanHold<typename Traits::Delete, Event>::value) {
+            if (handleItemChange(event, show))
+                return true;
+        }
         const bool onList = std::holds_alternative<ListState>(state);
         if (std::holds_alternative<ProjectFolderChanged>(event)) {
             // Nothing of the old project stays: the list starts empty, then loads the new folder.
@@ -87,26 +104,6 @@ public:
                 return true;
             show(m_traits.openedPage(
                 m_list.at(open->position), open->position, m_list.nextFormRevision()));
-        } else if (const auto *deletion = std::get_if<typename Traits::Delete>(&event)) {
-            // The open document goes with it, or closes: the list shows what is left.
-            if (deletion->record && m_list.contains(deletion->position))
-                remove(deletion->position, *deletion->record);
-            show(listState());
-        } else if (const auto *restore = std::get_if<typename Traits::Restore>(&event)) {
-            if (restore->record && restore->record->item)
-                insert(*restore->record);
-            show(listState());
-        } else if (const auto *duplicate = std::get_if<typename Traits::Duplicate>(&event)) {
-            if (duplicate->record && m_list.contains(duplicate->position)) {
-                const int position = int(m_list.items().size());
-                *duplicate->record = {position,
-                    Traits::duplicated(
-                        m_list.at(duplicate->position), duplicate->position, position),
-                    {}};
-                m_list.insert(position, *duplicate->record->item);
-                save();
-            }
-            show(listState());
         } else {
             return false;
         }
@@ -124,6 +121,34 @@ public:
     }
 
 private:
+    // Deleting, restoring and duplicating, in any state: the list shows afterwards.
+    template <typename Event, typename Show>
+    bool handleItemChange(const Event &event, const Show &show)
+    {
+        if (const auto *deletion = std::get_if<typename Traits::Delete>(&event)) {
+            // The open document goes with it, or closes: the list shows what is left.
+            if (deletion->record && m_list.contains(deletion->position))
+                remove(deletion->position, *deletion->record);
+        } else if (const auto *restore = std::get_if<typename Traits::Restore>(&event)) {
+            if (restore->record && restore->record->item)
+                insert(*restore->record);
+        } else if (const auto *duplicate = std::get_if<typename Traits::Duplicate>(&event)) {
+            if (duplicate->record && m_list.contains(duplicate->position)) {
+                const int position = int(m_list.items().size());
+                *duplicate->record = {position,
+                    Traits::duplicated(
+                        m_list.at(duplicate->position), duplicate->position, position),
+                    {}};
+                m_list.insert(position, *duplicate->record->item);
+                save();
+            }
+        } else {
+            return false;
+        }
+        show(listState());
+        return true;
+    }
+
     void remove(int position, ListItemRecord<Model> &record)
     {
         record.position = position;

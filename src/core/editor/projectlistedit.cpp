@@ -98,8 +98,9 @@ void ProjectListEdit::restoreItem(
 FormFields ProjectListEdit::copiedFields(
     const FormFields &fields, const QString &aliasField, int position)
 {
-    const QString name = fields.containsNonEmpty(aliasField) ? fields.value(aliasField).toText()
-                                                             : QString::number(position);
+    // A blank alias names nothing either.
+    const QString alias = fields.value(aliasField).toText().trimmed();
+    const QString name = alias.isEmpty() ? QString::number(position) : alias;
     FormFields copy = fields;
     copy.insert(aliasField, S().copiedAlias(name));
     return copy;
