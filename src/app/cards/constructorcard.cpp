@@ -75,7 +75,10 @@ void ConstructorCard::setMenuActions(
     duplicate->setObjectName(QStringLiteral("duplicateAction"));
     QAction *remove = m_menu->addAction(QString(), this, [this] { m_onDelete(); });
     remove->setObjectName(QStringLiteral("deleteAction"));
+    // Shown in the menu; the card itself takes the key (keyPressEvent), so that the cards' menus
+    // never compete for it.
     remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
     m_menuButton = new QToolButton(this);
     m_menuButton->setObjectName(QStringLiteral("cardMenuButton"));
     m_menuButton->setText(QStringLiteral("\u22EE"));

@@ -58,6 +58,13 @@ std::pair<Exhibits, Excursions> newProject()
     return {exhibits, excursions};
 }
 
+void saveOldProject(ProjectStores &stores, const QString &folder)
+{
+    stores.exhibits().saveModel(oldExhibits(), folder);
+    stores.excursions().saveModel(oldExcursions(), folder);
+    stores.waitForPendingWrites();
+}
+
 QString exhibitsPath(const QString &folder)
 {
     return folder + u"/texts/exhibits.json"_s;
@@ -111,9 +118,7 @@ void TestTransactionCrash::endedAtAnyStepLeavesOldOrNew()
     const QString folder = dir.path();
     {
         ProjectStores stores;
-        stores.exhibits().saveModel(oldExhibits(), folder);
-        stores.excursions().saveModel(oldExcursions(), folder);
-        stores.waitForPendingWrites();
+        saveOldProject(stores, folder);
     }
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -166,9 +171,7 @@ void TestTransactionCrash::writerKeepsAChangedFileAsideWhenWritingTogether()
     QVERIFY(dir.isValid());
     const QString folder = dir.path();
     ProjectStores stores;
-    stores.exhibits().saveModel(oldExhibits(), folder);
-    stores.excursions().saveModel(oldExcursions(), folder);
-    stores.waitForPendingWrites();
+    saveOldProject(stores, folder);
     QVERIFY(stores.excursions().getModelForEditing(folder));
 
     // Another program changes the excursions.
