@@ -10,6 +10,7 @@
 #include "app/cards/cardgrid.h"
 #include "app/editor/deleteconfirmationdialog.h"
 #include "app/editor/editorshell.h"
+#include "app/editor/unsavedchangesdialog.h"
 #include "app/root/appcontext.h"
 #include "core/documents/constructorpartialexcursionmodel.h"
 #include "core/documents/constructorpartialexhibitmodel.h"
@@ -273,6 +274,39 @@ private slots:
         QTRY_VERIFY(!shell->showsDocument());
         QTRY_COMPARE(shell->list()->cardCount(), 2);
         QCOMPARE(shell->listUndoStack()->count(), 1);
+    }
+
+    void duplicateFromTheOpenItemOpensTheCopy_data() { editorRows(); }
+
+    // From the open item's menu: unsaved work is asked about first (saved here), then the copy of
+    // the saved item opens.
+    void duplicateFromTheOpenItemOpensTheCopy()
+    {
+        QFETCH(int, tab);
+        const auto editor = EditorTab(tab);
+        auto app = openApp();
+        EditorShell *shell = openShell(*app, editor);
+        QVERIFY(shell);
+        QTest::mouseClick(shell->list()->card(1), Qt::LeftButton);
+        QTRY_VERIFY(shell->showsDocument());
+        const QString aliasField = editor == ExhibitsTab ? u"ExhibitAlias"_s
+            : editor == RoutesTab                        ? u"RouteAlias"_s
+                                                         : u"ExcursionAlias"_s;
+        QTRY_VERIFY(shell->form());
+        shell->form()->setValue(aliasField, u"Renamed"_s);
+        QTRY_VERIFY(shell->hasUnsavedChanges());
+
+        QAction *duplicate = menuAction(shell->itemMenuButton(), u"duplicateAction"_s);
+        QVERIFY(duplicate);
+        duplicate->trigger();
+        QVERIFY(answerUnsavedChanges(UnsavedChangesDialog::Save));
+        QTRY_VERIFY(shell->showsDocument() && shell->form()
+            && shell->form()->allValues().value(aliasField) == QVariant(u"Renamed (copy)"_s));
+        AppContext::of(shell).finishPendingWrites();
+        const QStringList names = listOf(editor, Project::read(folder()));
+        QCOMPARE(names.size(), 4);
+        QCOMPARE(names.at(1), u"Renamed"_s);
+        QCOMPARE(names.at(3), u"Renamed (copy)"_s);
     }
 
     void deleteKeyOnAFocusedCardAsks_data() { editorRows(); }
