@@ -165,7 +165,7 @@ private slots:
         auto app = openApp();
         EditorShell *shell = openShell(*app, editor);
         QVERIFY(shell);
-        const Project before = Project::read(folder());
+        const Project before = written(shell);
 
         QAction *remove = menuAction(shell->list()->card(1), u"deleteAction"_s);
         QVERIFY(remove);
@@ -180,8 +180,7 @@ private slots:
         QTRY_COMPARE(shell->list()->cardCount(), 2);
 
         AppContext &context = AppContext::of(shell);
-        context.finishPendingWrites();
-        const Project after = Project::read(folder());
+        const Project after = written(shell);
         QStringList expectedList = listOf(editor, before);
         const QString gone = expectedList.takeAt(1);
         QCOMPARE(listOf(editor, after), expectedList);
@@ -201,8 +200,7 @@ private slots:
 
         shell->listUndoStack()->undo();
         QTRY_COMPARE(shell->list()->cardCount(), 3);
-        context.finishPendingWrites();
-        const Project undone = Project::read(folder());
+        const Project undone = written(shell);
         QCOMPARE(undone.exhibits, before.exhibits);
         QCOMPARE(undone.routes, before.routes);
         QCOMPARE(undone.excursions, before.excursions);
@@ -210,8 +208,7 @@ private slots:
 
         shell->listUndoStack()->redo();
         QTRY_COMPARE(shell->list()->cardCount(), 2);
-        context.finishPendingWrites();
-        QCOMPARE(Project::read(folder()).meaning(), expectedMeaning);
+        QCOMPARE(written(shell).meaning(), expectedMeaning);
     }
 
     void duplicateAppendsACopyAndUndoes_data() { editorRows(); }
@@ -223,16 +220,14 @@ private slots:
         auto app = openApp();
         EditorShell *shell = openShell(*app, editor);
         QVERIFY(shell);
-        const Project before = Project::read(folder());
+        const Project before = written(shell);
 
         QAction *duplicate = menuAction(shell->list()->card(0), u"duplicateAction"_s);
         QVERIFY(duplicate);
         duplicate->trigger();
         QTRY_COMPARE(shell->list()->cardCount(), 4);
         QVERIFY(!shell->showsDocument());
-        AppContext &context = AppContext::of(shell);
-        context.finishPendingWrites();
-        const Project after = Project::read(folder());
+        const Project after = written(shell);
         QCOMPARE(listOf(editor, after),
             listOf(editor, before) << listOf(editor, before).first() + u" (copy)"_s);
         if (editor == ExcursionsTab) {
@@ -246,12 +241,10 @@ private slots:
 
         shell->listUndoStack()->undo();
         QTRY_COMPARE(shell->list()->cardCount(), 3);
-        context.finishPendingWrites();
-        QCOMPARE(listOf(editor, Project::read(folder())), listOf(editor, before));
+        QCOMPARE(listOf(editor, written(shell)), listOf(editor, before));
         shell->listUndoStack()->redo();
         QTRY_COMPARE(shell->list()->cardCount(), 4);
-        context.finishPendingWrites();
-        QCOMPARE(listOf(editor, Project::read(folder())), listOf(editor, after));
+        QCOMPARE(listOf(editor, written(shell)), listOf(editor, after));
     }
 
     void deleteFromTheOpenItemClosesIt_data() { editorRows(); }
@@ -302,8 +295,7 @@ private slots:
         QVERIFY(answerUnsavedChanges(UnsavedChangesDialog::Save));
         QTRY_VERIFY(shell->showsDocument() && shell->form()
             && shell->form()->allValues().value(aliasField) == QVariant(u"Renamed (copy)"_s));
-        AppContext::of(shell).finishPendingWrites();
-        const QStringList names = listOf(editor, Project::read(folder()));
+        const QStringList names = listOf(editor, written(shell));
         QCOMPARE(names.size(), 4);
         QCOMPARE(names.at(1), u"Renamed"_s);
         QCOMPARE(names.at(3), u"Renamed (copy)"_s);
@@ -370,6 +362,13 @@ private:
     }
 
     QString folder() const { return m_project->path(); }
+
+    // The project on disk once the editor's writes have finished.
+    Project written(EditorShell *shell) const
+    {
+        AppContext::of(shell).finishPendingWrites();
+        return Project::read(folder());
+    }
 
     std::unique_ptr<AppFixture> openApp()
     {
