@@ -56,6 +56,13 @@ CardGrid::Card CardGrid::cardOf(const FormFields &values, const QString &titleFi
     return card;
 }
 
+void CardGrid::setItemActions(
+    std::function<void(int)> onDelete, std::function<void(int)> onDuplicate)
+{
+    m_onDelete = std::move(onDelete);
+    m_onDuplicate = std::move(onDuplicate);
+}
+
 void CardGrid::setCards(const QList<Card> &cards)
 {
     qDeleteAll(m_cardWidgets);
@@ -74,8 +81,13 @@ void CardGrid::addCards(int count)
     const int end = int(qMin<qsizetype>(m_cards.size(), m_cardWidgets.size() + count));
     for (int position = int(m_cardWidgets.size()); position < end; ++position) {
         const Card &card = m_cards.at(position);
-        m_cardWidgets << new ConstructorCard(
+        auto *widget = new ConstructorCard(
             position, card.title, card.picturePath, [this, position] { m_onOpen(position); });
+        if (m_onDelete) {
+            widget->setMenuActions([this, position] { m_onDelete(position); },
+                [this, position] { m_onDuplicate(position); });
+        }
+        m_cardWidgets << widget;
     }
     layOut();
     if (!isFilled()) {

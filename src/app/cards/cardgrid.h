@@ -37,6 +37,9 @@ public:
         std::function<void()> onCreate, QWidget *parent = nullptr);
 
     void setCards(const QList<Card> &cards);
+    // Every card gets a menu with Duplicate and Delete (and Delete on a focused card), which run
+    // these with the card's position.
+    void setItemActions(std::function<void(int)> onDelete, std::function<void(int)> onDuplicate);
     // The cards made so far; all of them once the list has filled.
     int cardCount() const;
     QWidget *card(int position) const;
@@ -67,6 +70,8 @@ private:
     void layOut();
 
     std::function<void(int)> m_onOpen;
+    std::function<void(int)> m_onDelete;
+    std::function<void(int)> m_onDuplicate;
     QWidget *m_gridWidget;
     QGridLayout *m_grid;
     QScrollArea *m_scroll;

@@ -4,7 +4,14 @@
 #include "app/theme/theme.h"
 #include "app/scaling/velkoscreenutil.h"
 
+#include "core/l10n/s.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -56,6 +63,77 @@ ConstructorCard::ConstructorCard(int number, std::optional<QString> title,
             });
         }
     }
+}
+
+void ConstructorCard::setMenuActions(
+    std::function<void()> onDelete, std::function<void()> onDuplicate)
+{
+    m_onDelete = std::move(onDelete);
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("cardMenu"));
+    QAction *duplicate = m_menu->addAction(QString(), this, std::move(onDuplicate));
+    duplicate->setObjectName(QStringLiteral("duplicateAction"));
+    QAction *remove = m_menu->addAction(QString(), this, [this] { m_onDelete(); });
+    remove->setObjectName(QStringLiteral("deleteAction"));
+    // Shown in the menu; the card itself takes the key (keyPressEvent), so that the cards' menus
+    // never compete for it.
+    remove->setShortcut(QKeySequence::Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    m_menuButton = new QToolButton(this);
+    m_menuButton->setObjectName(QStringLiteral("cardMenuButton"));
+    m_menuButton->setText(QStringLiteral("\u22EE"));
+    m_menuButton->setMenu(m_menu);
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menuButton->setCursor(Qt::ArrowCursor);
+    m_menuButton->setStyleSheet(QStringLiteral("QToolButton { background: rgba(0, 0, 0, 110);"
+                                               " color: white; border-radius: 4px;"
+                                               " padding: 2px 8px; font-size: 18px; }"
+                                               "QToolButton::menu-indicator { image: none; }"));
+    retranslate();
+    placeMenuButton();
+    m_menuButton->show();
+}
+
+void ConstructorCard::retranslate()
+{
+    if (!m_menu)
+        return;
+    const S s;
+    m_menu->actions().at(0)->setText(s.duplicate());
+    m_menu->actions().at(1)->setText(s.delete_());
+    m_menuButton->setToolTip(s.moreActions());
+    m_menuButton->setAccessibleName(s.moreActions());
+}
+
+void ConstructorCard::placeMenuButton()
+{
+    if (!m_menuButton)
+        return;
+    m_menuButton->adjustSize();
+    m_menuButton->move(width() - m_menuButton->width() - padding() / 2, padding() / 2);
+    m_menuButton->raise();
+}
+
+void ConstructorCard::keyPressEvent(QKeyEvent *event)
+{
+    if (m_onDelete && event->matches(QKeySequence::Delete)) {
+        m_onDelete();
+        return;
+    }
+    TappableCard::keyPressEvent(event);
+}
+
+void ConstructorCard::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (m_menu)
+        m_menu->popup(event->globalPos());
+}
+
+void ConstructorCard::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TappableCard::changeEvent(event);
 }
 
 QString ConstructorCard::shownTitle() const
@@ -128,6 +206,7 @@ void ConstructorCard::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_scaled = QPixmap();
     placeTitle();
+    placeMenuButton();
 }
 
 void ConstructorCard::paintEvent(QPaintEvent *)

@@ -10,6 +10,8 @@
 #include <optional>
 
 class QLabel;
+class QMenu;
+class QToolButton;
 
 namespace velko {
 
@@ -28,6 +30,12 @@ public:
     ConstructorCard(int number, std::optional<QString> title, std::optional<QString> picturePath,
         std::function<void()> onTap, QWidget *parent = nullptr);
 
+    // Gives the card its menu: Duplicate and Delete, behind a small "⋮" button, on the context
+    // menu, and Delete with the focus on the card.
+    void setMenuActions(std::function<void()> onDelete, std::function<void()> onDuplicate);
+    QToolButton *menuButton() const { return m_menuButton; }
+    QMenu *menu() const { return m_menu; }
+
     int number() const { return m_number; }
     QString shownTitle() const;
     // True once a picture has been read from the file and is shown.
@@ -40,6 +48,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void takePicture(const QImage &picture);
@@ -48,10 +59,15 @@ private:
     int pictureHeight(int width) const;
     int padding() const;
     void placeTitle();
+    void placeMenuButton();
+    void retranslate();
 
     int m_number;
     std::optional<QString> m_picturePath;
     QLabel *m_title;
+    QToolButton *m_menuButton = nullptr;
+    QMenu *m_menu = nullptr;
+    std::function<void()> m_onDelete;
     QImage m_picture;
     // A picture file is being read: its room is kept.
     bool m_awaitingPicture = false;

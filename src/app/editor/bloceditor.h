@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/root/appcontext.h"
 #include "core/editor/languageevents.h"
 #include "editorshell.h"
+#include "listitemcommand.h"
+
+#include <QUndoStack>
 
 #include <type_traits>
 #include <utility>
@@ -66,6 +70,57 @@ protected:
         if constexpr (!std::is_same_v<List, NoList>)
             m_bloc.add(typename List::Create{});
     }
+    std::optional<int> openPosition() const override
+    {
+        if constexpr (!std::is_same_v<List, NoList>) {
+            return std::visit(
+                [](const auto &state) -> std::optional<int> {
+                    if constexpr (requires { state.position; })
+                        return state.position;
+                    else
+                        return std::nullopt;
+                },
+                m_state);
+        }
+        return std::nullopt;
+    }
+
+    QString itemName(int position) const override
+    {
+        if constexpr (!std::is_same_v<List, NoList>) {
+            const auto &items = m_bloc.workingList();
+            const QString &field = listKind() ? listKind()->aliasField : QString();
+            if (position >= 0 && position < items.size()
+                && items.at(position).formFields().containsNonEmpty(field))
+                return items.at(position).formFields().value(field).toText();
+        }
+        return EditorShell::itemName(position);
+    }
+
+    void pushDelete(int position) override
+    {
+        if constexpr (!std::is_same_v<List, NoList>) {
+            if (position < 0 || position >= m_bloc.workingList().size())
+                return;
+            listUndoStack()->push(command(ListItemCommand<Bloc>::Change::deletion, position,
+                S().deleteItemAction(itemName(position))));
+        }
+    }
+
+    void pushDuplicate(int position, bool openCopy) override
+    {
+        if constexpr (!std::is_same_v<List, NoList>) {
+            if (position < 0 || position >= m_bloc.workingList().size())
+                return;
+            // Appended: the copy's position is the list's length now.
+            const int copy = int(m_bloc.workingList().size());
+            listUndoStack()->push(command(ListItemCommand<Bloc>::Change::duplication, position,
+                S().duplicateItemAction(itemName(position))));
+            if (openCopy)
+                m_bloc.add(typename List::Open{copy});
+        }
+    }
+
     void sendGoToList() override
     {
         if constexpr (!std::is_same_v<List, NoList>)
@@ -85,6 +140,17 @@ protected:
     }
 
 private:
+    // A template so that an editor without a list never makes one.
+    template <typename B = Bloc>
+    ListItemCommand<B> *command(
+        typename ListItemCommand<B>::Change change, int position, const QString &text)
+    {
+        const std::optional<ExcursionStepKind> kind
+            = listKind() ? listKind()->stepKind : std::nullopt;
+        ExcursionBloc *excursions = kind ? &AppContext::of(this).excursionBloc() : nullptr;
+        return new ListItemCommand<B>(m_bloc, excursions, kind, change, position, text);
+    }
+
     Bloc &m_bloc;
     State m_state;
 };

@@ -1,17 +1,25 @@
 #include "editorshell.h"
 
 #include "app/root/appcontext.h"
+#include "core/editor/projectlistedit.h"
+#include "core/excursion/excursionbloc.h"
+#include "core/models/fieldnames.h"
+#include "deleteconfirmationdialog.h"
 #include "app/theme/assets.h"
 #include "app/theme/theme.h"
 #include "core/settings/settingsbloc.h"
 #include "documentnotreadnotice.h"
 #include "localizationscaffold.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -20,6 +28,8 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
     const std::optional<ListKind> &list, QWidget *parent)
     : EditorPage(parent)
     , m_name(std::move(name))
+    , m_listKind(list)
+    , m_listUndoStack(new QUndoStack(this))
     , m_page(new QWidget)
     , m_pageColumn(new QVBoxLayout(m_page))
     , m_loadError(new DocumentNotReadNotice)
@@ -39,6 +49,33 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
         m_back->setIconSize(QSize(28, 28));
         setBackButton(m_back);
         leading << m_back;
+
+        m_list->setItemActions([this](int position) { askToDelete(position); },
+            [this](int position) { duplicateItem(position); });
+        m_itemMenu = new QToolButton;
+        m_itemMenu->setObjectName(QStringLiteral("itemMenuButton"));
+        m_itemMenu->setText(QStringLiteral("\u22EE"));
+        m_itemMenu->setPopupMode(QToolButton::InstantPopup);
+        m_itemMenu->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 22px; }"
+                                                 "QToolButton::menu-indicator { image: none; }"));
+        auto *menu = new QMenu(m_itemMenu);
+        m_duplicateAction = menu->addAction(QString(), this, [this] {
+            if (const auto position = openPosition())
+                duplicateItem(*position);
+        });
+        m_duplicateAction->setObjectName(QStringLiteral("duplicateAction"));
+        m_deleteAction = menu->addAction(QString(), this, [this] {
+            if (const auto position = openPosition())
+                askToDelete(*position);
+        });
+        m_deleteAction->setObjectName(QStringLiteral("deleteAction"));
+        m_itemMenu->setMenu(menu);
+        leading << m_itemMenu;
+        retranslateItemMenu();
+        // The excursion editor starts reading its excursions now, so the question before a
+        // delete can name their steps, and it holds them before any delete renumbers the file.
+        if (list->stepKind)
+            AppContext::of(parent).excursionBloc();
     }
     m_design->setObjectName(QStringLiteral("designButton"));
     m_save->setObjectName(QStringLiteral("saveButton"));
@@ -72,6 +109,68 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
     auto *shortcut = new QShortcut(QKeySequence::Save, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, &EditorShell::save);
+}
+
+void EditorShell::askToDelete(int position)
+{
+    if (!m_listKind)
+        return;
+    // The steps as the excursion editor holds them, its open excursion's unsaved ones included.
+    QList<std::pair<int, QString>> steps;
+    if (m_listKind->stepKind) {
+        const ProjectListEdit::Excursions excursions
+            = AppContext::of(this).excursionBloc().heldExcursions();
+        const auto places
+            = ProjectListEdit::stepsNaming(excursions, *m_listKind->stepKind, position);
+        for (const ProjectListEdit::StepPlace &place : places) {
+            const FormFields &fields = excursions.at(place.excursion).formFields();
+            steps.append({place.step + 1,
+                fields.containsNonEmpty(fieldnames::kExcursionAlias)
+                    ? fields.value(fieldnames::kExcursionAlias).toText()
+                    : QString::number(place.excursion)});
+        }
+    }
+    const LocalizedText question = [base = m_listKind->deleteQuestion, steps](const S &s) {
+        QString text = base(s);
+        if (!steps.isEmpty())
+            text += QStringLiteral("\n\n") + s.deleteRemovesSteps();
+        for (const auto &[step, excursion] : steps)
+            text += u'\n' + s.stepOfExcursion(step, excursion);
+        return text;
+    };
+    const QPointer<EditorShell> self(this);
+    auto *dialog = new DeleteConfirmationDialog(
+        [self, position] {
+            if (self)
+                self->pushDelete(position);
+        },
+        question, this);
+    dialog->open();
+}
+
+QCoro::Task<> EditorShell::duplicateItem(int position)
+{
+    const QPointer<EditorShell> self(this);
+    const bool fromDocument = showsDocument();
+    if (fromDocument) {
+        // The copy is made of the item as saved.
+        QCoro::Task<bool> asking = confirmLeaving();
+        const bool leave = co_await asking;
+        if (!self || !leave)
+            co_return;
+    }
+    pushDuplicate(position, fromDocument);
+}
+
+void EditorShell::retranslateItemMenu()
+{
+    if (!m_itemMenu)
+        return;
+    const S s;
+    m_duplicateAction->setText(s.duplicate());
+    m_deleteAction->setText(s.delete_());
+    m_itemMenu->setToolTip(s.moreActions());
+    m_itemMenu->setAccessibleName(s.moreActions());
 }
 
 void EditorShell::setPageBody(QWidget *body)
@@ -148,6 +247,7 @@ void EditorShell::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_design->setText(S().render());
         m_save->setText(S().save());
+        retranslateItemMenu();
     }
     EditorPage::changeEvent(event);
 }

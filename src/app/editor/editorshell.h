@@ -1,13 +1,16 @@
 #pragma once
 
 #include "app/cards/cardgrid.h"
+#include "core/documents/excursionstepkind.h"
 #include "editorpage.h"
 
 #include <optional>
 #include <variant>
 
+class QAction;
 class QPushButton;
 class QStackedWidget;
+class QUndoStack;
 class QToolButton;
 class QVBoxLayout;
 
@@ -22,6 +25,11 @@ class LocalizationScaffold;
 // what its state holder's state gives as a View, by the rules of EditorPage; the page of one
 // editor adds only its form body, what Design and Save send, and what it keeps beside the form.
 // BlocEditor ties a shell to its state holder.
+//
+// An item of a list is deleted or duplicated from its card (a menu, the context menu, Delete on
+// the focused card) or, while open, from the "⋮" menu beside the back arrow. Deleting asks first,
+// naming the excursion steps that go with an exhibit or route; both changes are commands on the
+// list's undo stack.
 class EditorShell : public EditorPage
 {
     Q_OBJECT
@@ -33,6 +41,11 @@ public:
         QString objectName;
         LocalizedText emptyHint;
         LocalizedText addLabel;
+        // The question before an item is deleted, and the field that names an item.
+        LocalizedText deleteQuestion;
+        QString aliasField;
+        // What excursion steps call the items, when they name them by position.
+        std::optional<ExcursionStepKind> stepKind;
     };
     // A state that shows the list.
     struct ListView
@@ -60,6 +73,17 @@ public:
     // The list and the back arrow; nothing for an editor without a list.
     CardGrid *list() const { return m_list; }
     QToolButton *backButton() const { return m_back; }
+    // The open item's menu (Duplicate, Delete); nothing for an editor without a list.
+    QToolButton *itemMenuButton() const { return m_itemMenu; }
+    // The changes to the list (deleting, duplicating items), undone while the list is open.
+    QUndoStack *listUndoStack() const { return m_listUndoStack; }
+
+    // Asks before the item at the position is deleted, naming the excursion steps that go with
+    // it; deletes it once the author confirms.
+    void askToDelete(int position);
+    // Appends a copy of the item at the position. From the open item, its unsaved work is asked
+    // about first, and the copy opens.
+    QCoro::Task<> duplicateItem(int position);
     // A document is shown (always, for an editor without a list).
     bool showsDocument() const;
 
@@ -95,6 +119,19 @@ protected:
     virtual void saveDocument(const FormFields &values) = 0;
 
     virtual void sendOpen(int position) { Q_UNUSED(position) }
+    // The open item's position in the list.
+    virtual std::optional<int> openPosition() const { return std::nullopt; }
+    // The item's name as its card shows it.
+    virtual QString itemName(int position) const { return QString::number(position); }
+    // Push the commands that delete and duplicate the item (openCopy: then open the copy).
+    virtual void pushDelete(int position) { Q_UNUSED(position) }
+    virtual void pushDuplicate(int position, bool openCopy)
+    {
+        Q_UNUSED(position)
+        Q_UNUSED(openCopy)
+    }
+    // What the list's kind says about its items.
+    const std::optional<ListKind> &listKind() const { return m_listKind; }
     virtual void sendCreate() { }
     virtual void sendSelectLanguage(const QString &tag) = 0;
     virtual void sendAddLanguage(const QString &tag) = 0;
@@ -103,7 +140,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void retranslateItemMenu();
+
     LocalizedText m_name;
+    std::optional<ListKind> m_listKind;
+    QUndoStack *m_listUndoStack;
+    QToolButton *m_itemMenu = nullptr;
+    QAction *m_duplicateAction = nullptr;
+    QAction *m_deleteAction = nullptr;
     QStackedWidget *m_stack = nullptr;
     CardGrid *m_list = nullptr;
     QWidget *m_page;

@@ -33,7 +33,8 @@ EditorShell::View editorView(const ExcursionState &state, const QString &project
 ConstructorExcursionPage::ConstructorExcursionPage(QWidget *parent)
     : BlocEditor(AppContext::of(parent).excursionBloc(), QStringLiteral("constructorExcursionPage"),
         &S::excursions,
-        ListKind{QStringLiteral("excursionListPage"), &S::noExcursionsYet, &S::addExcursion},
+        ListKind{QStringLiteral("excursionListPage"), &S::noExcursionsYet, &S::addExcursion,
+            &S::deleteExcursionConfirmationQuestion, fieldnames::kExcursionAlias},
         parent)
 {
     // An excursion always has its English title, so the step button is always there.

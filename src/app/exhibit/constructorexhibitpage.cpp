@@ -47,7 +47,10 @@ EditorShell::View editorView(const ExhibitState &state, const QString &projectFo
 ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
     : BlocEditor(AppContext::of(parent).exhibitBloc(), QStringLiteral("constructorExhibitPage"),
         &S::exhibits,
-        ListKind{QStringLiteral("exhibitListPage"), &S::noExhibitsYet, &S::addExhibit}, parent)
+        ListKind{QStringLiteral("exhibitListPage"), &S::noExhibitsYet, &S::addExhibit,
+            &S::deleteExhibitConfirmationQuestion, fieldnames::kExhibitAlias,
+            ExcursionStepKind::exhibit},
+        parent)
 {
     m_addModule
         = new CreateFABWrapper(scaffold(), &S::addAdditionalModule, [this] { openModuleDialog(); });

@@ -137,7 +137,8 @@ MuseumBloc &AppContext::museumBloc()
 RouteBloc &AppContext::routeBloc()
 {
     if (!m_routeBloc) {
-        m_routeBloc = new RouteBloc(routeRepository(), settingsRepository(), this);
+        m_routeBloc
+            = new RouteBloc(routeRepository(), excursionRepository(), settingsRepository(), this);
         m_routeBloc->add(InitRoutesList{});
     }
     return *m_routeBloc;
@@ -146,7 +147,8 @@ RouteBloc &AppContext::routeBloc()
 ExhibitBloc &AppContext::exhibitBloc()
 {
     if (!m_exhibitBloc) {
-        m_exhibitBloc = new ExhibitBloc(exhibitRepository(), settingsRepository(), this);
+        m_exhibitBloc = new ExhibitBloc(
+            exhibitRepository(), excursionRepository(), settingsRepository(), this);
         m_exhibitBloc->add(InitExhibitsList{});
     }
     return *m_exhibitBloc;

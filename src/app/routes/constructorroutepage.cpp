@@ -26,7 +26,10 @@ EditorShell::View editorView(const RouteState &state, const QString &projectFold
 
 ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
     : BlocEditor(AppContext::of(parent).routeBloc(), QStringLiteral("constructorRoutePage"),
-        &S::routes, ListKind{QStringLiteral("routeList"), &S::noRoutesYet, &S::addRoute}, parent)
+        &S::routes,
+        ListKind{QStringLiteral("routeList"), &S::noRoutesYet, &S::addRoute,
+            &S::deleteRouteConfirmationQuestion, fieldnames::kRouteAlias, ExcursionStepKind::route},
+        parent)
 {
     start();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/documentreaderror.h"
+#include "core/store/documentwriter.h"
 
 #include <QList>
 #include <QString>
@@ -43,6 +44,22 @@ public:
         return int(m_items.size()) - 1;
     }
 
+    // Takes a document out; the later ones move up by one.
+    void removeAt(int position)
+    {
+        if (contains(position))
+            m_items.removeAt(position);
+    }
+
+    // Puts a document in at the position (0 to the list's length); the later ones move down.
+    void insert(int position, Model model)
+    {
+        m_items.insert(qBound(0, position, int(m_items.size())), std::move(model));
+    }
+
+    // For changes to the whole list, as when the documents it names are renumbered.
+    QList<Model> &itemsToChange() { return m_items; }
+
     // Puts a page's document back at its position; a position outside the list changes nothing.
     void replace(int position, Model model)
     {
@@ -55,6 +72,15 @@ public:
     template <typename Store> void save(Store &store, const QString &folder)
     {
         store.saveModel(m_items, folder);
+        m_readError.reset();
+    }
+
+    // Writes the whole list together with other documents (DocumentWriter::writeTogether).
+    template <typename Store>
+    void saveTogether(Store &store, const QString &folder, QList<DocumentWriter::Part> others)
+    {
+        others.prepend(store.savePart(m_items, folder));
+        store.writer().writeTogether(others);
         m_readError.reset();
     }
 

@@ -44,6 +44,16 @@ void ExcursionBloc::add(const ExcursionEvent &event)
     QTimer::singleShot(0, this, [this, event] { handle(event); });
 }
 
+ProjectListEdit::Excursions ExcursionBloc::heldExcursions() const
+{
+    ProjectListEdit::Excursions excursions = workingList();
+    if (const auto *page = std::get_if<ExcursionPageState>(&m_state)) {
+        if (page->position >= 0 && page->position < excursions.size())
+            excursions[page->position] = page->constructorPartialExcursionModel;
+    }
+    return excursions;
+}
+
 ExcursionStepsListModel ExcursionBloc::getExcursionStepsList() const
 {
     ExcursionStepsListModel sources;
@@ -59,6 +69,31 @@ void ExcursionBloc::handle(const ExcursionEvent &event)
 {
     if (m_editor.handle(event, m_state, [this](const ExcursionState &state) { emitState(state); }))
         return;
+    if (const auto *removed = std::get_if<StepTargetRemoved>(&event)) {
+        if (removed->record) {
+            changeSteps(
+                [removed](
+                    ProjectListEdit::Excursions &excursions, const ProjectListEdit::Removal &) {
+                    return ProjectListEdit::removeItem(
+                        excursions, removed->kind, removed->position);
+                },
+                *removed->record, false);
+        }
+        return;
+    }
+    if (const auto *restored = std::get_if<StepTargetRestored>(&event)) {
+        if (restored->record) {
+            changeSteps(
+                [restored](ProjectListEdit::Excursions &excursions,
+                    const ProjectListEdit::Removal &removal) {
+                    ProjectListEdit::restoreItem(
+                        excursions, restored->kind, restored->position, removal);
+                    return ProjectListEdit::Removal();
+                },
+                *restored->record, true);
+        }
+        return;
+    }
     if (const auto *page = std::get_if<ExcursionPageState>(&m_state))
         handlePage(*page, event);
 }
@@ -107,6 +142,43 @@ void ExcursionBloc::handlePage(const ExcursionPageState &page, const ExcursionEv
         emitState(
             page.copyWith(std::nullopt, excursion.copyWith(std::nullopt, std::nullopt, steps)));
     }
+}
+
+void ExcursionBloc::changeSteps(
+    const std::function<ProjectListEdit::Removal(
+        ProjectListEdit::Excursions &, const ProjectListEdit::Removal &)> &change,
+    ExcursionStepsRecord &record, bool restoring)
+{
+    const auto apply
+        = [&](ProjectListEdit::Excursions &excursions, ProjectListEdit::Removal &kept) {
+              ProjectListEdit::Removal removed = change(excursions, kept);
+              if (!restoring)
+                  kept = std::move(removed);
+          };
+    apply(m_editor.list().itemsToChange(), record.list);
+    const auto *page = std::get_if<ExcursionPageState>(&m_state);
+    if (!page) {
+        emitState(m_editor.listState());
+        return;
+    }
+    if (!restoring)
+        record.pagePosition = page->position;
+    // The open excursion's own steps, unsaved ones included, and its steps as saved, so the
+    // renumbering alone never counts as an unsaved change.
+    ExcursionPageState next = *page;
+    if (record.pagePosition == page->position) {
+        const ConstructorPartialExcursionModel &open = page->constructorPartialExcursionModel;
+        ProjectListEdit::Excursions shown{open};
+        apply(shown, record.page);
+        ProjectListEdit::Excursions saved{
+            open.copyWith(std::nullopt, std::nullopt, page->savedSteps)};
+        apply(saved, record.pageSaved);
+        next = page->copyWith(std::nullopt, shown.first(), getExcursionStepsList());
+        next.savedSteps = saved.first().excursionSteps();
+    } else {
+        next = page->copyWith(std::nullopt, std::nullopt, getExcursionStepsList());
+    }
+    emitState(next);
 }
 
 void ExcursionBloc::emitState(const ExcursionState &state)

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace velko {
 
 class ConstructorExhibitRepository;
@@ -31,6 +33,10 @@ public:
     }
     void add(const ExcursionEvent &event);
 
+    // The excursions as the editor holds them: the working list, with the open excursion as its
+    // page has it (unsaved steps included).
+    ProjectListEdit::Excursions heldExcursions() const;
+
     // The exhibits and routes as stored in the project folder now (the latest saves included,
     // the other editors' unsaved changes not); both empty without a project folder.
     ExcursionStepsListModel getExcursionStepsList() const;
@@ -41,6 +47,10 @@ signals:
 private:
     void handle(const ExcursionEvent &event);
     void handlePage(const ExcursionPageState &page, const ExcursionEvent &event);
+    // The steps of every excursion held change by the function, which answers what it removed.
+    void changeSteps(const std::function<ProjectListEdit::Removal(
+                         ProjectListEdit::Excursions &, const ProjectListEdit::Removal &)> &change,
+        ExcursionStepsRecord &record, bool restoring);
     void emitState(const ExcursionState &state);
 
     ConstructorExhibitRepository &m_exhibits;

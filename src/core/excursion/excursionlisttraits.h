@@ -2,6 +2,8 @@
 
 #include "core/editor/languagerules.h"
 #include "core/editor/listeditor.h"
+#include "core/editor/projectlistedit.h"
+#include "core/models/fieldnames.h"
 #include "core/utils/contentlanguages.h"
 #include "excursionevent.h"
 #include "excursionstate.h"
@@ -23,6 +25,14 @@ struct ExcursionListTraits
     static LanguageRules languageRules() { return LanguageRules(kBaseLanguage); }
 
     static Model created(int position) { return Model(position, {kBaseLanguage}, {}, {}); }
+    // A copy is numbered as a new excursion would be.
+    static Model duplicated(const Model &excursion, int position, int copyPosition)
+    {
+        return Model(copyPosition, excursion.localizations(),
+            ProjectListEdit::copiedFields(
+                excursion.formFields(), fieldnames::kExcursionAlias, position),
+            excursion.excursionSteps());
+    }
     ExcursionPageState createdPage(const Model &excursion, int position, int revision) const
     {
         return page(kBaseLanguage, excursion, position, revision);

@@ -30,6 +30,13 @@ ExhibitBloc::ExhibitBloc(ConstructorExhibitRepository &exhibits,
     , m_editor(exhibits, settings)
 { }
 
+ExhibitBloc::ExhibitBloc(ConstructorExhibitRepository &exhibits,
+    ConstructorExcursionRepository &excursions, ConstructorSettingsRepository &settings,
+    QObject *parent)
+    : QObject(parent)
+    , m_editor(exhibits, settings, {}, &excursions)
+{ }
+
 void ExhibitBloc::add(const ExhibitEvent &event)
 {
     QTimer::singleShot(0, this, [this, event] { handle(event); });

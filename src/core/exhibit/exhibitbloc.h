@@ -17,6 +17,9 @@ class ExhibitBloc : public QObject
 public:
     ExhibitBloc(ConstructorExhibitRepository &exhibits, ConstructorSettingsRepository &settings,
         QObject *parent = nullptr);
+    // With the excursions, whose stored steps follow when one is deleted or restored.
+    ExhibitBloc(ConstructorExhibitRepository &exhibits, ConstructorExcursionRepository &excursions,
+        ConstructorSettingsRepository &settings, QObject *parent = nullptr);
 
     const ExhibitState &state() const { return m_state; }
     const QList<ConstructorPartialExhibitModel> &workingList() const

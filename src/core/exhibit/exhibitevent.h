@@ -2,7 +2,9 @@
 
 #include "core/documents/additionalmodulekind.h"
 #include "core/documents/constructorpartialadditionalmodulemodel.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
 #include "core/editor/languageevents.h"
+#include "core/editor/listitemevents.h"
 #include "core/editor/projectevents.h"
 #include "core/models/formfields.h"
 
@@ -67,6 +69,9 @@ struct DeleteAdditionalModuleRequested
 using ExhibitEvent = std::variant<InitExhibitsList, NewExhibitRequested, GoToExhibitListRequested,
     OpenExhibitRequested, SaveExhibitRequested, LanguageLocalizationAdded,
     LanguageLocalizationRemoved, ChangeLocalizationRequested, AdditionOfAdditionalModuleRequested,
-    ReorderAdditionalModuleRequested, DeleteAdditionalModuleRequested, ProjectFolderChanged>;
+    ReorderAdditionalModuleRequested, DeleteAdditionalModuleRequested, ProjectFolderChanged,
+    DeleteListItemRequested<ConstructorPartialExhibitModel>,
+    RestoreListItemRequested<ConstructorPartialExhibitModel>,
+    DuplicateListItemRequested<ConstructorPartialExhibitModel>>;
 
 } // namespace velko

@@ -2,6 +2,8 @@
 
 #include "core/editor/languagerules.h"
 #include "core/editor/listeditor.h"
+#include "core/editor/projectlistedit.h"
+#include "core/models/fieldnames.h"
 #include "exhibitevent.h"
 #include "exhibitstate.h"
 
@@ -17,7 +19,15 @@ struct ExhibitListTraits : ListEditorTypes<ConstructorPartialExhibitModel,
     // Exhibits have no base language.
     static LanguageRules languageRules() { return LanguageRules(); }
 
+    static constexpr std::optional<ExcursionStepKind> kStepKind = ExcursionStepKind::exhibit;
+
     static Model created(int) { return Model(); }
+    static Model duplicated(const Model &exhibit, int position, int)
+    {
+        return exhibit.copyWith(std::nullopt,
+            ProjectListEdit::copiedFields(
+                exhibit.formFields(), fieldnames::kExhibitAlias, position));
+    }
     static ExhibitPageState createdPage(const Model &exhibit, int position, int revision)
     {
         return ExhibitPageState{std::nullopt, exhibit, position, revision};

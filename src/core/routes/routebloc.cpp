@@ -13,6 +13,12 @@ RouteBloc::RouteBloc(
     , m_editor(routes, settings)
 { }
 
+RouteBloc::RouteBloc(ConstructorRouteRepository &routes, ConstructorExcursionRepository &excursions,
+    ConstructorSettingsRepository &settings, QObject *parent)
+    : QObject(parent)
+    , m_editor(routes, settings, {}, &excursions)
+{ }
+
 void RouteBloc::add(const RouteEvent &event)
 {
     QTimer::singleShot(0, this, [this, event] { handle(event); });

@@ -16,6 +16,9 @@ class RouteBloc : public QObject
 public:
     RouteBloc(ConstructorRouteRepository &routes, ConstructorSettingsRepository &settings,
         QObject *parent = nullptr);
+    // With the excursions, whose stored steps follow when one is deleted or restored.
+    RouteBloc(ConstructorRouteRepository &routes, ConstructorExcursionRepository &excursions,
+        ConstructorSettingsRepository &settings, QObject *parent = nullptr);
 
     const RouteState &state() const { return m_state; }
     const QList<ConstructorPartialRouteModel> &workingList() const

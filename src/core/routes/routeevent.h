@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/documents/constructorpartialroutemodel.h"
 #include "core/editor/languageevents.h"
+#include "core/editor/listitemevents.h"
 #include "core/editor/projectevents.h"
 #include "core/models/formfields.h"
 
@@ -37,6 +39,9 @@ struct SaveRouteRequested
 
 using RouteEvent = std::variant<InitRoutesList, NewRouteRequested, GoToRouteListRequested,
     OpenRouteRequested, SaveRouteRequested, LanguageLocalizationAdded, LanguageLocalizationRemoved,
-    ChangeLocalizationRequested, ProjectFolderChanged>;
+    ChangeLocalizationRequested, ProjectFolderChanged,
+    DeleteListItemRequested<ConstructorPartialRouteModel>,
+    RestoreListItemRequested<ConstructorPartialRouteModel>,
+    DuplicateListItemRequested<ConstructorPartialRouteModel>>;
 
 } // namespace velko

@@ -2,6 +2,8 @@
 
 #include "core/editor/languagerules.h"
 #include "core/editor/listeditor.h"
+#include "core/editor/projectlistedit.h"
+#include "core/models/fieldnames.h"
 #include "routeevent.h"
 #include "routestate.h"
 
@@ -17,7 +19,14 @@ struct RouteListTraits
     // Routes have no base language.
     static LanguageRules languageRules() { return LanguageRules(); }
 
+    static constexpr std::optional<ExcursionStepKind> kStepKind = ExcursionStepKind::route;
+
     static Model created(int) { return Model({}, {}); }
+    static Model duplicated(const Model &route, int position, int)
+    {
+        return route.copyWith(std::nullopt,
+            ProjectListEdit::copiedFields(route.formFields(), fieldnames::kRouteAlias, position));
+    }
     static RoutePageState createdPage(const Model &route, int position, int revision)
     {
         return RoutePageState{std::nullopt, route, position, revision};

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace velko::documentfiles {
 
@@ -25,6 +26,12 @@ std::optional<QByteArray> read(
     // A save still on its way: once written, the writer takes it as the basis itself.
     if (std::optional<QByteArray> pending = writer.pendingContent(filePath))
         return pending;
+    // A write of several documents together that a crash interrupted is completed first, so the
+    // documents read always agree.
+    if (const std::optional<QString> failure
+        = writer.finishInterruptedWrites(QFileInfo(filePath).absolutePath())) {
+        throw DocumentReadError(shownName(fileName) + QStringLiteral(": ") + *failure, filePath);
+    }
     QFile file(filePath);
     if (!file.exists()) {
         if (purpose == ReadFor::editing)

@@ -44,10 +44,19 @@ public:
     // writer reports a failure.
     void saveModel(const QList<T> &list, const QString &folder)
     {
-        m_writer.write(
-            filePath(folder), [list] { return T::listToJson(list); },
-            documentfiles::checkWith(m_fileName, &T::listFromJson));
+        const DocumentWriter::Part part = savePart(list, folder);
+        m_writer.write(part.path, part.content, part.check);
     }
+
+    // The write of the list, to be written together with other documents
+    // (DocumentWriter::writeTogether).
+    DocumentWriter::Part savePart(const QList<T> &list, const QString &folder) const
+    {
+        return {filePath(folder), [list] { return T::listToJson(list); },
+            documentfiles::checkWith(m_fileName, &T::listFromJson)};
+    }
+
+    DocumentWriter &writer() const { return m_writer; }
 
 private:
     std::optional<QList<T>> read(const QString &folder, documentfiles::ReadFor purpose) const

@@ -1,6 +1,7 @@
 #include "documentwriter.h"
 
 #include "documentfiles.h"
+#include "documenttransaction.h"
 #include "core/documents/documentjson.h"
 
 #include <QDateTime>
@@ -77,14 +78,35 @@ void DocumentWriter::write(const QString &path, ContentMaker content, ContentChe
     enqueue(path, std::make_shared<Content>(std::move(content)), std::move(check));
 }
 
-void DocumentWriter::enqueue(
-    const QString &path, std::shared_ptr<Content> content, ContentCheck check)
+void DocumentWriter::writeTogether(const QList<Part> &parts)
+{
+    QStringList paths;
+    for (const Part &part : parts)
+        paths << part.path;
+    const auto together = std::make_shared<const QStringList>(paths);
+    for (const Part &part : parts)
+        enqueue(part.path, std::make_shared<Content>(part.content), part.check, together);
+}
+
+std::optional<QString> DocumentWriter::finishInterruptedWrites(const QString &folder)
+{
+    if (!DocumentTransaction::needsRecovery(folder))
+        return std::nullopt;
+    QMutexLocker lock(&m_transactionMutex);
+    return DocumentTransaction::recover(folder);
+}
+
+void DocumentWriter::enqueue(const QString &path, std::shared_ptr<Content> content,
+    ContentCheck check, std::shared_ptr<const QStringList> together)
 {
     QMutexLocker lock(&m_mutex);
     Pending &pending = m_pending[path];
     pending.content = std::move(content);
     pending.check = std::move(check);
     pending.generation = ++m_generation;
+    // A newer content of a document still waiting to be written with others goes with them.
+    if (together)
+        pending.together = std::move(together);
     if (!pending.queued) {
         pending.queued = true;
         m_queue.append(path);
@@ -130,37 +152,93 @@ void DocumentWriter::run()
             return;
 
         const QString path = m_queue.takeFirst();
-        Pending &pending = m_pending[path];
-        pending.queued = false;
-        const std::shared_ptr<Content> content = pending.content;
-        const ContentCheck check = pending.check;
-        const quint64 generation = pending.generation;
+        QStringList paths{path};
+        if (const auto together = m_pending[path].together) {
+            for (const QString &other : *together) {
+                if (other != path && m_pending.contains(other)) {
+                    paths << other;
+                    m_queue.removeAll(other);
+                }
+            }
+        }
+        QList<Taken> taken;
+        for (const QString &each : paths) {
+            Pending &pending = m_pending[each];
+            pending.queued = false;
+            taken << Taken{each, pending.content, pending.check, pending.generation};
+        }
 
         lock.unlock();
-        writeFile(path, *content, check);
+        if (taken.size() == 1)
+            writeFile(path, *taken.first().content, taken.first().check);
+        else
+            writeFiles(taken);
         lock.relock();
 
         // A newer write of the same path that arrived meanwhile stays pending (and queued).
-        const auto written = m_pending.find(path);
-        if (written != m_pending.end() && written->generation == generation)
-            m_pending.erase(written);
+        for (const Taken &each : taken) {
+            const auto written = m_pending.find(each.path);
+            if (written != m_pending.end() && written->generation == each.generation)
+                m_pending.erase(written);
+        }
         if (m_pending.isEmpty())
             m_allWritten.wakeAll();
     }
 }
 
-void DocumentWriter::writeFile(const QString &path, Content &content, const ContentCheck &check)
+bool DocumentWriter::prepareFolder(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const QString projectFolder = QFileInfo(folder).absolutePath();
     if (!QFileInfo(projectFolder).isDir()) {
         emit projectFolderMissing(path, projectFolder);
-        return;
+        return false;
     }
     if (!QDir().mkpath(folder)) {
         emit writeFailed(path, QStringLiteral("The folder %1 could not be created.").arg(folder));
+        return false;
+    }
+    // Otherwise the interrupted transaction, completed later, would put its files over this one.
+    if (const std::optional<QString> failure = finishInterruptedWrites(folder)) {
+        emit writeFailed(path, *failure);
+        return false;
+    }
+    return true;
+}
+
+void DocumentWriter::writeFiles(const QList<Taken> &taken)
+{
+    if (!prepareFolder(taken.first().path))
+        return;
+    QMutexLocker transaction(&m_transactionMutex);
+    QList<DocumentTransaction::File> files;
+    for (const Taken &each : taken) {
+        // One document that cannot be kept aside stops them all: they are written together or
+        // not at all.
+        if (QFileInfo::exists(each.path) && !keepAsideIfNeeded(each.path, each.check))
+            return;
+        files << DocumentTransaction::File{each.path, each.content->bytes()};
+    }
+    if (const std::optional<QString> failure = DocumentTransaction::commit(files)) {
+        emit writeFailed(taken.first().path, *failure);
         return;
     }
+    for (const DocumentTransaction::File &file : files)
+        noteWritten(file.path, file.content);
+}
+
+void DocumentWriter::noteWritten(const QString &path, const QByteArray &bytes)
+{
+    const Version written = Version::of(bytes);
+    m_written.insert(path, written);
+    QMutexLocker lock(&m_mutex);
+    m_basis.insert(path, written);
+}
+
+void DocumentWriter::writeFile(const QString &path, Content &content, const ContentCheck &check)
+{
+    if (!prepareFolder(path))
+        return;
     if (QFileInfo::exists(path) && !keepAsideIfNeeded(path, check))
         return;
 
@@ -174,10 +252,7 @@ void DocumentWriter::writeFile(const QString &path, Content &content, const Cont
         emit writeFailed(path, file.errorString());
         return;
     }
-    const Version written = Version::of(bytes);
-    m_written.insert(path, written);
-    QMutexLocker lock(&m_mutex);
-    m_basis.insert(path, written);
+    noteWritten(path, bytes);
 }
 
 bool DocumentWriter::keepAsideIfNeeded(const QString &path, const ContentCheck &check)

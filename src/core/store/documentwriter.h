@@ -31,6 +31,11 @@ namespace velko {
 //   wrote it: "routes.json.changed-20261216-081500.json".
 // The texts folder is created when missing, never the project folder above it: a folder that was
 // removed or unmounted must not come back empty in its place.
+//
+// Documents that must agree (an exhibit list and the excursions whose steps name its exhibits)
+// are written together (writeTogether) through a DocumentTransaction: a crash leaves all of them
+// old or all new. Every write and every store read first completes a transaction a crash
+// interrupted in the folder.
 class DocumentWriter : public QObject
 {
     Q_OBJECT
@@ -49,6 +54,22 @@ public:
     // Queues the write and returns at once. The check runs on the worker thread.
     void write(const QString &path, const QByteArray &content, ContentCheck check = {});
     void write(const QString &path, ContentMaker content, ContentCheck check = {});
+
+    // One document of a write of several together.
+    struct Part
+    {
+        QString path;
+        ContentMaker content;
+        ContentCheck check;
+    };
+    // Queues the documents (all in one folder) to be written together: after a crash the folder
+    // holds either all of them as before or all of them as given. A later write of one of them
+    // that arrives before the worker gets to them joins them.
+    void writeTogether(const QList<Part> &parts);
+
+    // Completes a write of several documents together that a crash interrupted in the folder
+    // (the texts folder); the reason it could not, naming the file, or none.
+    std::optional<QString> finishInterruptedWrites(const QString &folder);
 
     // The content of the latest write of the path that has not finished yet, so that reads see a
     // save before it reaches the disk.
@@ -92,11 +113,26 @@ private:
         ContentCheck check;
         quint64 generation = 0;
         bool queued = false;
+        // The paths written together with this one, when it is part of such a write.
+        std::shared_ptr<const QStringList> together;
+    };
+    // A pending write the worker took.
+    struct Taken
+    {
+        QString path;
+        std::shared_ptr<Content> content;
+        ContentCheck check;
+        quint64 generation = 0;
     };
 
-    void enqueue(const QString &path, std::shared_ptr<Content> content, ContentCheck check);
+    void enqueue(const QString &path, std::shared_ptr<Content> content, ContentCheck check,
+        std::shared_ptr<const QStringList> together = {});
     void run();
+    // Checks that the folder can take the file and finishes an interrupted transaction there.
+    bool prepareFolder(const QString &path);
     void writeFile(const QString &path, Content &content, const ContentCheck &check);
+    void writeFiles(const QList<Taken> &taken);
+    void noteWritten(const QString &path, const QByteArray &bytes);
     bool keepAsideIfNeeded(const QString &path, const ContentCheck &check);
     bool keepCopy(
         const QString &path, const QByteArray &bytes, const QString &kind, QString &backup);
@@ -104,6 +140,9 @@ private:
     static QString backupName(const QString &path, const QString &kind);
 
     mutable QMutex m_mutex;
+    // Held while a transaction's files change on disk, so a read never completes one the worker
+    // is making.
+    QMutex m_transactionMutex;
     QWaitCondition m_workAvailable;
     QWaitCondition m_allWritten;
     QHash<QString, Pending> m_pending;
