@@ -32,6 +32,7 @@
 #include "app/translation/translationexportdialog.h"
 #include "app/translation/translationimportdialog.h"
 #include "app/widgets/briefmessage.h"
+#include "app/widgets/reorderableexpansiontile.h"
 #include "core/excursion/excursionbloc.h"
 #include "core/form/formmodel.h"
 #include "core/l10n/s.h"
@@ -353,6 +354,58 @@ private slots:
         }
         QTRY_COMPARE(got, chosen);
         QTRY_VERIFY(!dialog || !dialog->isVisible());
+    }
+
+    void enterAndSpacePress_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        for (const char *control :
+            {"language tab", "add language", "open module", "delete module"}) {
+            QTest::addRow("%s, Enter", control)
+                << QString::fromLatin1(control) << int(Qt::Key_Return);
+            QTest::addRow("%s, Space", control)
+                << QString::fromLatin1(control) << int(Qt::Key_Space);
+        }
+    }
+
+    // The language bar's flags and round buttons and a module row's buttons take Enter as
+    // they take Space.
+    void enterAndSpacePress()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        QStringList pressed;
+        auto *bar = new LocalizationAppBar({u"en"_s, u"lv"_s},
+            [&pressed](int index) { pressed << u"tab %1"_s.arg(index); }, {}, {}, {}, {});
+        auto *tile = new ReorderableExpansionTile(
+            u"drag"_s, u"Module"_s, {new QLineEdit}, [&pressed](int) { pressed << u"delete"_s; });
+        connect(bar->plusButton(), &QAbstractButton::clicked, this,
+            [&pressed] { pressed << u"add"_s; });
+        // The bar's own dialog is not wanted here.
+        bar->plusButton()->disconnect(bar);
+        column->addWidget(bar);
+        column->addWidget(tile);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *target = control == u"language tab"_s ? static_cast<QWidget *>(bar->tab(1))
+            : control == u"add language"_s             ? static_cast<QWidget *>(bar->plusButton())
+            : control == u"open module"_s              ? tile->expandButton()
+                                                       : tile->deleteButton();
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key(key));
+        const QString expected = control == u"language tab"_s ? u"tab 1"_s
+            : control == u"add language"_s                    ? u"add"_s
+            : control == u"delete module"_s                   ? u"delete"_s
+                                                              : QString();
+        if (expected.isEmpty())
+            QTRY_VERIFY(tile->isExpanded());
+        else
+            QTRY_COMPARE(pressed, QStringList{expected});
     }
 
     // Tab and Shift+Tab leave a multi-line field instead of typing a tab into it.
