@@ -20,5 +20,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("VELKO_BENCH_FIRST_FRAME"))
         new FirstFrameProbe(window.centralWidget());
     window.show();
+    // A window manager gives a new window the focus; without one (a kiosk, a bare X session)
+    // the window asks for it, so the keyboard works from the start.
+    window.activateWindow();
     return application.exec();
 }

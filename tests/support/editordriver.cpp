@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -161,6 +162,8 @@ bool chooseLanguage(LocalizationAppBar *bar, LanguageDialogType type, const QStr
         dialog->reject();
         return false;
     }
+    // As the author would, scroll the card into view first: a click beside the box cancels.
+    dialog->scrollArea()->ensureWidgetVisible(card);
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
     if (!waitFor([&] { return dialog->selectedTag() == tag; }))
         return false;

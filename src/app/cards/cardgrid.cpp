@@ -31,6 +31,8 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     m_grid->setContentsMargins(20, 20, 20, 90);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The cards take the focus; the area scrolls to them.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(m_gridWidget);
     auto *body = new QWidget;
     auto *bodyColumn = new QVBoxLayout(body);

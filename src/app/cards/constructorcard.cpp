@@ -233,11 +233,13 @@ void ConstructorCard::paintEvent(QPaintEvent *)
         painter.drawPixmap(target.topLeft(), m_scaled);
         painter.restore();
     }
-    QPen pen(hasFocus() || isHovered() ? Theme::secondary : QColor(255, 255, 255, 60));
+    QPen pen(isHovered() ? Theme::secondary : QColor(255, 255, 255, 60));
     pen.setWidthF(1);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(clip);
+    if (hasFocus())
+        Theme::paintFocusRing(painter, rect(), kCardRadius);
 }
 
 } // namespace velko

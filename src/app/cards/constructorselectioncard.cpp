@@ -95,10 +95,12 @@ void ConstructorSelectionCard::paintEvent(QPaintEvent *)
         : isHovered()              ? QColor(0x26, 0x26, 0x26)
                                    : QColor(0x14, 0x14, 0x14);
     painter.fillPath(body, fill);
-    QPen pen(hasFocus() ? Theme::secondary : QColor(255, 255, 255, 70));
+    QPen pen(QColor(255, 255, 255, 70));
     pen.setWidthF(1);
     painter.setPen(pen);
     painter.drawPath(body);
+    if (hasFocus())
+        Theme::paintFocusRing(painter, card, kSelectionCardRadius, fill);
 }
 
 } // namespace velko

@@ -27,6 +27,9 @@ DeleteConfirmationDialog::DeleteConfirmationDialog(
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     setQuestionContent(m_question, 24, {m_confirm, m_cancel});
+    // Enter keeps what is there; deleting takes a deliberate choice.
+    m_confirm->setAutoDefault(false);
+    setSafeAnswer(m_cancel);
     retranslate();
 }
 

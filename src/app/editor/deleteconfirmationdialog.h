@@ -11,7 +11,8 @@ class QPushButton;
 namespace velko {
 
 // Asks before something is deleted: the question in large type and two buttons. "Yes, delete"
-// runs the callback and closes; "No, don't delete" only closes.
+// runs the callback and closes; "No, don't delete" only closes, and has the focus and Enter when
+// the question opens.
 class DeleteConfirmationDialog : public DialogFrame
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeySequence>
 #include <QPushButton>
 
 #include <QCoroTimer>
@@ -105,7 +106,7 @@ void EditorPage::refreshUnsaved()
         m_saveButton->setIcon(unsaved
                 ? materialIcon(QStringLiteral("content-save-alert"), Theme::secondary)
                 : QIcon());
-        m_saveButton->setToolTip(unsaved ? S().unsavedChanges() : QString());
+        m_saveButton->setToolTip(saveToolTip());
         m_saveButton->setProperty("unsaved", unsaved);
     }
     emit unsavedChangesChanged(unsaved);
@@ -114,6 +115,15 @@ void EditorPage::refreshUnsaved()
 void EditorPage::setSaveButton(QPushButton *button)
 {
     m_saveButton = button;
+    button->setToolTip(saveToolTip());
+}
+
+QString EditorPage::saveToolTip() const
+{
+    const S s;
+    const QString keys = QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText);
+    const QString hint = s.saveShortcut(keys);
+    return m_unsaved ? s.unsavedChanges() + QLatin1Char('\n') + hint : hint;
 }
 
 bool EditorPage::hasTextsIn(const QString &tag) const
@@ -279,7 +289,7 @@ std::optional<QString> EditorPage::reportIncomplete(const QStringList &errorLine
 void EditorPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && m_saveButton)
-        m_saveButton->setToolTip(m_unsaved ? S().unsavedChanges() : QString());
+        m_saveButton->setToolTip(saveToolTip());
     QWidget::changeEvent(event);
 }
 

@@ -89,7 +89,8 @@ protected:
     bool followDocument(int revision, const FormFields &document, bool unsavedLanguages);
     // No document is open (a list is shown): the form goes, nothing is unsaved.
     void closeDocument();
-    // The button that shows the unsaved mark (an icon and a tooltip; its text stays).
+    // The button that shows the unsaved mark (an icon and a tooltip; its text stays). Its
+    // tooltip names the keys that save.
     void setSaveButton(QPushButton *button);
     // The back arrow of a page with a list: it leaves through goToList().
     void setBackButton(QAbstractButton *button);
@@ -116,6 +117,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QString saveToolTip() const;
+
     QPointer<FormModel> m_form;
     int m_revision = -1;
     FormFields m_document;

@@ -7,6 +7,7 @@
 #include "deleteconfirmationdialog.h"
 #include "app/theme/assets.h"
 #include "app/theme/theme.h"
+#include "app/widgets/shortcutpriority.h"
 #include "core/settings/settingsbloc.h"
 #include "documentnotreadnotice.h"
 #include "localizationscaffold.h"
@@ -106,9 +107,44 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
         column->addWidget(m_page, 1);
     }
 
-    auto *shortcut = new QShortcut(QKeySequence::Save, this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, &EditorShell::save);
+    installShortcuts();
+}
+
+void EditorShell::installShortcuts()
+{
+    // Window-wide, so a key works even where nothing in the editor has the focus (after a
+    // dialog, or a click on the preview). Each belongs to the part it acts on: it answers only
+    // while that part is shown, and a hidden tab's editor never answers.
+    auto *saveKeys = new QShortcut(QKeySequence::Save, m_page);
+    saveKeys->setContext(Qt::WindowShortcut);
+    connect(saveKeys, &QShortcut::activated, this, &EditorShell::save);
+    m_designKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), m_page);
+    m_designKeys->setContext(Qt::WindowShortcut);
+    // A line edit keeps Ctrl+D for itself on X11.
+    ShortcutPriority::give(m_designKeys);
+    connect(m_designKeys, &QShortcut::activated, this, [this] {
+        if (showsDocument())
+            design();
+    });
+    if (m_list) {
+        m_createKeys = new QShortcut(QKeySequence::New, m_list);
+        m_createKeys->setContext(Qt::WindowShortcut);
+        connect(m_createKeys, &QShortcut::activated, this, [this] {
+            if (!showsDocument())
+                sendCreate();
+        });
+    }
+    showShortcutHints();
+}
+
+void EditorShell::showShortcutHints()
+{
+    const S s;
+    m_design->setToolTip(s.designShortcut(m_designKeys->key().toString(QKeySequence::NativeText)));
+    if (m_createKeys) {
+        m_list->createButton()->setToolTip(
+            s.createShortcut(m_createKeys->key().toString(QKeySequence::NativeText)));
+    }
 }
 
 void EditorShell::askToDelete(int position)
@@ -248,6 +284,7 @@ void EditorShell::changeEvent(QEvent *event)
         m_design->setText(S().render());
         m_save->setText(S().save());
         retranslateItemMenu();
+        showShortcutHints();
     }
     EditorPage::changeEvent(event);
 }

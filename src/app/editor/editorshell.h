@@ -9,6 +9,7 @@
 
 class QAction;
 class QPushButton;
+class QShortcut;
 class QStackedWidget;
 class QUndoStack;
 class QToolButton;
@@ -20,8 +21,10 @@ class DocumentNotReadNotice;
 class LocalizationScaffold;
 
 // What every editor page has around its form: the notice of a document that could not be read,
-// the language bar with its Design and Save buttons (Ctrl+S saves), and for an editor of a list,
-// the list of cards and the back arrow that asks before it goes back to it. The shell shows
+// the language bar with its Design and Save buttons (Ctrl+S saves, Ctrl+D designs), and for an
+// editor of a list, the list of cards (Ctrl+N makes a new item) and the back arrow that asks
+// before it goes back to it. The keys work wherever the focus is in the window, while the list
+// or the document they act on is shown. The shell shows
 // what its state holder's state gives as a View, by the rules of EditorPage; the page of one
 // editor adds only its form body, what Design and Save send, and what it keeps beside the form.
 // BlocEditor ties a shell to its state holder.
@@ -70,6 +73,9 @@ public:
     LocalizationScaffold *scaffold() const { return m_scaffold; }
     QPushButton *designButton() const { return m_design; }
     QPushButton *saveButton() const { return m_save; }
+    // Ctrl+D on a shown document; Ctrl+N on the list (nothing for an editor without one).
+    QShortcut *designShortcut() const { return m_designKeys; }
+    QShortcut *createShortcut() const { return m_createKeys; }
     // The list and the back arrow; nothing for an editor without a list.
     CardGrid *list() const { return m_list; }
     QToolButton *backButton() const { return m_back; }
@@ -141,6 +147,9 @@ protected:
 
 private:
     void retranslateItemMenu();
+    // The editor's keys, and the tooltips that name them.
+    void installShortcuts();
+    void showShortcutHints();
 
     LocalizedText m_name;
     std::optional<ListKind> m_listKind;
@@ -157,6 +166,8 @@ private:
     QToolButton *m_back = nullptr;
     QPushButton *m_design;
     QPushButton *m_save;
+    QShortcut *m_designKeys = nullptr;
+    QShortcut *m_createKeys = nullptr;
     QStringList m_languages;
     std::optional<QString> m_selected;
     // A document was shown by the previous state.

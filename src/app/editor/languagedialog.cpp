@@ -32,7 +32,11 @@ LanguageDialog::LanguageDialog(OnChosen onChosen, QStringList currentLanguages,
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The flags take the focus, not the area around them.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(m_grid);
+    // Enter on a flag chooses it and presses the button.
+    m_grid->setOnActivated([this](const QString &) { choose(); });
     m_button->setObjectName(QStringLiteral("languageDialogButton"));
     connect(m_button, &QPushButton::clicked, this, &LanguageDialog::choose);
     const QString english = QStringLiteral("en");

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -56,8 +57,21 @@ protected:
         const QRect underline(0, height() - kUnderline, width(), kUnderline);
         if (isChecked())
             painter.fillRect(underline, Theme::secondary);
-        else if (underMouse() || hasFocus())
+        else if (underMouse())
             painter.fillRect(underline, QColor(255, 255, 255, 70));
+        if (hasFocus())
+            Theme::paintFocusRing(painter, rect(), 4);
+    }
+
+    // Enter and Return choose the tab, as Space does.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!event->isAutoRepeat()
+            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
     }
 
     void enterEvent(QEnterEvent *event) override
@@ -98,6 +112,8 @@ public:
     TabStrip()
     {
         setFrameShape(QFrame::NoFrame);
+        // The tabs take the focus; the strip scrolls to them.
+        setFocusPolicy(Qt::NoFocus);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidgetResizable(true);
@@ -195,11 +211,13 @@ void LocalizationAppBar::setSelectedIndex(int index)
 void LocalizationAppBar::setLeadingActions(const QList<QWidget *> &actions)
 {
     replaceActions(m_leading, actions);
+    orderTabStops();
 }
 
 void LocalizationAppBar::setTrailingActions(const QList<QWidget *> &actions)
 {
     replaceActions(m_trailing, actions);
+    orderTabStops();
 }
 
 LanguageDialog *LocalizationAppBar::openLanguageDialog(LanguageDialogType type)
@@ -237,6 +255,28 @@ void LocalizationAppBar::rebuildTabs()
     m_tabsRow->activate();
     m_tabsBox->adjustSize();
     m_strip->updateGeometry();
+    orderTabStops();
+}
+
+void LocalizationAppBar::orderTabStops()
+{
+    // Widgets join the focus chain in the order they were put in the window, which is not the
+    // order the bar shows them in: the actions are made before the bar, the tabs after it.
+    QList<QWidget *> shown;
+    for (QHBoxLayout *side : {m_leading, m_trailing}) {
+        if (side == m_trailing) {
+            shown << m_minus;
+            for (QAbstractButton *tab : std::as_const(m_tabs))
+                shown << tab;
+            shown << m_plus;
+        }
+        for (int index = 0; index < side->count(); ++index) {
+            if (QWidget *widget = side->itemAt(index)->widget())
+                shown << widget;
+        }
+    }
+    for (qsizetype index = 1; index < shown.size(); ++index)
+        QWidget::setTabOrder(shown.at(index - 1), shown.at(index));
 }
 
 bool LocalizationAppBar::eventFilter(QObject *watched, QEvent *event)

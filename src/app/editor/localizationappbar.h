@@ -57,6 +57,9 @@ protected:
 
 private:
     void rebuildTabs();
+    // Tab goes through the bar as it is shown: leading actions, remove, the language tabs, add,
+    // trailing actions.
+    void orderTabStops();
     void applyScale(double scale);
     static void replaceActions(QHBoxLayout *layout, const QList<QWidget *> &actions);
 

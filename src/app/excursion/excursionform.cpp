@@ -34,6 +34,8 @@ ExcursionForm::ExcursionForm(FormModel *form, const QString &language,
     setObjectName(QStringLiteral("excursionForm"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // The fields inside take the focus; the area scrolls to them.
+    setFocusPolicy(Qt::NoFocus);
     const auto validator
         = [&validators](const QString &name) { return toVariantValidator(validators.value(name)); };
     auto *content = new QWidget;

@@ -5,6 +5,9 @@
 #include "app/scaling/velkoscreenutil.h"
 #include "moduleform.h"
 
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -72,10 +75,43 @@ void AdditionalModulesList::setModules(const QList<PartialModulePtr> &modules,
                 m_expanded.insert(place);
             m_list->insertRow(shown, row);
             m_rows.insert(place, row);
+            if (added)
+                bringIntoView(row);
         }
         ++shown;
     }
     m_knownModules = int(modules.size());
+}
+
+void AdditionalModulesList::bringIntoView(ModuleForm *row)
+{
+    // Once the row has its place: the page scrolls to it and its first field takes the focus,
+    // so the author types on where they added it.
+    const QPointer<ModuleForm> target(row);
+    QTimer::singleShot(0, this, [this, target] {
+        if (!target)
+            return;
+        QWidget *field = nullptr;
+        for (QWidget *widget = target->childrenBox()->nextInFocusChain();
+             widget && widget != target->childrenBox(); widget = widget->nextInFocusChain()) {
+            if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(target)
+                && widget->isEnabled() && target->childrenBox()->isAncestorOf(widget)) {
+                field = widget;
+                break;
+            }
+        }
+        for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+            if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+                if (scroll->widget() && scroll->widget()->layout())
+                    scroll->widget()->layout()->activate();
+                scroll->ensureWidgetVisible(target);
+                if (field)
+                    scroll->ensureWidgetVisible(field);
+                break;
+            }
+        }
+        (field ? field : target->expandButton())->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 int AdditionalModulesList::count() const

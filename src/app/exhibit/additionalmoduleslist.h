@@ -18,7 +18,8 @@ class ReorderableList;
 // The modules of an exhibit in the order shown, each in its form for the selected language: a
 // reorderable list of expandable rows. Row i shows the module at place order[i] of modules, in
 // that place's form. Dragging a row reports the move as the old position and the new one counted
-// before the move; a row's delete button reports its position.
+// before the move; a row's delete button reports its position. A module added while the list is
+// shown is scrolled into view with the focus in its first field.
 class AdditionalModulesList : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     void setExpandedPlaces(const QSet<int> &places) { m_expanded = places; }
 
 private:
+    void bringIntoView(ModuleForm *row);
+
     QString m_language;
     OnMoved m_onMoved;
     OnDelete m_onDelete;

@@ -55,6 +55,8 @@ ExhibitForm::ExhibitForm(FormModel *form, const QString &language,
     setObjectName(QStringLiteral("exhibitForm"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // The fields inside take the focus; the area scrolls to them.
+    setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->addWidget(new LocalizedSection(&S::alias,

@@ -54,6 +54,8 @@ ExporterExcursionListPage::ExporterExcursionListPage(
     cardColumn->addStretch();
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
+    // The cards inside take the focus; the area scrolls to them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(cards);
     column->addWidget(scroll, 1);

@@ -6,8 +6,13 @@
 #include "app/scaling/velkoscreenutil.h"
 #include "wrappedcirclecountry.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -17,18 +22,29 @@ namespace {
 class LanguageCard : public QWidget
 {
 public:
-    LanguageCard(const QString &tag, bool selected, double scale, FlagGrid::OnSelected onSelected)
+    LanguageCard(const QString &tag, FlagGrid::OnSelected onSelected)
         : m_tag(tag)
-        , m_selected(selected)
         , m_onSelected(std::move(onSelected))
     {
         setObjectName(QStringLiteral("languageCard_") + tag);
+        setProperty("languageTag", tag);
+    }
+
+    // Lays the card out anew for its state and scale. The card itself stays, so it keeps its
+    // place in the order of the Tab key and, when it has it, the focus.
+    void build(bool selected, double scale)
+    {
+        m_selected = selected;
         setProperty("selected", selected);
+        delete layout();
+        qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
         // 146 square as designed; a long name may make it a little taller rather than overlap.
         setFixedWidth(qRound(146 * scale));
         setMinimumHeight(qRound(146 * scale));
         if (!selected && m_onSelected)
             setCursor(Qt::PointingHandCursor);
+        else
+            unsetCursor();
 
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
@@ -37,7 +53,7 @@ public:
         // Both forms take the same room: 65 + 2 * 30 + 2 * 6 and 65 + 2 * 6 + 2 * 30.
         const double ring = selected ? 30 : 6;
         const double margin = selected ? 6 : 30;
-        auto *flag = new WrappedCircleCountry(tag, 65 * scale, ring * scale,
+        auto *flag = new WrappedCircleCountry(m_tag, 65 * scale, ring * scale,
             selected ? std::optional<QColor>(Theme::secondary) : std::nullopt);
         auto *flagBox = new QWidget;
         auto *flagLayout = new QVBoxLayout(flagBox);
@@ -45,7 +61,7 @@ public:
         flagLayout->setContentsMargins(m, m, m, m);
         flagLayout->addWidget(flag, 0, Qt::AlignCenter);
         column->addWidget(flagBox, 0, Qt::AlignHCenter);
-        const QString name = getLanguageFromTag(tag);
+        const QString name = getLanguageFromTag(m_tag);
         if (!name.isEmpty()) {
             auto *label = new QLabel(name);
             label->setObjectName(QStringLiteral("languageName"));
@@ -56,9 +72,18 @@ public:
             column->addWidget(label);
         }
         column->addStretch();
+        update();
     }
 
 protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        Theme::paintFocusRing(painter, rect(), 12);
+    }
+
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->pos()) && !m_selected
@@ -68,7 +93,7 @@ protected:
 
 private:
     QString m_tag;
-    bool m_selected;
+    bool m_selected = false;
     FlagGrid::OnSelected m_onSelected;
 };
 
@@ -94,6 +119,9 @@ void FlagGrid::setSelected(const std::optional<QString> &selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
+    // The Tab key comes back to the chosen card.
+    if (selected && m_tags.contains(*selected))
+        m_current = *selected;
     rebuild();
 }
 
@@ -112,8 +140,14 @@ QWidget *FlagGrid::card(const QString &tag) const
 
 void FlagGrid::rebuild()
 {
+    const QWidget *focused = QApplication::focusWidget();
+    const bool hadFocus = focused && isAncestorOf(focused);
+    // The cards of tags still shown stay: a card made now joins the end of the window's focus
+    // chain, behind whatever follows the grid.
+    QHash<QString, LanguageCard *> kept;
     while (QLayoutItem *item = m_layout->takeAt(0)) {
-        delete item->widget();
+        if (auto *card = static_cast<LanguageCard *>(item->widget()))
+            kept.insert(card->property("languageTag").toString(), card);
         delete item;
     }
     m_layout->setSpacings(qRound(50 * m_scale), qRound(16 * m_scale));
@@ -124,9 +158,143 @@ void FlagGrid::rebuild()
             this, [this, tag] { m_onSelected(tag); }, Qt::QueuedConnection);
     })
                                              : OnSelected();
-    for (const QString &tag : std::as_const(m_tags))
-        m_layout->addWidget(new LanguageCard(tag, m_selected == tag, m_scale, deferred));
+    for (const QString &tag : std::as_const(m_tags)) {
+        LanguageCard *card = kept.take(tag);
+        if (!card) {
+            card = new LanguageCard(tag, deferred);
+            card->installEventFilter(this);
+        }
+        card->build(m_selected == tag, m_scale);
+        m_layout->addWidget(card);
+        // Shown now, not on the layout's next turn, so the arrows find it placed.
+        if (isVisible())
+            card->show();
+    }
+    qDeleteAll(kept);
+    if (!m_tags.contains(m_current))
+        m_current = m_selected.value_or(m_tags.value(0));
+    setTabStop(m_current);
     updateGeometry();
+    // The focused card went with its tag; the grid's Tab stop takes the focus.
+    QWidget *stop = card(m_current);
+    if (hadFocus && stop && !stop->hasFocus())
+        stop->setFocus(Qt::OtherFocusReason);
+}
+
+void FlagGrid::setTabStop(const QString &tag)
+{
+    m_current = tag;
+    for (int index = 0; index < m_layout->count(); ++index) {
+        QWidget *card = m_layout->itemAt(index)->widget();
+        if (!card)
+            continue;
+        const bool stop = m_onSelected && card->property("languageTag").toString() == tag;
+        card->setFocusPolicy(stop ? Qt::StrongFocus : m_onSelected ? Qt::ClickFocus : Qt::NoFocus);
+    }
+}
+
+void FlagGrid::focusCard(QWidget *card)
+{
+    setTabStop(card->property("languageTag").toString());
+    card->setFocus(Qt::OtherFocusReason);
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->ensureWidgetVisible(card);
+            break;
+        }
+    }
+}
+
+QWidget *FlagGrid::neighbour(QWidget *from, int key) const
+{
+    QList<QWidget *> cards;
+    for (int index = 0; index < m_layout->count(); ++index) {
+        if (QWidget *card = m_layout->itemAt(index)->widget())
+            cards << card;
+    }
+    // Cards made by a choice just now are placed on the layout's next turn; place them now.
+    m_layout->activate();
+    const qsizetype at = cards.indexOf(from);
+    if (at < 0 || cards.isEmpty())
+        return nullptr;
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    switch (key) {
+    case Qt::Key_Home:
+        return cards.first();
+    case Qt::Key_End:
+        return cards.last();
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const qsizetype step = (key == Qt::Key_Right) != rightToLeft ? 1 : -1;
+        return cards.value(at + step);
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // The nearest row above or below, and in it the card nearest in the row's direction.
+        const bool down = key == Qt::Key_Down;
+        const QRect origin = from->geometry();
+        std::optional<int> rowTop;
+        for (QWidget *card : std::as_const(cards)) {
+            const int top = card->geometry().top();
+            if ((down ? top > origin.top() : top < origin.top())
+                && (!rowTop || (down ? top < *rowTop : top > *rowTop)))
+                rowTop = top;
+        }
+        QWidget *best = nullptr;
+        for (QWidget *card : std::as_const(cards)) {
+            if (!rowTop || card->geometry().top() != *rowTop)
+                continue;
+            const int distance = qAbs(card->geometry().center().x() - origin.center().x());
+            if (!best || distance < qAbs(best->geometry().center().x() - origin.center().x()))
+                best = card;
+        }
+        return best;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+bool FlagGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *card = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::FocusIn && card)
+        setTabStop(card->property("languageTag").toString());
+    if (event->type() != QEvent::KeyPress || !card || !m_onSelected)
+        return QWidget::eventFilter(watched, event);
+    const auto *press = static_cast<QKeyEvent *>(event);
+    if (press->modifiers() & ~(Qt::KeypadModifier))
+        return QWidget::eventFilter(watched, event);
+    const QString tag = card->property("languageTag").toString();
+    switch (press->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (QWidget *target = neighbour(card, press->key()))
+            focusCard(target);
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const bool activate = press->key() != Qt::Key_Space;
+        // As a click does, deferred: the choice may rebuild this grid under the card.
+        QMetaObject::invokeMethod(
+            this,
+            [this, tag, activate] {
+                if (m_selected != tag)
+                    m_onSelected(tag);
+                if (activate && m_onActivated)
+                    m_onActivated(tag);
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 } // namespace velko

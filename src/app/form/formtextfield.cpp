@@ -42,6 +42,9 @@ FormTextField::FormTextField(FormModel *form, const QString &name, Options optio
         m_text = new QTextEdit;
         m_text->setObjectName(QStringLiteral("fieldText"));
         m_text->setAcceptRichText(false);
+        // Tab and Shift+Tab go on to the next and previous field, as in a one-line field; a
+        // description has no use for tab characters.
+        m_text->setTabChangesFocus(true);
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -44,6 +44,14 @@ VelkoConstructorFrame::VelkoConstructorFrame(QWidget *parent)
     m_tabs->tabBar()->setExpanding(false);
     m_tabs->tabBar()->setDrawBase(false);
     m_tabs->setDocumentMode(false);
+    // The keyboard starts on the tabs, the top of the window, once the frame is in its window.
+    QMetaObject::invokeMethod(
+        m_tabs->tabBar(),
+        [bar = m_tabs->tabBar()] {
+            if (!bar->window()->focusWidget())
+                bar->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
     m_leftPane = new VelkoScreenUtil(QSizeF(1280, 1080), m_tabs);
     m_leftPane->setObjectName(QStringLiteral("leftPane"));
 

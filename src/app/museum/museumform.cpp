@@ -26,6 +26,8 @@ MuseumForm::MuseumForm(FormModel *form, const QString &language, const FieldVali
     setObjectName(QStringLiteral("museumForm"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // The fields inside take the focus; the area scrolls to them.
+    setFocusPolicy(Qt::NoFocus);
     const auto validator
         = [&validators](const QString &name) { return toVariantValidator(validators.value(name)); };
     auto *content = new QWidget;

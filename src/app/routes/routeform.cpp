@@ -21,6 +21,8 @@ RouteForm::RouteForm(
     setObjectName(QStringLiteral("routeForm"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // The fields inside take the focus; the area scrolls to them.
+    setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->addWidget(new LocalizedSection(&S::alias,

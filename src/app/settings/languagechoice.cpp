@@ -20,6 +20,8 @@ LanguageChoice::LanguageChoice(QWidget *parent)
     setWidgetResizable(true);
     setMaximumHeight(200);
     setFrameShape(QFrame::NoFrame);
+    // The flags take the focus, not the area around them.
+    setFocusPolicy(Qt::NoFocus);
     connect(&bloc, &SettingsBloc::stateChanged, this, [this](const SettingsState &state) {
         m_grid->setSelected(languageTagOf(state.language()));
     });

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -40,6 +41,29 @@ void Theme::apply(QApplication &application)
     application.setStyleSheet(styleSheet());
 }
 
+QColor Theme::focusColor(const QColor &fill)
+{
+    // A fill near secondary would swallow a secondary ring.
+    const int distance = qAbs(fill.red() - secondary.red()) + qAbs(fill.green() - secondary.green())
+        + qAbs(fill.blue() - secondary.blue());
+    return distance < 120 ? onPrimary : secondary;
+}
+
+void Theme::paintFocusRing(QPainter &painter, const QRectF &rect, double radius, const QColor &fill)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(focusColor(fill));
+    pen.setWidthF(focusWidth);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double inset = focusWidth / 2.0;
+    const QRectF ring = rect.adjusted(inset, inset, -inset, -inset);
+    const double corner = qMax(0.0, qMin(radius, qMin(ring.width(), ring.height()) / 2));
+    painter.drawRoundedRect(ring, corner, corner);
+    painter.restore();
+}
+
 QString Theme::styleSheet()
 {
     const QString turquoise = secondary.name();
@@ -57,21 +81,30 @@ QLabel[role="fieldLabel"] { color: white; font-size: 13px; }
 QLabel[role="fieldLabel"][focused="true"] { color: %1; }
 QLabel[role="error"] { color: %2; font-size: 12px; }
 QPushButton {
-    background: white; color: black; border: none; border-radius: 4px; padding: 8px 16px;
-    font-weight: 500;
+    background: white; color: black; border: 2px solid transparent; background-clip: padding;
+    border-radius: 6px; padding: 8px 16px; font-weight: 500;
 }
-QPushButton:hover, QPushButton:focus, QPushButton:pressed { background: rgba(255, 255, 255, 230); }
+QPushButton:hover, QPushButton:pressed { background: rgba(255, 255, 255, 230); }
+QPushButton:focus { border-color: %1; }
 QPushButton:disabled { background: #777; color: #222; }
 QPushButton[flat="true"] { background: transparent; color: white; }
-QToolButton { background: transparent; border: none; color: white; }
-QToolButton:hover { background: rgba(255, 255, 255, 30); border-radius: 16px; }
+QToolButton {
+    background: transparent; border: 2px solid transparent; border-radius: 8px; color: white;
+}
+QToolButton:hover { background: rgba(255, 255, 255, 30); }
+QToolButton:focus { border-color: %1; }
+QCheckBox, QRadioButton { border: 2px solid transparent; border-radius: 4px; padding: 2px; }
+QCheckBox:focus, QRadioButton:focus { border-color: %1; }
+QAbstractItemView { border: 2px solid transparent; }
+QAbstractItemView:focus { border-color: %1; }
 QTabWidget::pane { border: none; }
 QTabBar { background: black; }
 QTabBar::tab {
-    background: black; color: white; padding: 12px 20px; border: none;
-    border-bottom: 2px solid transparent; font-size: 14px;
+    background: black; color: white; padding: 10px 18px; border: 2px solid transparent;
+    border-radius: 4px; font-size: 14px;
 }
-QTabBar::tab:selected { border-bottom: 2px solid %1; }
+QTabBar::tab:selected { border-bottom-color: %1; }
+QTabBar::tab:focus { border-color: %1; }
 QTabBar QToolButton { background: black; }
 QScrollArea { background: black; border: none; }
 QScrollBar:vertical { background: black; width: 10px; }

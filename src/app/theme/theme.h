@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 class QApplication;
+class QPainter;
 
 namespace velko {
 
@@ -22,6 +24,17 @@ struct Theme
     static inline const QColor onSurface = Qt::white;
     // The guide application's own brand colour: picture fades, number chips, the player.
     static inline const QColor primaryColor = Qt::black;
+
+    // The mark of the control that has the keyboard focus: a ring in a border of its own around
+    // the control's fill, so it stands out against the window behind as much as against the fill.
+    static constexpr int focusWidth = 2;
+    // The ring's colour around a control filled with the given colour: secondary, or onPrimary
+    // around a control that is itself in secondary.
+    static QColor focusColor(const QColor &fill = background);
+    // Draws the ring just inside the rectangle, with corners of the given radius (a circle when
+    // the radius is half the side).
+    static void paintFocusRing(
+        QPainter &painter, const QRectF &rect, double radius, const QColor &fill = background);
 
     // Applies palette, style sheet and font to the whole application. Built once by the root.
     static void apply(QApplication &application);

@@ -4,9 +4,17 @@
 #include "app/theme/theme.h"
 #include "app/scaling/velkoscreenutil.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace velko {
+
+namespace {
+
+// Between the circle and the widget's edge: the focus ring and a pixel of the background.
+constexpr int kRingRoom = Theme::focusWidth + 1;
+
+} // namespace
 
 CircleIconButton::CircleIconButton(const QString &iconName, double diameter, QWidget *parent)
     : QAbstractButton(parent)
@@ -26,7 +34,7 @@ CircleIconButton::CircleIconButton(const QString &iconName, double diameter, QWi
 
 QSize CircleIconButton::sizeHint() const
 {
-    const int side = qMax(12, qRound(m_diameter * m_scale));
+    const int side = qMax(12, qRound(m_diameter * m_scale)) + 2 * kRingRoom;
     return QSize(side, side);
 }
 
@@ -41,11 +49,23 @@ void CircleIconButton::paintEvent(QPaintEvent *)
     if (!isEnabled())
         fill.setAlphaF(0.4);
     painter.setBrush(fill);
-    const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF circle = QRectF(rect()).adjusted(kRingRoom, kRingRoom, -kRingRoom, -kRingRoom);
     painter.drawEllipse(circle);
     const int iconSide = qRound(circle.width() * 0.7);
     const QRect iconRect((width() - iconSide) / 2, (height() - iconSide) / 2, iconSide, iconSide);
     icon().paint(&painter, iconRect);
+    if (hasFocus())
+        Theme::paintFocusRing(painter, rect(), width() / 2.0);
+}
+
+void CircleIconButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat()
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void CircleIconButton::enterEvent(QEnterEvent *event)

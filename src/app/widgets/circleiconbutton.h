@@ -5,7 +5,8 @@
 namespace velko {
 
 // A round button: a filled onPrimary circle with a Material icon drawn in primary on it. Its
-// diameter is given in design pixels and follows the nearest scaling scope.
+// diameter is given in design pixels and follows the nearest scaling scope; around it lies the
+// room of the focus ring.
 class CircleIconButton : public QAbstractButton
 {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Enter and Return press it, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

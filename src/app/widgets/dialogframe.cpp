@@ -3,6 +3,7 @@
 #include "app/theme/theme.h"
 #include "app/scaling/velkoscreenutil.h"
 
+#include <QApplication>
 #include <QCoroSignal>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -30,6 +31,8 @@ DialogFrame::DialogFrame(QWidget *anyWidgetInWindow, std::optional<QSizeF> desig
     , m_window(anyWidgetInWindow->window())
     , m_stage(new QWidget)
     , m_box(new QWidget(m_stage))
+    , m_returnFocus(
+          QApplication::focusWidget() ? QApplication::focusWidget() : m_window->focusWidget())
 {
     setObjectName(QStringLiteral("dialogFrame"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -82,6 +85,14 @@ void DialogFrame::setQuestionContent(
         row->addWidget(answer);
     column->addLayout(row);
     setContent(content);
+}
+
+void DialogFrame::setSafeAnswer(QPushButton *answer)
+{
+    m_safeAnswer = answer;
+    answer->setDefault(true);
+    if (isVisible())
+        answer->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogFrame::setContent(QWidget *content)
@@ -156,7 +167,22 @@ void DialogFrame::mousePressEvent(QMouseEvent *event)
 void DialogFrame::showEvent(QShowEvent *event)
 {
     coverWindow();
+    if (m_safeAnswer)
+        m_safeAnswer->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
+}
+
+void DialogFrame::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // Without a window manager nothing else hands the focus back to the window below, and its
+    // shortcuts would wait for a click.
+    if (!m_window->isVisible())
+        return;
+    m_window->activateWindow();
+    if (m_returnFocus && m_returnFocus->isVisible() && m_returnFocus->isEnabled()
+        && m_returnFocus->window() == m_window)
+        m_returnFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void DialogFrame::coverWindow()

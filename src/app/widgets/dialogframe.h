@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <QList>
+#include <QPointer>
 
 #include <optional>
 
@@ -19,7 +20,8 @@ class VelkoScreenUtil;
 // vertically and placed left of the centre so the preview pane stays visible.
 //
 // Open it with open() (or await run()), never exec(): the event loop keeps running. A click on
-// the dimmed area or Escape closes it as rejected. It deletes itself once closed.
+// the dimmed area or Escape closes it as rejected. It deletes itself once closed. Closed, it gives
+// the window back its focus, on the control that had it before the dialog opened.
 class DialogFrame : public QDialog
 {
     Q_OBJECT
@@ -42,6 +44,10 @@ public:
     // size, and the answers in one row below it.
     void setQuestionContent(QLabel *question, int pixelSize, const QList<QPushButton *> &answers);
     QWidget *box() const { return m_box; }
+    // The answer that takes the focus and Enter when the dialog opens: the one that changes
+    // nothing, where another answer cannot be undone.
+    void setSafeAnswer(QPushButton *answer);
+    QPushButton *safeAnswer() const { return m_safeAnswer; }
     // A wider box for content that shows texts side by side (kMaxWidth by default).
     void setMaxBoxWidth(int width) { m_maxWidth = width; }
     // The scaling scope of the content, when the dialog has one.
@@ -62,6 +68,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void coverWindow();
@@ -73,6 +80,9 @@ private:
     QWidget *m_content = nullptr;
     VelkoScreenUtil *m_scope = nullptr;
     int m_maxWidth = kMaxWidth;
+    QPushButton *m_safeAnswer = nullptr;
+    // The control that had the focus when the dialog was made.
+    QPointer<QWidget> m_returnFocus;
 };
 
 } // namespace velko

@@ -5,6 +5,7 @@
 #include "app/scaling/velkoscreenutil.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -38,6 +39,8 @@ ReorderableExpansionTile::ReorderableExpansionTile(const QString &handleIcon, co
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->installEventFilter(this);
     m_title->installEventFilter(this);
+    m_expand->installEventFilter(this);
+    m_delete->installEventFilter(this);
 
     auto *headerRow = new QHBoxLayout(m_header);
     headerRow->addWidget(m_handle);
@@ -103,6 +106,15 @@ bool ReorderableExpansionTile::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         setExpanded(!m_expanded);
         return true;
+    }
+    // Enter presses the title line's buttons as Space does.
+    if ((watched == m_expand || watched == m_delete) && event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)
+            && !press->isAutoRepeat()) {
+            static_cast<QToolButton *>(watched)->click();
+            return true;
+        }
     }
     return ReorderableRow::eventFilter(watched, event);
 }
