@@ -6,15 +6,18 @@
 #include "app/scaling/velkoscreenutil.h"
 #include "wrappedcirclecountry.h"
 
+#include <QAbstractButton>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace velko {
 
 namespace {
 
-class LanguageCard : public QWidget
+// A button, so that a screen reader offers it as one, named after its language and checked
+// while selected.
+class LanguageCard : public QAbstractButton
 {
 public:
     LanguageCard(const QString &tag, bool selected, double scale, FlagGrid::OnSelected onSelected)
@@ -24,6 +27,22 @@ public:
     {
         setObjectName(QStringLiteral("languageCard_") + tag);
         setProperty("selected", selected);
+        setCheckable(true);
+        setChecked(selected);
+        // The grid decides what the keyboard does; the card only answers a click.
+        setFocusPolicy(Qt::NoFocus);
+        const QString name = getLanguageFromTag(tag);
+        setText(name.isEmpty() ? tag : name);
+        // A click, or a screen reader's toggle, asks the grid; the card shows what the grid
+        // decides, so it goes back to its state at once.
+        connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+            if (checked != m_selected) {
+                const QSignalBlocker quiet(this);
+                setChecked(m_selected);
+            }
+            if (checked && !m_selected && m_onSelected)
+                m_onSelected(m_tag);
+        });
         // 146 square as designed; a long name may make it a little taller rather than overlap.
         setFixedWidth(qRound(146 * scale));
         setMinimumHeight(qRound(146 * scale));
@@ -45,7 +64,6 @@ public:
         flagLayout->setContentsMargins(m, m, m, m);
         flagLayout->addWidget(flag, 0, Qt::AlignCenter);
         column->addWidget(flagBox, 0, Qt::AlignHCenter);
-        const QString name = getLanguageFromTag(tag);
         if (!name.isEmpty()) {
             auto *label = new QLabel(name);
             label->setObjectName(QStringLiteral("languageName"));
@@ -56,15 +74,14 @@ public:
             column->addWidget(label);
         }
         column->addStretch();
+        // Every click is the button's.
+        for (QWidget *child : findChildren<QWidget *>())
+            child->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->pos()) && !m_selected
-            && m_onSelected)
-            m_onSelected(m_tag);
-    }
+    // The flag and the name below it are child widgets; the button itself draws nothing.
+    void paintEvent(QPaintEvent *) override { }
 
 private:
     QString m_tag;

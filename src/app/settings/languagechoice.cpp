@@ -2,6 +2,7 @@
 
 #include "app/flags/flaggrid.h"
 #include "app/root/appcontext.h"
+#include "app/widgets/accessiblelabel.h"
 #include "core/settings/settingsbloc.h"
 #include "core/utils/contentlanguages.h"
 
@@ -20,6 +21,7 @@ LanguageChoice::LanguageChoice(QWidget *parent)
     setWidgetResizable(true);
     setMaximumHeight(200);
     setFrameShape(QFrame::NoFrame);
+    AccessibleLabel::set(this, {&S::chooseLanguage, nullptr, false});
     connect(&bloc, &SettingsBloc::stateChanged, this, [this](const SettingsState &state) {
         m_grid->setSelected(languageTagOf(state.language()));
     });
