@@ -1,10 +1,16 @@
 #include "audiolengthprobe.h"
 
+#include "app/cards/picturecache.h"
+
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHash>
+#include <QMediaFormat>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
+#include <QtConcurrent>
 
 namespace velko {
 
@@ -23,19 +29,7 @@ QString keyOf(const QFileInfo &file)
         + QString::number(file.lastModified().toMSecsSinceEpoch());
 }
 
-} // namespace
-
-AudioLengthProbe::AudioLengthProbe(QObject *parent)
-    : QObject(parent)
-{
-    m_timeout.setSingleShot(true);
-    m_timeout.setInterval(kTimeout);
-    connect(&m_timeout, &QTimer::timeout, this, [this] { finish(false); });
-}
-
-AudioLengthProbe::~AudioLengthProbe() = default;
-
-QMediaPlayer *AudioLengthProbe::player()
+void chooseMediaBackend()
 {
 #ifdef Q_OS_LINUX
     // As the host chooses for its player (outside the host, in tests, nobody has yet): Debian's
@@ -44,88 +38,94 @@ QMediaPlayer *AudioLengthProbe::player()
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 #endif
-    // A player for each file: the FFmpeg backend does not survive a source replaced while the
-    // previous one is still being opened.
-    auto *player = new QMediaPlayer(this);
-    connect(player, &QMediaPlayer::mediaStatusChanged, this,
-        [this, player](QMediaPlayer::MediaStatus status) {
-            if (player != m_player)
-                return;
-            if (status == QMediaPlayer::InvalidMedia)
-                finish(false);
-            else if (status == QMediaPlayer::LoadedMedia && player->duration() > 0)
-                finish(true);
-        });
-    // Some formats tell their length only after they are loaded.
-    connect(player, &QMediaPlayer::durationChanged, this, [this, player](qint64 duration) {
-        if (player == m_player && duration > 0
-            && player->mediaStatus() != QMediaPlayer::LoadingMedia)
-            finish(true);
+    // The media framework is set up on the UI thread, before any reader thread needs it.
+    static const bool ready = [] {
+        QMediaFormat().supportedFileFormats(QMediaFormat::Decode);
+        return true;
+    }();
+    Q_UNUSED(ready);
+}
+
+} // namespace
+
+AudioLengthProbe::AudioLengthProbe(QObject *parent)
+    : QObject(parent)
+{ }
+
+AudioLengthProbe::~AudioLengthProbe() = default;
+
+std::optional<std::chrono::milliseconds> AudioLengthProbe::read(const QString &path)
+{
+    QMediaPlayer player;
+    QEventLoop loop;
+    const auto settled = [&player] {
+        const QMediaPlayer::MediaStatus status = player.mediaStatus();
+        return player.error() != QMediaPlayer::NoError || status == QMediaPlayer::InvalidMedia
+            || ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+                && player.duration() > 0);
+    };
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&] {
+        if (settled())
+            loop.quit();
     });
-    connect(player, &QMediaPlayer::errorOccurred, this, [this, player] {
-        if (player == m_player)
-            finish(false);
+    QObject::connect(&player, &QMediaPlayer::durationChanged, &loop, [&] {
+        if (settled())
+            loop.quit();
     });
-    return player;
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kTimeout, &loop, &QEventLoop::quit);
+    player.setSource(QUrl::fromLocalFile(path));
+    // Some backends open the file at once, others later.
+    if (!settled())
+        loop.exec();
+    if (player.error() != QMediaPlayer::NoError || player.duration() <= 0)
+        return std::nullopt;
+    return std::chrono::milliseconds(player.duration());
 }
 
 void AudioLengthProbe::measure(const QString &path)
 {
     const QFileInfo file(path);
     m_path = path;
-    m_key = keyOf(file);
-    m_timeout.stop();
-    if (!file.isFile() || !file.isReadable()) {
+    if (m_watcher) {
+        // Its answer is no longer wanted; the reading itself ends on its own.
+        m_watcher->disconnect(this);
+        m_watcher->deleteLater();
+        m_watcher = nullptr;
+    }
+    const QString key = keyOf(file);
+    std::optional<std::chrono::milliseconds> known;
+    if (const auto found = knownLengths().constFind(key); found != knownLengths().cend())
+        known = *found;
+    if (!file.isFile() || !file.isReadable() || known) {
         // Answered from the event loop, as every other answer is.
         QMetaObject::invokeMethod(
-            this,
-            [this, path] {
-                if (m_path == path)
-                    finish(false);
-            },
-            Qt::QueuedConnection);
+            this, [this, path, known] { answer(path, known); }, Qt::QueuedConnection);
         return;
     }
-    if (const auto known = knownLengths().constFind(m_key); known != knownLengths().cend()) {
-        const std::chrono::milliseconds length = *known;
-        QMetaObject::invokeMethod(
-            this,
-            [this, path, length] {
-                if (m_path != path)
-                    return;
-                m_path.clear();
-                emit measured(path, length);
-            },
-            Qt::QueuedConnection);
+    chooseMediaBackend();
+    m_watcher = new QFutureWatcher<std::optional<std::chrono::milliseconds>>(this);
+    connect(m_watcher, &QFutureWatcherBase::finished, this, [this, path, key] {
+        const std::optional<std::chrono::milliseconds> length = m_watcher->result();
+        m_watcher->deleteLater();
+        m_watcher = nullptr;
+        if (length)
+            knownLengths().insert(key, *length);
+        answer(path, length);
+    });
+    m_watcher->setFuture(
+        QtConcurrent::run(&PictureCache::instance().readers(), &AudioLengthProbe::read, path));
+}
+
+void AudioLengthProbe::answer(const QString &path, std::optional<std::chrono::milliseconds> length)
+{
+    if (path != m_path)
         return;
-    }
-    m_timeout.start();
-    dropPlayer();
-    m_player = player();
-    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-}
-
-void AudioLengthProbe::dropPlayer()
-{
-    // Let go once its signal has returned; it closes the file as it goes.
-    if (m_player)
-        m_player->deleteLater();
-    m_player = nullptr;
-}
-
-void AudioLengthProbe::finish(bool readable)
-{
-    const QString path = m_path;
-    const std::chrono::milliseconds length{m_player && readable ? m_player->duration() : 0};
     m_path.clear();
-    m_timeout.stop();
-    dropPlayer();
-    if (readable) {
-        knownLengths().insert(m_key, length);
-        emit measured(path, length);
-    } else {
+    if (length)
+        emit measured(path, *length);
+    else
         emit failed(path);
-    }
 }
 
 } // namespace velko

@@ -1,19 +1,19 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <chrono>
-
-class QMediaPlayer;
+#include <optional>
 
 namespace velko {
 
-// Finds how long an audio file plays, without blocking the window: the media framework opens the
-// file on its own threads and answers later through measured() or failed(). A file that has not
-// answered within kTimeout counts as unreadable. Lengths already found are remembered for the
-// run, by path, time and size, so reopening a form asks nothing again.
+// Finds how long an audio file plays without blocking the window: the file is opened by a media
+// player on one of the picture cache's reader threads, and the answer comes back through
+// measured() or failed(). A file that has not answered within kTimeout counts as unreadable.
+// Lengths already found are remembered for the run, by path, time and size, so reopening a form
+// asks nothing again.
 class AudioLengthProbe : public QObject
 {
     Q_OBJECT
@@ -29,19 +29,19 @@ public:
     // The path being measured, empty when none.
     QString pending() const { return m_path; }
 
+    // Opens the file with a media player on the calling thread and waits for its length; none
+    // when the file cannot be played.
+    static std::optional<std::chrono::milliseconds> read(const QString &path);
+
 signals:
     void measured(const QString &path, std::chrono::milliseconds length);
     void failed(const QString &path);
 
 private:
-    void finish(bool readable);
-    QMediaPlayer *player();
-    void dropPlayer();
+    void answer(const QString &path, std::optional<std::chrono::milliseconds> length);
 
-    QMediaPlayer *m_player = nullptr;
-    QTimer m_timeout;
     QString m_path;
-    QString m_key;
+    QFutureWatcher<std::optional<std::chrono::milliseconds>> *m_watcher = nullptr;
 };
 
 } // namespace velko
