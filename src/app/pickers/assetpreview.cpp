@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -22,7 +23,10 @@ AssetPreview::AssetPreview(AssetType type, QWidget *parent)
 {
     setObjectName(QStringLiteral("assetPreview"));
     m_picture->setObjectName(QStringLiteral("assetPreviewPicture"));
-    m_picture->setFixedSize(kThumbnailSide, kThumbnailSide);
+    // The room stays the same from the moment a file is set, whatever the answer, so the form
+    // never moves under the author when a picture or a length arrives.
+    const int side = type == AssetType::Image ? kThumbnailSide : kMarkSide;
+    m_picture->setFixedSize(side, side);
     m_picture->setAlignment(Qt::AlignCenter);
     m_text->setObjectName(QStringLiteral("assetPreviewText"));
     auto *row = new QHBoxLayout(this);
@@ -105,17 +109,19 @@ void AssetPreview::setShown(Shown shown)
 {
     const bool changed = shown != m_shown;
     m_shown = shown;
-    if (shown != Shown::Thumbnail)
+    const bool problem = shown == Shown::Missing || shown == Shown::Unreadable;
+    if (problem) {
+        m_picture->setPixmap(materialIcon(QStringLiteral("alert-circle"), Theme::error)
+                                 .pixmap(kMarkSide, kMarkSide));
+    } else if (m_type == AssetType::Audio) {
+        m_picture->setPixmap(materialIcon(QStringLiteral("clock-outline"), Theme::onPrimary)
+                                 .pixmap(kMarkSide, kMarkSide));
+    } else if (shown != Shown::Thumbnail) {
         m_picture->clear();
-    if (shown == Shown::Missing || shown == Shown::Unreadable) {
-        const int side = kThumbnailSide / 2;
-        m_picture->setPixmap(
-            materialIcon(QStringLiteral("alert-circle"), Theme::error).pixmap(side, side));
     }
-    m_picture->setVisible(shown == Shown::Thumbnail || shown == Shown::Missing
-        || shown == Shown::Unreadable || (shown == Shown::Reading && m_type == AssetType::Image));
-    m_text->setVisible(
-        shown == Shown::Length || shown == Shown::Missing || shown == Shown::Unreadable);
+    // A picture's problem is told by its mark, its tooltip and its name; an audio track's
+    // length and problem in words beside the mark.
+    m_text->setVisible(m_type == AssetType::Audio);
     setVisible(shown != Shown::Nothing);
     retranslate();
     if (changed)
@@ -156,6 +162,14 @@ void AssetPreview::retranslate()
         break;
     }
     m_text->setText(text);
+    if (m_type == AssetType::Audio) {
+        // As wide as the widest thing it may say, so nothing moves when the answer comes.
+        const QFontMetrics metrics(m_text->font());
+        int width = metrics.horizontalAdvance(QStringLiteral("00:00"));
+        for (const QString &possible : {s.assetFileMissing(), s.assetFileUnreadable()})
+            width = qMax(width, metrics.horizontalAdvance(possible));
+        m_text->setFixedWidth(width + 2);
+    }
     const bool problem = m_shown == Shown::Missing || m_shown == Shown::Unreadable;
     m_text->setStyleSheet(
         problem ? QStringLiteral("color: %1;").arg(Theme::error.name()) : QString());

@@ -36,6 +36,7 @@ public:
     QPixmap thumbnail() const;
 
     static constexpr int kThumbnailSide = 56;
+    static constexpr int kMarkSide = 24;
 
 signals:
     void shownChanged(Shown shown);
