@@ -15,6 +15,7 @@ PACKAGES=(
   libcpp-httplib-dev
   libssl-dev openssl ca-certificates
   dbus gnome-keyring libsecret-tools
+  xvfb at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   fonts-noto-core fonts-noto-cjk fonts-noto-ui-core fonts-material-design-icons-iconfont
 )
 

@@ -3,6 +3,10 @@
 #include "appview.h"
 #include "generatedpluginregistrant.h"
 #include "ui_mainwindow.h"
+#include "windowplacement.h"
+
+#include <QCloseEvent>
+#include <QSettings>
 
 MainWindow::MainWindow(velko::PluginRegistry &registry, QWidget *parent)
     : QMainWindow(parent)
@@ -15,7 +19,17 @@ MainWindow::MainWindow(velko::PluginRegistry &registry, QWidget *parent)
     setCentralWidget(view);
     // Installing the content must not resize or move the window.
     setGeometry(frame);
+    QSettings settings;
+    WindowPlacement::restore(this, settings);
     registerGeneratedPlugins(registry);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Reached only once the window may close: the application asks about unsaved work first.
+    QSettings settings;
+    WindowPlacement::save(this, settings);
+    QMainWindow::closeEvent(event);
 }
 
 MainWindow::~MainWindow()

@@ -10,7 +10,8 @@ namespace Ui {
 class MainWindow;
 }
 
-// The one window. Its size, position and title come from the interface description.
+// The one window. Its title comes from the interface description, and so do its size and
+// position until the author has moved it: the place it was closed in is kept (WindowPlacement).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(velko::PluginRegistry &registry, QWidget *parent = nullptr);
     ~MainWindow() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     Ui::MainWindow *m_ui;

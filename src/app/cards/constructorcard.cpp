@@ -31,6 +31,8 @@ ConstructorCard::ConstructorCard(int number, std::optional<QString> title,
     setObjectName(QStringLiteral("constructorCard_") + QString::number(number));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // A screen reader says what the card says.
+    setAccessibleName(m_title->text());
     setAttribute(Qt::WA_Hover);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);

@@ -26,6 +26,7 @@ ConstructorSelectionCard::ConstructorSelectionCard(bool selected, const QString 
     setObjectName(QStringLiteral("constructorSelectionCard"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(text);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_icon->setObjectName(QStringLiteral("selectionCardIcon"));
@@ -68,6 +69,7 @@ QString ConstructorSelectionCard::text() const
 void ConstructorSelectionCard::setText(const QString &text)
 {
     m_text->setText(text);
+    setAccessibleName(text);
 }
 
 void ConstructorSelectionCard::showIcon()

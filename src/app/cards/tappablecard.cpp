@@ -1,5 +1,8 @@
 #include "tappablecard.h"
 
+#include "accessibletappablecard.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -8,7 +11,19 @@ namespace velko {
 TappableCard::TappableCard(std::function<void()> onTap, QWidget *parent)
     : QWidget(parent)
     , m_onTap(std::move(onTap))
-{ }
+{
+    static const bool registered = [] {
+        QAccessible::installFactory(&AccessibleTappableCard::factory);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+void TappableCard::tap()
+{
+    if (m_onTap)
+        m_onTap();
+}
 
 void TappableCard::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -15,6 +15,9 @@ class TappableCard : public QWidget
 public:
     explicit TappableCard(std::function<void()> onTap, QWidget *parent = nullptr);
 
+    // What a tap does; also the press action a screen reader offers (AccessibleTappableCard).
+    void tap();
+
 protected:
     bool isHovered() const { return m_hovered; }
 

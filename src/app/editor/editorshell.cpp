@@ -6,6 +6,7 @@
 #include "core/models/fieldnames.h"
 #include "deleteconfirmationdialog.h"
 #include "app/theme/assets.h"
+#include "app/widgets/accessiblelabel.h"
 #include "app/theme/theme.h"
 #include "app/widgets/shortcutpriority.h"
 #include "core/settings/settingsbloc.h"
@@ -13,6 +14,7 @@
 #include "localizationscaffold.h"
 
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
@@ -44,10 +46,14 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
             list->emptyHint, list->addLabel, [this](int position) { sendOpen(position); },
             [this] { sendCreate(); });
         m_list->setObjectName(list->objectName);
+        // The cards scroll, and so take the focus: a screen reader names them after the editor.
+        for (QAbstractScrollArea *area : m_list->findChildren<QAbstractScrollArea *>())
+            AccessibleLabel::set(area, {m_name, nullptr, false});
         m_back = new QToolButton;
         m_back->setObjectName(QStringLiteral("backButton"));
         m_back->setIcon(materialIcon(QStringLiteral("arrow-left"), Theme::onPrimary));
         m_back->setIconSize(QSize(28, 28));
+        AccessibleLabel::set(m_back, {&S::back});
         setBackButton(m_back);
         leading << m_back;
 
@@ -253,6 +259,9 @@ void EditorShell::showView(const View &view)
         showBody(m_selected);
     else
         refreshBody();
+    // The form scrolls, and so takes the focus: a screen reader names it after the editor.
+    if (QWidget *body = m_scaffold->body())
+        AccessibleLabel::set(body, {m_name, nullptr, false});
     if (m_stack)
         m_stack->setCurrentWidget(m_page);
 }

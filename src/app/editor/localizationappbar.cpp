@@ -1,9 +1,11 @@
 #include "localizationappbar.h"
 
+#include "app/widgets/accessiblelabel.h"
 #include "app/widgets/circleiconbutton.h"
 #include "app/theme/theme.h"
 #include "app/scaling/velkoscreenutil.h"
 #include "app/flags/wrappedcirclecountry.h"
+#include "core/utils/contentlanguages.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -37,7 +39,10 @@ public:
         setCheckable(true);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
-        setToolTip(tag);
+        // Named after the language, as the flag alone says nothing to a screen reader.
+        const QString name = getLanguageFromTag(tag);
+        setToolTip(name.isEmpty() ? tag : name);
+        setAccessibleName(name.isEmpty() ? tag : name);
         setScale(scale);
         connect(this, &QAbstractButton::toggled, this, [this] { rebuildFlag(); });
     }
@@ -118,6 +123,8 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setWidgetResizable(true);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // Only the tabs inside take the focus; the strip never shows a scroll bar to move.
+        setFocusPolicy(Qt::NoFocus);
     }
 
     QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
@@ -158,6 +165,8 @@ LocalizationAppBar::LocalizationAppBar(QStringList languages, OnTabTapped onTabT
                       .arg(Theme::primary.name()));
     m_minus->setObjectName(QStringLiteral("removeLanguageButton"));
     m_plus->setObjectName(QStringLiteral("addLanguageButton"));
+    AccessibleLabel::set(m_minus, {&S::removeLanguage});
+    AccessibleLabel::set(m_plus, {&S::addLanguage});
     m_strip->setObjectName(QStringLiteral("languageTabs"));
     m_tabsRow->setContentsMargins(0, 0, 0, 0);
     m_tabsRow->setSpacing(0);

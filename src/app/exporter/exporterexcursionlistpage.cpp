@@ -3,6 +3,7 @@
 #include "exporterlabel.h"
 
 #include "app/scaling/velkoscreenutil.h"
+#include "app/widgets/accessiblelabel.h"
 #include "core/l10n/s.h"
 #include "app/theme/theme.h"
 
@@ -58,6 +59,8 @@ ExporterExcursionListPage::ExporterExcursionListPage(
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(cards);
+    // The list scrolls, and so takes the focus: a screen reader names it as the page asks.
+    AccessibleLabel::set(scroll, {&S::chooseExcursionsToUpload, nullptr, false});
     column->addWidget(scroll, 1);
 
     m_start->setObjectName(QStringLiteral("exporterStartUpload"));

@@ -6,20 +6,23 @@
 #include "app/scaling/velkoscreenutil.h"
 #include "wrappedcirclecountry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace velko {
 
 namespace {
 
-class LanguageCard : public QWidget
+// A button, so that a screen reader offers it as one, named after its language and checked
+// while selected.
+class LanguageCard : public QAbstractButton
 {
 public:
     LanguageCard(const QString &tag, FlagGrid::OnSelected onSelected)
@@ -28,6 +31,19 @@ public:
     {
         setObjectName(QStringLiteral("languageCard_") + tag);
         setProperty("languageTag", tag);
+        setCheckable(true);
+        const QString name = getLanguageFromTag(tag);
+        setText(name.isEmpty() ? tag : name);
+        // A click, or a screen reader's toggle, asks the grid; the card shows what the grid
+        // decides, so it goes back to its state at once. The grid handles the keys.
+        connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+            if (checked != m_selected) {
+                const QSignalBlocker quiet(this);
+                setChecked(m_selected);
+            }
+            if (checked && !m_selected && m_onSelected)
+                m_onSelected(m_tag);
+        });
     }
 
     // Lays the card out anew for its state and scale. The card itself stays, so it keeps its
@@ -36,6 +52,10 @@ public:
     {
         m_selected = selected;
         setProperty("selected", selected);
+        {
+            const QSignalBlocker quiet(this);
+            setChecked(selected);
+        }
         delete layout();
         qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
         // 146 square as designed; a long name may make it a little taller rather than overlap.
@@ -72,23 +92,20 @@ public:
             column->addWidget(label);
         }
         column->addStretch();
+        // Every click is the button's.
+        for (QWidget *child : findChildren<QWidget *>())
+            child->setAttribute(Qt::WA_TransparentForMouseEvents);
         update();
     }
 
 protected:
+    // The flag and the name below it are child widgets; the button draws only its focus mark.
     void paintEvent(QPaintEvent *) override
     {
         if (!hasFocus())
             return;
         QPainter painter(this);
         Theme::paintFocusRing(painter, rect(), 12);
-    }
-
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->pos()) && !m_selected
-            && m_onSelected)
-            m_onSelected(m_tag);
     }
 
 private:

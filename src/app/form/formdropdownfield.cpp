@@ -109,6 +109,11 @@ void FormDropdownField::retranslate()
     showValue();
 }
 
+void FormDropdownField::setFieldLabel(const QString &label)
+{
+    m_box->setAccessibleName(label);
+}
+
 void FormDropdownField::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/form/labelledfield.h"
 #include "app/widgets/localizedtext.h"
 #include "core/form/validator.h"
 
@@ -19,7 +20,7 @@ class FormModel;
 // for a value. A value that matches no item shows as no choice, with the message set for it below
 // the box. It is not validated at once, so its validator's error never shows in the form; the
 // checks report it.
-class FormDropdownField : public QWidget
+class FormDropdownField : public QWidget, public LabelledField
 {
     Q_OBJECT
 
@@ -46,6 +47,7 @@ public:
     void setUnmatchedMessage(std::function<QString(const S &, const QVariant &)> message);
     // The message shown now; empty when the value is one of the items or there is none.
     QString shownError() const;
+    void setFieldLabel(const QString &label) override;
 
 protected:
     void changeEvent(QEvent *event) override;

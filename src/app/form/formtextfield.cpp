@@ -1,6 +1,7 @@
 #include "formtextfield.h"
 
 #include "app/theme/assets.h"
+#include "app/widgets/decorativeicon.h"
 #include "core/form/formmodel.h"
 #include "app/theme/theme.h"
 
@@ -70,7 +71,7 @@ FormTextField::FormTextField(FormModel *form, const QString &name, Options optio
         m_line = new QLineEdit;
         m_line->setObjectName(QStringLiteral("fieldLine"));
         if (!icon.isNull())
-            m_line->addAction(icon, QLineEdit::LeadingPosition);
+            DecorativeIcon::add(m_line, icon, QLineEdit::LeadingPosition);
         if (m_options.password)
             m_line->setEchoMode(QLineEdit::Password);
         connect(m_line, &QLineEdit::textEdited, this, &FormTextField::edited);

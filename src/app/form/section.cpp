@@ -2,6 +2,7 @@
 
 #include "app/widgets/dividerwithtext.h"
 #include "fieldsspacer.h"
+#include "labelledfield.h"
 
 #include <QVBoxLayout>
 
@@ -20,11 +21,19 @@ Section::Section(const QString &title, QWidget *content, QWidget *parent)
     column->addWidget(content);
     column->addWidget(new SectionsSpacer);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    labelContent();
 }
 
 void Section::setTitle(const QString &title)
 {
     m_divider->setText(title);
+    labelContent();
+}
+
+void Section::labelContent()
+{
+    if (auto *field = dynamic_cast<LabelledField *>(m_content))
+        field->setFieldLabel(m_divider->text());
 }
 
 QString Section::title() const

@@ -6,7 +6,8 @@ namespace velko {
 
 class DividerWithText;
 
-// A titled group of form fields: divider, gap, content, section gap.
+// A titled group of form fields: divider, gap, content, section gap. A content that is a
+// LabelledField is given the title as its label.
 class Section : public QWidget
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ public:
     QWidget *content() const { return m_content; }
 
 private:
+    void labelContent();
+
     DividerWithText *m_divider;
     QWidget *m_content;
 };

@@ -18,11 +18,13 @@
 #include "core/museum/museumbloc.h"
 #include "core/routes/routebloc.h"
 #include "core/settings/settingsbloc.h"
+#include "core/settings/settingsbox.h"
 #include "core/utils/contentlanguages.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -63,17 +65,35 @@ VelkoConstructorFrame::VelkoConstructorFrame(QWidget *parent)
     previewLayout->setContentsMargins(8, 8, 8, 8);
     previewLayout->addWidget(new AspectRatioBox(0.5625, m_renderer));
 
-    // Two thirds to the tabs, one third to the preview, whatever their contents ask for.
+    // The split follows the share, whatever the panes' contents ask for.
     m_leftPane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_previewPane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    row->addWidget(m_leftPane, 2);
-    row->addWidget(m_previewPane, 1);
+    m_split = new QSplitter(Qt::Horizontal);
+    m_split->setObjectName(QStringLiteral("editorPreviewSplit"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_leftPane);
+    m_split->addWidget(m_previewPane);
+    m_split->setStretchFactor(0, 2);
+    m_split->setStretchFactor(1, 1);
+    row->addWidget(m_split);
+    if (const std::optional<QString> kept
+        = AppContext::of(this).box().get(QLatin1String(kEditorShareKey))) {
+        bool ok = false;
+        const double share = kept->toDouble(&ok);
+        if (ok && share >= kMinEditorShare && share <= kMaxEditorShare)
+            m_editorShare = share;
+    }
+    m_keepShare.setSingleShot(true);
+    m_keepShare.setInterval(400);
+    connect(&m_keepShare, &QTimer::timeout, this, &VelkoConstructorFrame::keepEditorShare);
+    connect(m_split, &QSplitter::splitterMoved, this, &VelkoConstructorFrame::splitMoved);
 
     // Pages find the application's state holders through their parents, so they are made once
     // the tab widget sits inside this frame.
     m_tabs->addTab(new ConstructorSettingsPage(m_tabs), S().settings());
     m_shownTab = m_tabs->currentWidget();
     connect(m_tabs, &QTabWidget::currentChanged, this, &VelkoConstructorFrame::onTabChanged);
+    nameTabArea();
 
     SettingsBloc &settings = AppContext::of(this).settingsBloc();
     connect(&settings, &SettingsBloc::stateChanged, this, &VelkoConstructorFrame::onSettings);
@@ -82,6 +102,48 @@ VelkoConstructorFrame::VelkoConstructorFrame(QWidget *parent)
         [this, &settings](const RendererState &state) {
             m_renderer->showState(state, settings.state().assetsDirectory().value_or(QString()));
         });
+}
+
+VelkoConstructorFrame::~VelkoConstructorFrame()
+{
+    if (m_keepShare.isActive())
+        keepEditorShare();
+}
+
+void VelkoConstructorFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeSplit();
+}
+
+void VelkoConstructorFrame::placeSplit()
+{
+    const int width = m_split->width() - m_split->handleWidth();
+    if (width <= 0)
+        return;
+    const int editors = qRound(width * m_editorShare);
+    m_placingSplit = true;
+    m_split->setSizes({editors, width - editors});
+    m_placingSplit = false;
+}
+
+void VelkoConstructorFrame::splitMoved()
+{
+    if (m_placingSplit)
+        return;
+    const QList<int> sizes = m_split->sizes();
+    const int width = sizes.value(0) + sizes.value(1);
+    if (width <= 0)
+        return;
+    m_editorShare = qBound(kMinEditorShare, sizes.value(0) / double(width), kMaxEditorShare);
+    m_keepShare.start();
+}
+
+void VelkoConstructorFrame::keepEditorShare()
+{
+    m_keepShare.stop();
+    AppContext::of(this).box().put(
+        QLatin1String(kEditorShareKey), QString::number(m_editorShare, 'f', 4));
 }
 
 void VelkoConstructorFrame::onSettings(const SettingsState &state)
@@ -220,6 +282,7 @@ void VelkoConstructorFrame::onTabChanged(int index)
 {
     QWidget *left = m_shownTab;
     m_shownTab = m_tabs->widget(index);
+    nameTabArea();
     if (m_returningToTab || !left)
         return;
     const auto *lazy = qobject_cast<LazyPage *>(left);
@@ -269,6 +332,13 @@ void VelkoConstructorFrame::retranslate()
         m_tabs->setTabText(i, unsaved ? titles[i] + QStringLiteral(" \u25CF") : titles[i]);
         m_tabs->setTabToolTip(i, unsaved ? s.unsavedChanges() : QString());
     }
+    nameTabArea();
+}
+
+void VelkoConstructorFrame::nameTabArea()
+{
+    // The tab area takes the focus for its tab bar; a screen reader names it after the tab shown.
+    m_tabs->setAccessibleName(m_tabs->tabText(m_tabs->currentIndex()));
 }
 
 } // namespace velko

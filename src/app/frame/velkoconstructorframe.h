@@ -7,8 +7,10 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 
+class QSplitter;
 class QTabWidget;
 
 namespace velko {
@@ -16,19 +18,29 @@ namespace velko {
 class Renderer;
 class VelkoScreenUtil;
 
-// The main frame: the tabs of the settings page and the editors on the left two thirds, the
-// phone-shaped preview on the right third.
+// The main frame: the tabs of the settings page and the editors on the left, the phone-shaped
+// preview on the right, split two thirds to one third until the author moves the split. The
+// share the author chose is kept in the settings box and stays the same as the window resizes.
 class VelkoConstructorFrame : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit VelkoConstructorFrame(QWidget *parent = nullptr);
+    ~VelkoConstructorFrame() override;
 
     QTabWidget *tabs() const { return m_tabs; }
     Renderer *renderer() const { return m_renderer; }
     QWidget *previewPane() const { return m_previewPane; }
     QWidget *leftPane() const { return m_leftPane; }
+    QSplitter *splitter() const { return m_split; }
+    // The share of the width the editors take, between kMinEditorShare and kMaxEditorShare.
+    double editorShare() const { return m_editorShare; }
+
+    static constexpr double kDefaultEditorShare = 2.0 / 3.0;
+    static constexpr double kMinEditorShare = 0.3;
+    static constexpr double kMaxEditorShare = 0.9;
+    static constexpr const char *kEditorShareKey = "EDITOR_SHARE";
 
     // Shows the item at listPosition of its editor's list (the museum has none) in its editor's
     // tab, in the language. Another item replaces the one open there, so that one's unsaved
@@ -41,11 +53,16 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeSplit();
+    void splitMoved();
+    void keepEditorShare();
     void onSettings(const SettingsState &state);
     void buildTabs(bool withProject);
     void retranslate();
+    void nameTabArea();
     QWidget *addEditorTab(QWidget *(*make)(QWidget *), const QString &title);
     // The tab of the editor where an item of the kind opens.
     QWidget *editorTabOf(TranslatableItemKind kind) const;
@@ -57,6 +74,11 @@ private:
     VelkoScreenUtil *m_leftPane = nullptr;
     QWidget *m_previewPane = nullptr;
     Renderer *m_renderer = nullptr;
+    QSplitter *m_split = nullptr;
+    double m_editorShare = kDefaultEditorShare;
+    bool m_placingSplit = false;
+    // Writes the share once the split has rested, not at every step of a drag.
+    QTimer m_keepShare;
     bool m_hasProjectTabs = false;
     QPointer<QWidget> m_museumTab;
     QPointer<QWidget> m_excursionTab;

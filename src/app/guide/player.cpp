@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include "core/audio/audiobloc.h"
+#include "app/widgets/accessiblelabel.h"
 #include "app/widgets/briefmessage.h"
 #include "guideicon.h"
 #include "guidelabel.h"
@@ -93,6 +94,10 @@ Player::Player(AudioBloc &bloc, double k, QWidget *parent)
         side->setFixedSize(qRound(45 * k), qRound((kSmallIcon + 5) * k));
     setIcon(m_back, QStringLiteral("rewind-10"), qRound(kJumpIcon * k));
     setIcon(m_forward, QStringLiteral("fast-forward-10"), qRound(kJumpIcon * k));
+    AccessibleLabel::set(m_slider, {&S::audioPosition, nullptr, false});
+    AccessibleLabel::set(m_back, {&S::seekAudioBackward});
+    AccessibleLabel::set(m_forward, {&S::seekAudioForward});
+    AccessibleLabel::set(m_speaker, {&S::speakerMode});
     controls->addWidget(m_speaker);
     controls->addStretch(1);
     controls->addWidget(m_back);
@@ -164,6 +169,21 @@ QString Player::speedIcon(Speed speed)
     return QStringLiteral("speedometer-slow");
 }
 
+QString Player::speedFactor(Speed speed)
+{
+    switch (speed) {
+    case Speed::speed1:
+        break;
+    case Speed::speed1_25:
+        return QStringLiteral("1.25\u00D7");
+    case Speed::speed1_5:
+        return QStringLiteral("1.5\u00D7");
+    case Speed::speed2:
+        return QStringLiteral("2\u00D7");
+    }
+    return QStringLiteral("1\u00D7");
+}
+
 QString Player::positionText() const
 {
     return m_position->text();
@@ -193,6 +213,11 @@ void Player::showState(const AudioState &state)
         state.state == PlayerState::playing ? QStringLiteral("pause") : QStringLiteral("play"),
         qRound(kPlayIcon * m_k));
     setIcon(m_speed, speedIcon(state.speed), qRound(kSmallIcon * m_k));
+    AccessibleLabel::set(m_play,
+        {state.state == PlayerState::playing ? LocalizedText(&S::pauseAudio)
+                                             : LocalizedText(&S::playAudio)});
+    const QString factor = speedFactor(state.speed);
+    AccessibleLabel::set(m_speed, {[factor](const S &s) { return s.playbackSpeed(factor); }});
     m_duration->setText(printDuration(state.duration));
     m_slider->setRange(0, int(state.duration.count()));
 

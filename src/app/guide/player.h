@@ -35,6 +35,8 @@ public:
     static QString iconOf(const QToolButton *button);
     // The icon that shows a speed.
     static QString speedIcon(Speed speed);
+    // The speed as a screen reader says it: "1.25×".
+    static QString speedFactor(Speed speed);
 
 private:
     void showState(const AudioState &state);

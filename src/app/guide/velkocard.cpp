@@ -1,9 +1,12 @@
 #include "velkocard.h"
 
 #include "gradientimage.h"
+#include "guidetext.h"
+#include "core/l10n/s.h"
 #include "app/theme/theme.h"
 #include "velkofileimage.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace velko {
@@ -46,6 +49,19 @@ VelkoCard::VelkoCard(const QString &picturePath, const QString &projectFolder, Q
                        "QPushButton:pressed { background: %2; }")
             .arg(qRound(6 * k))
             .arg(ripple.name(QColor::HexArgb)));
+    // The card's one button reads as what the card says.
+    QStringList texts;
+    for (const QObject *child : textSide->findChildren<QObject *>()) {
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(child))
+            text = label->text();
+        else if (const auto *guideText = qobject_cast<const GuideText *>(child))
+            text = guideText->text();
+        if (!text.trimmed().isEmpty())
+            texts << text.trimmed();
+    }
+    m_tap->setAccessibleName(
+        texts.isEmpty() ? S().untitledItem() : texts.join(QStringLiteral(", ")));
     connect(m_tap, &QPushButton::clicked, this, [onTap] {
         if (onTap)
             onTap();

@@ -46,6 +46,11 @@ void FilePicker::setAccepts(std::function<bool(const QString &path)> accepts)
     m_accepts = std::move(accepts);
 }
 
+void FilePicker::setNameFilters(std::function<QStringList()> nameFilters)
+{
+    m_nameFilters = std::move(nameFilters);
+}
+
 void FilePicker::pick()
 {
     const std::optional<QString> folder
@@ -58,8 +63,11 @@ void FilePicker::pick()
 QCoro::Task<> FilePicker::choose(QString projectFolder)
 {
     QPointer<FilePicker> self = this;
-    const std::optional<QString> chosen
-        = co_await NativeDialogs::openFile(this, S().chooseFileForMuseum(), projectFolder);
+    const QStringList filters = m_nameFilters ? m_nameFilters() : QStringList();
+    // Named, not a temporary of the co_await: GCC 12 may destroy those twice.
+    QCoro::Task<std::optional<QString>> dialog
+        = NativeDialogs::openFile(this, S().chooseFileForMuseum(), projectFolder, filters);
+    const std::optional<QString> chosen = co_await dialog;
     if (!self || !chosen || chosen->isEmpty())
         co_return;
     const QString path = convertPathToPosix(*chosen);

@@ -32,6 +32,9 @@ public:
     void setError(const QString &error);
     // Which files the picker takes (by full path); any other goes to onRejected. All by default.
     void setAccepts(std::function<bool(const QString &path)> accepts);
+    // The chooser's filters (see NativeDialogs::Request::nameFilters), made when it opens so
+    // that they follow the interface language.
+    void setNameFilters(std::function<QStringList()> nameFilters);
 
     // What the button does. Needs the project folder: without one it throws std::logic_error,
     // as the editors that hold pickers exist only while a folder is set.
@@ -51,6 +54,7 @@ private:
     OnPath m_onChosen;
     OnPath m_onRejected;
     std::function<bool(const QString &path)> m_accepts;
+    std::function<QStringList()> m_nameFilters;
     QString m_path;
     PickerWidget *m_picker;
 };

@@ -1,14 +1,18 @@
 #include "formbuilderimagepickerfield.h"
 
+#include "assetpreview.h"
+#include "app/root/appcontext.h"
 #include "app/theme/assets.h"
 #include "app/widgets/briefmessage.h"
 #include "filepicker.h"
 #include "core/form/formmodel.h"
 #include "app/theme/theme.h"
+#include "core/settings/settingsbloc.h"
 #include "core/utils/assetfiletypes.h"
+#include "core/utils/paths.h"
 
 #include <QEvent>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 namespace velko {
 
@@ -18,6 +22,7 @@ FormBuilderImagePickerField::FormBuilderImagePickerField(
     , m_form(form)
     , m_name(name)
     , m_type(type)
+    , m_preview(new AssetPreview(type))
 {
     setObjectName(QStringLiteral("imagePickerField_") + name);
     const bool image = type == AssetType::Image;
@@ -35,9 +40,11 @@ FormBuilderImagePickerField::FormBuilderImagePickerField(
             BriefMessage::show(this, image ? s.failedToGetImage() : s.failedToGetAudio());
         });
     m_picker->setAccepts(image ? &isPictureFile : &isAudioFile);
-    auto *layout = new QVBoxLayout(this);
+    m_picker->setNameFilters(image ? &pictureFileFilters : &audioFileFilters);
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_picker);
+    layout->addWidget(m_picker, 1);
+    layout->addWidget(m_preview, 0, Qt::AlignTop);
 
     form->watchField(
         this, m_name, [this] { showValue(); }, [this] { showError(); });
@@ -58,6 +65,28 @@ void FormBuilderImagePickerField::showValue()
         return;
     const QVariant value = m_form->value(m_name);
     m_picker->setPath(value.isNull() ? QString() : value.toString());
+    showPreview();
+}
+
+void FormBuilderImagePickerField::showPreview()
+{
+    // A form may be built before it is placed in the window, where the project folder is known.
+    AppContext *context = AppContext::find(this);
+    const std::optional<QString> folder
+        = context ? context->settingsBloc().state().assetsDirectory() : std::nullopt;
+    const QString stored = m_picker->path();
+    m_preview->setFile(folder && !stored.isEmpty() ? fullAssetPath(*folder, stored) : QString());
+}
+
+void FormBuilderImagePickerField::setFieldLabel(const QString &label)
+{
+    m_picker->pickerWidget()->setFieldLabel(label);
+}
+
+void FormBuilderImagePickerField::showEvent(QShowEvent *event)
+{
+    showPreview();
+    QWidget::showEvent(event);
 }
 
 void FormBuilderImagePickerField::showError()

@@ -26,19 +26,19 @@ void NativeDialogs::clearOverride()
 
 QCoro::Task<std::optional<QString>> NativeDialogs::chooseFolder(QWidget *parent)
 {
-    return run(parent, Request{Request::Folder, {}, {}, {}});
+    return run(parent, Request{Request::Folder, {}, {}, {}, {}});
 }
 
-QCoro::Task<std::optional<QString>> NativeDialogs::openFile(
-    QWidget *parent, const QString &title, const QString &startDirectory)
+QCoro::Task<std::optional<QString>> NativeDialogs::openFile(QWidget *parent, const QString &title,
+    const QString &startDirectory, const QStringList &nameFilters)
 {
-    return run(parent, Request{Request::OpenFile, title, startDirectory, {}});
+    return run(parent, Request{Request::OpenFile, title, startDirectory, {}, nameFilters});
 }
 
 QCoro::Task<std::optional<QString>> NativeDialogs::saveFile(QWidget *parent, const QString &title,
     const QString &suggestedName, const QString &startDirectory)
 {
-    return run(parent, Request{Request::SaveFile, title, startDirectory, suggestedName});
+    return run(parent, Request{Request::SaveFile, title, startDirectory, suggestedName, {}});
 }
 
 QCoro::Task<std::optional<QString>> NativeDialogs::run(QWidget *parent, Request request)
@@ -55,6 +55,8 @@ QCoro::Task<std::optional<QString>> NativeDialogs::run(QWidget *parent, Request 
         break;
     case Request::OpenFile:
         dialog->setFileMode(QFileDialog::ExistingFile);
+        if (!request.nameFilters.isEmpty())
+            dialog->setNameFilters(request.nameFilters);
         break;
     case Request::SaveFile:
         dialog->setAcceptMode(QFileDialog::AcceptSave);

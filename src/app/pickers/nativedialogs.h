@@ -2,6 +2,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -21,12 +22,14 @@ public:
         QString title;
         QString startDirectory;
         QString suggestedName;
+        // The chooser's filters, "Pictures (*.jpg *.JPG)"; the first is selected. None: all files.
+        QStringList nameFilters;
     };
     using Override = std::function<std::optional<QString>(const Request &)>;
 
     static QCoro::Task<std::optional<QString>> chooseFolder(QWidget *parent);
-    static QCoro::Task<std::optional<QString>> openFile(
-        QWidget *parent, const QString &title, const QString &startDirectory);
+    static QCoro::Task<std::optional<QString>> openFile(QWidget *parent, const QString &title,
+        const QString &startDirectory, const QStringList &nameFilters = {});
     static QCoro::Task<std::optional<QString>> saveFile(QWidget *parent, const QString &title,
         const QString &suggestedName, const QString &startDirectory = {});
 

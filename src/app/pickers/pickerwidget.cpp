@@ -1,6 +1,7 @@
 #include "pickerwidget.h"
 
 #include "app/scaling/velkoscreenutil.h"
+#include "app/widgets/decorativeicon.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ PickerWidget::PickerWidget(const QIcon &icon, const QString &label, const QStrin
     m_line->setEnabled(false);
     m_line->setFocusPolicy(Qt::NoFocus);
     if (!icon.isNull())
-        m_line->addAction(icon, QLineEdit::LeadingPosition);
+        DecorativeIcon::add(m_line, icon, QLineEdit::LeadingPosition);
     m_error->setProperty("role", QStringLiteral("error"));
     m_error->setObjectName(QStringLiteral("pickerError"));
     m_error->setWordWrap(true);
@@ -61,6 +62,12 @@ void PickerWidget::setError(const QString &error)
 void PickerWidget::setButtonText(const QString &text)
 {
     m_button->setText(text);
+}
+
+void PickerWidget::setFieldLabel(const QString &label)
+{
+    m_line->setAccessibleName(label);
+    m_button->setAccessibleDescription(label);
 }
 
 QString PickerWidget::label() const

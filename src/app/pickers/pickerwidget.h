@@ -24,6 +24,9 @@ public:
     void setLabel(const QString &label);
     void setError(const QString &error);
     void setButtonText(const QString &text);
+    // What is chosen here ("Photo of the exhibit"): the name a screen reader gives the line, and
+    // what it says of the button.
+    void setFieldLabel(const QString &label);
 
     QString label() const;
     QString error() const;

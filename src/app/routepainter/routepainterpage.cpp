@@ -8,6 +8,7 @@
 #include "app/root/appcontext.h"
 #include "core/routepainter/suggestedroutefilename.h"
 #include "core/settings/settingsbloc.h"
+#include "core/utils/assetfiletypes.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -217,7 +218,7 @@ QCoro::Task<> RoutePainterPage::pickFile()
     const QPointer<RoutePainterBloc> bloc(m_bloc);
     const QString startFolder = m_lastOpenFolder.isEmpty() ? projectFolder() : m_lastOpenFolder;
     QCoro::Task<std::optional<QString>> dialog
-        = NativeDialogs::openFile(this, S().pickAFile(), startFolder);
+        = NativeDialogs::openFile(this, S().pickAFile(), startFolder, pictureFileFilters());
     const std::optional<QString> chosen = co_await dialog;
     if (!self || !chosen || chosen->isEmpty())
         co_return;

@@ -38,7 +38,10 @@ DirectoryPicker::DirectoryPicker(QWidget *parent)
 void DirectoryPicker::show(const SettingsState &state)
 {
     m_state = state;
-    m_picker->setLabel(state.assetsDirectory().value_or(S().directoryNotChosen()));
+    const S s;
+    m_picker->setLabel(state.assetsDirectory().value_or(s.directoryNotChosen()));
+    // Named as the settings page titles it.
+    m_picker->setFieldLabel(s.chooseRootDirectory());
 }
 
 QCoro::Task<> DirectoryPicker::changeFolder()

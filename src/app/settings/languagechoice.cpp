@@ -2,6 +2,7 @@
 
 #include "app/flags/flaggrid.h"
 #include "app/root/appcontext.h"
+#include "app/widgets/accessiblelabel.h"
 #include "core/settings/settingsbloc.h"
 #include "core/utils/contentlanguages.h"
 
@@ -22,6 +23,7 @@ LanguageChoice::LanguageChoice(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     // The flags take the focus, not the area around them.
     setFocusPolicy(Qt::NoFocus);
+    AccessibleLabel::set(this, {&S::chooseLanguage, nullptr, false});
     connect(&bloc, &SettingsBloc::stateChanged, this, [this](const SettingsState &state) {
         m_grid->setSelected(languageTagOf(state.language()));
     });

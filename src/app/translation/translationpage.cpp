@@ -10,6 +10,7 @@
 #include "translationexportdialog.h"
 #include "translationimportdialog.h"
 #include "translationlabels.h"
+#include "core/utils/assetfiletypes.h"
 #include "core/utils/contentlanguages.h"
 
 #include <QEvent>
@@ -186,8 +187,8 @@ QCoro::Task<> TranslationPage::importFile()
     }
     const QString folder
         = AppContext::of(this).settingsRepository().getAssetDirectory().value_or(QString());
-    QCoro::Task<std::optional<QString>> opening
-        = NativeDialogs::openFile(this, S().translationChooseFile(), folder);
+    QCoro::Task<std::optional<QString>> opening = NativeDialogs::openFile(
+        this, S().translationChooseFile(), folder, translationFileFilters());
     const std::optional<QString> path = co_await opening;
     if (!self || !path)
         co_return;

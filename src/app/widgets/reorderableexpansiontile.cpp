@@ -1,5 +1,6 @@
 #include "reorderableexpansiontile.h"
 
+#include "accessiblelabel.h"
 #include "app/theme/assets.h"
 #include "app/theme/theme.h"
 #include "app/scaling/velkoscreenutil.h"
@@ -61,6 +62,7 @@ ReorderableExpansionTile::ReorderableExpansionTile(const QString &handleIcon, co
     column->addWidget(m_children);
 
     scaleIcons(this, {m_handle, m_delete, m_expand});
+    nameButtons();
     VelkoScreenUtil::bind(this, [this, headerRow](const ScreenUtilData &data) {
         const int gap = qRound(data.setRadius(12));
         headerRow->setContentsMargins(gap / 2, gap / 2, gap / 2, gap / 2);
@@ -77,6 +79,7 @@ ReorderableExpansionTile::ReorderableExpansionTile(const QString &handleIcon, co
 void ReorderableExpansionTile::setTitle(const QString &title)
 {
     m_title->setText(title);
+    nameButtons();
 }
 
 QString ReorderableExpansionTile::title() const
@@ -96,7 +99,18 @@ void ReorderableExpansionTile::setExpanded(bool expanded)
     m_expanded = expanded;
     m_children->setVisible(expanded);
     applyColours();
+    nameButtons();
     emit expandedChanged(expanded);
+}
+
+void ReorderableExpansionTile::nameButtons()
+{
+    // The row's title tells which row a button belongs to.
+    const LocalizedText title = [this](const S &) { return m_title->text(); };
+    AccessibleLabel::set(m_expand,
+        {m_expanded ? LocalizedText(&S::collapseRow) : LocalizedText(&S::expandRow), title});
+    AccessibleLabel::set(m_delete, {&S::delete_, title});
+    AccessibleLabel::set(m_handle, {&S::dragToReorder, title});
 }
 
 bool ReorderableExpansionTile::eventFilter(QObject *watched, QEvent *event)

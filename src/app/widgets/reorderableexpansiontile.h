@@ -44,6 +44,7 @@ protected:
 
 private:
     void applyColours();
+    void nameButtons();
 
     QString m_handleIcon;
     QToolButton *m_handle;

@@ -1,5 +1,6 @@
 #include "reorderablerow.h"
 
+#include "accessiblelabel.h"
 #include "app/theme/assets.h"
 #include "app/theme/theme.h"
 #include "app/scaling/velkoscreenutil.h"
@@ -26,6 +27,7 @@ QToolButton *ReorderableRow::makeHandle(const QString &iconName, const QColor &c
     handle->setCursor(Qt::OpenHandCursor);
     handle->setFocusPolicy(Qt::StrongFocus);
     handle->setAutoRaise(true);
+    AccessibleLabel::set(handle, {&S::dragToReorder});
     setDragHandle(handle);
     return handle;
 }
@@ -37,6 +39,7 @@ QToolButton *ReorderableRow::makeDeleteButton(std::function<void(int index)> onD
     button->setIcon(materialIcon(QStringLiteral("delete-forever"), Theme::onPrimary));
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoRaise(true);
+    AccessibleLabel::set(button, {&S::delete_});
     connect(button, &QToolButton::clicked, this, [this, onDelete = std::move(onDelete)] {
         if (onDelete)
             onDelete(m_index);

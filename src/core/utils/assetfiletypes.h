@@ -11,4 +11,11 @@ bool isAudioFile(const QString &path);
 // A picture in one of the formats the program can read, by name ending (any case).
 bool isPictureFile(const QString &path);
 
+// A file chooser's filters for the kind of file, each "Name (*.a *.A ...)" in the interface
+// language, ending with "All files (*)". Both cases of each ending are listed, as the chooser
+// matches them exactly on some systems.
+QStringList pictureFileFilters();
+QStringList audioFileFilters();
+QStringList translationFileFilters();
+
 } // namespace velko

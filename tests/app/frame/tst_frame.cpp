@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QSplitter>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QtTest>
@@ -213,6 +214,56 @@ private slots:
         const QSize phone = frame->renderer()->size();
         QVERIFY2(qAbs(phone.width() / double(phone.height()) - 0.5625) < 0.01,
             qPrintable(QStringLiteral("%1x%2").arg(phone.width()).arg(phone.height())));
+    }
+
+    // The split the author dragged stays as a share of the width: after a restart, in a window of
+    // another size, and as the window is resized.
+    void splitIsKeptAcrossStarts()
+    {
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        double dragged = 0;
+        {
+            AppFixture app(data.path(), {}, QSize(1500, 900));
+            VelkoConstructorFrame *frame = app.root().frame();
+            QCOMPARE(frame->editorShare(), VelkoConstructorFrame::kDefaultEditorShare);
+            QSplitterHandle *handle = frame->splitter()->handle(1);
+            const QPoint grip = handle->rect().center();
+            QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+            QTest::mouseMove(handle, grip - QPoint(300, 0));
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(300, 0));
+            dragged = frame->editorShare();
+            QVERIFY2(dragged < VelkoConstructorFrame::kDefaultEditorShare - 0.1,
+                qPrintable(QString::number(dragged)));
+        }
+        AppFixture app(data.path(), {}, QSize(1200, 800));
+        VelkoConstructorFrame *frame = app.root().frame();
+        QVERIFY2(qAbs(frame->editorShare() - dragged) < 0.001,
+            qPrintable(QString::number(frame->editorShare())));
+        const auto shownShare = [frame] {
+            const QList<int> sizes = frame->splitter()->sizes();
+            return sizes.at(0) / double(sizes.at(0) + sizes.at(1));
+        };
+        QVERIFY2(qAbs(shownShare() - dragged) < 0.01, qPrintable(QString::number(shownShare())));
+        app.root().window()->resize(1700, 900);
+        QTRY_VERIFY2(
+            qAbs(shownShare() - dragged) < 0.01, qPrintable(QString::number(shownShare())));
+    }
+
+    void keptSplitOutOfBoundsIsIgnored_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("not a number") << QStringLiteral("wide");
+        QTest::newRow("no editors") << QStringLiteral("0");
+        QTest::newRow("no preview") << QStringLiteral("1");
+    }
+
+    void keptSplitOutOfBoundsIsIgnored()
+    {
+        QFETCH(QString, kept);
+        AppFixture app(
+            {{QLatin1String(VelkoConstructorFrame::kEditorShareKey), kept}}, QSize(1500, 900));
+        QCOMPARE(app.root().frame()->editorShare(), VelkoConstructorFrame::kDefaultEditorShare);
     }
 
 private:

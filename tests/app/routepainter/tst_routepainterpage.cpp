@@ -3,6 +3,7 @@
 #include "app/editor/unsavedchangesdialog.h"
 #include "editordriver.h"
 #include "app/frame/lazypage.h"
+#include "core/utils/assetfiletypes.h"
 #include "core/l10n/s.h"
 #include "app/root/velkoconstructor.h"
 #include "app/routepainter/routedrawingarea.h"
@@ -278,6 +279,7 @@ private slots:
         QCOMPARE(m_requests.size(), 1);
         QCOMPARE(m_requests.constFirst().kind, NativeDialogs::Request::OpenFile);
         QCOMPARE(m_requests.constFirst().title, S().pickAFile());
+        QCOMPARE(m_requests.constFirst().nameFilters, pictureFileFilters());
 
         // The area keeps the picture's 16 : 10 shape, fills the page's width, sits between the
         // pick button and the row of buttons with the gaps, and the row ends 20 above the bottom.

@@ -4,6 +4,7 @@
 #include "core/platform/pluginregistry.h"
 #include "suiteregistry.h"
 #include "testsupport.h"
+#include "wavtone.h"
 #include "core/utils/printduration.h"
 
 #include <QCborMap>
@@ -12,10 +13,7 @@
 #include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
-
-#include <cmath>
 
 using namespace velko;
 using std::chrono::milliseconds;
@@ -23,40 +21,6 @@ using std::chrono::milliseconds;
 // The suite's names, apart from those of the suites compiled in the same batch.
 namespace {
 namespace tst_audiobloc {
-
-// A mono 16-bit PCM WAV file holding a quiet 440 Hz tone of the given length.
-QByteArray wav(milliseconds length)
-{
-    const quint32 rate = 8000;
-    const quint32 samples = quint32(rate * length.count() / 1000);
-    QByteArray data;
-    for (quint32 i = 0; i < samples; ++i) {
-        const qint16 sample = qint16(3000 * std::sin(2 * M_PI * 440 * i / rate));
-        data.append(char(sample & 0xff)).append(char((sample >> 8) & 0xff));
-    }
-    QByteArray out;
-    const auto u32 = [&out](quint32 v) {
-        const quint32 le = qToLittleEndian(v);
-        out.append(reinterpret_cast<const char *>(&le), 4);
-    };
-    const auto u16 = [&out](quint16 v) {
-        const quint16 le = qToLittleEndian(v);
-        out.append(reinterpret_cast<const char *>(&le), 2);
-    };
-    out.append("RIFF");
-    u32(36 + quint32(data.size()));
-    out.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.append("data");
-    u32(quint32(data.size()));
-    return out + data;
-}
 
 // The state holder on the host's real plug-ins, with its track opened.
 struct Player
@@ -133,8 +97,8 @@ private slots:
     {
         m_long = m_dir.filePath(QStringLiteral("narration.wav"));
         m_short = m_dir.filePath(QStringLiteral("short.wav"));
-        test::putFile(m_long, wav(milliseconds(12000)));
-        test::putFile(m_short, wav(milliseconds(700)));
+        test::putFile(m_long, test::wavTone(milliseconds(12000)));
+        test::putFile(m_short, test::wavTone(milliseconds(700)));
     }
 
     void printDurationCountsHoursIntoMinutes_data()
