@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 
+class QHBoxLayout;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -14,6 +15,7 @@ class QVBoxLayout;
 namespace velko {
 
 class DocumentNotReadNotice;
+class ListSearchField;
 class LocalizationScaffold;
 
 // What every editor page has around its form: the notice of a document that could not be read,
@@ -59,6 +61,8 @@ public:
     QPushButton *saveButton() const { return m_save; }
     // The list and the back arrow; nothing for an editor without a list.
     CardGrid *list() const { return m_list; }
+    // The search field above the list (Ctrl+F) that filters its cards; nothing without a list.
+    ListSearchField *searchField() const { return m_search; }
     QToolButton *backButton() const { return m_back; }
     // A document is shown (always, for an editor without a list).
     bool showsDocument() const;
@@ -103,9 +107,16 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The list side: a header row above the cards.
+    QWidget *makeListSide();
+    void makeSearchRow();
+
     LocalizedText m_name;
     QStackedWidget *m_stack = nullptr;
     CardGrid *m_list = nullptr;
+    QWidget *m_listSide = nullptr;
+    QHBoxLayout *m_listHeader = nullptr;
+    ListSearchField *m_search = nullptr;
     QWidget *m_page;
     QVBoxLayout *m_pageColumn;
     LocalizationScaffold *m_scaffold;
