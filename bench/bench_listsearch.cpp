@@ -140,36 +140,18 @@ double keystroke(QLineEdit *field, QWidget *painted, QChar key)
     return clock.nsecsElapsed() / 1e6;
 }
 
-// Types the word and then Escape; the slowest keystroke of the word. After each key, the list
-// finishes what it does after the first paint (settled), as it does while the author reaches
-// for the next key; the longest pause of the event loop meanwhile is printed.
+// Types the word and then Escape; the slowest keystroke of the word.
 double typeWord(const char *who, QLineEdit *field, QWidget *painted, const QString &word,
-    const std::function<int()> &shownCount, const std::function<bool()> &settled)
+    const std::function<int()> &shownCount)
 {
     double slowest = 0;
-    const auto settle = [&settled] {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 longest = 0;
-        while (!settled() && clock.elapsed() < 10000) {
-            QElapsedTimer turn;
-            turn.start();
-            QCoreApplication::processEvents();
-            longest = std::max(longest, turn.nsecsElapsed());
-        }
-        return longest / 1e6;
-    };
     for (const QChar key : word) {
         const double ms = keystroke(field, painted, key);
         slowest = std::max(slowest, ms);
-        const double pause = settle();
-        std::printf("%-10s '%c'   %7.2f ms   %5d shown   then longest pause %6.2f ms\n", who,
-            key.toLatin1(), ms, shownCount(), pause);
+        std::printf("%-10s '%c'   %7.2f ms   %5d shown\n", who, key.toLatin1(), ms, shownCount());
     }
     const double clearing = keystroke(field, painted, QChar());
-    const double pause = settle();
-    std::printf("%-10s Esc   %7.2f ms   %5d shown   then longest pause %6.2f ms\n", who, clearing,
-        shownCount(), pause);
+    std::printf("%-10s Esc   %7.2f ms   %5d shown\n", who, clearing, shownCount());
     return slowest;
 }
 
@@ -203,8 +185,7 @@ double anchor(const QStringList &texts, const QString &word, QSize size)
     QList<double> runs;
     for (int run = 0; run < 3; ++run) {
         runs << typeWord(
-            "anchor", field, view->viewport(), word, [&proxy] { return int(proxy.rowCount()); },
-            [] { return true; });
+            "anchor", field, view->viewport(), word, [&proxy] { return int(proxy.rowCount()); });
     }
     return median(runs);
 }
@@ -255,8 +236,7 @@ int main(int argc, char *argv[])
         const auto shown = [grid] { return grid->matchCount(); };
         QList<double> runs;
         for (int run = 0; run < 3; ++run)
-            runs << typeWord(
-                "velko", field, painted, word, shown, [grid] { return grid->isFilled(); });
+            runs << typeWord("velko", field, painted, word, shown);
         slowest = median(runs);
     }
     for (int i = 0; i < count; ++i) {
