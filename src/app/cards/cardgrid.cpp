@@ -114,11 +114,19 @@ void CardGrid::setFilter(const QString &query)
     match();
     // Only the made cards whose match changed; a card made a moment ago may still wait for the
     // grid to show it, so its own visibility says nothing yet.
-    for (qsizetype position = 0; position < m_cardWidgets.size(); ++position) {
+    QList<int> changed;
+    for (int position = 0; position < m_cardWidgets.size(); ++position) {
         if (before.at(position) != m_matches.at(position))
-            m_cardWidgets.at(position)->setVisible(m_matches.at(position));
+            changed << position;
     }
-    layOut();
+    if (!changed.isEmpty()) {
+        // One paint once all have changed, not a region to repaint per card.
+        m_gridWidget->setUpdatesEnabled(false);
+        for (const int position : std::as_const(changed))
+            m_cardWidgets.at(position)->setVisible(m_matches.at(position));
+        layOut();
+        m_gridWidget->setUpdatesEnabled(true);
+    }
     showHints();
 }
 
