@@ -4,6 +4,7 @@
 
 #include "app/widgets/dialogframe.h"
 #include "core/documents/constructorpartialexhibitmodel.h"
+#include "app/editor/listsearchfield.h"
 #include "app/exhibit/additionalmoduledialog.h"
 #include "app/exhibit/additionalmoduleslist.h"
 #include "app/exhibit/constructorexhibitpage.h"
@@ -121,6 +122,10 @@ void exhibitScreens(const QString &outputDir, const QString &projectFolder)
         if (!page)
             return;
         window.save(outputDir, u"exhibit-list-"_s + language, 600);
+        // The list found by a part of two aliases.
+        page->searchField()->setText(u"ock"_s);
+        window.save(outputDir, u"exhibit-list-search-"_s + language, 200);
+        page->searchField()->clear();
 
         AppContext::of(page).exhibitBloc().add(OpenExhibitRequested{0});
         AppContext::of(page).exhibitBloc().add(ChangeLocalizationRequested{language});

@@ -11,6 +11,7 @@
 #include "app/widgets/shortcutpriority.h"
 #include "core/settings/settingsbloc.h"
 #include "documentnotreadnotice.h"
+#include "listsearchfield.h"
 #include "localizationscaffold.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -106,7 +108,7 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
     column->addWidget(m_loadError);
     if (m_list) {
         m_stack = new QStackedWidget;
-        m_stack->addWidget(m_list);
+        m_stack->addWidget(makeListSide());
         m_stack->addWidget(m_page);
         column->addWidget(m_stack, 1);
     } else {
@@ -215,6 +217,45 @@ void EditorShell::retranslateItemMenu()
     m_itemMenu->setAccessibleName(s.moreActions());
 }
 
+QWidget *EditorShell::makeListSide()
+{
+    m_listSide = new QWidget;
+    auto *column = new QVBoxLayout(m_listSide);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_listHeader = new QHBoxLayout;
+    m_listHeader->setContentsMargins(20, 12, 20, 0);
+    column->addLayout(m_listHeader);
+    column->addWidget(m_list, 1);
+    makeSearchRow();
+    return m_listSide;
+}
+
+void EditorShell::makeSearchRow()
+{
+    m_search = new ListSearchField;
+    m_listHeader->addWidget(m_search);
+    m_listHeader->addStretch(1);
+    connect(m_search, &QLineEdit::textChanged, m_list, &CardGrid::setFilter);
+    // Ctrl+F while the list is shown: the shortcut's widget is visible only then.
+    auto *find = new QShortcut(QKeySequence::Find, m_listSide);
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, m_search, [this] {
+        m_search->setFocus(Qt::ShortcutFocusReason);
+        m_search->selectAll();
+    });
+    // What is typed stays while items are opened and the list comes back, not into another
+    // project.
+    SettingsBloc &settings = AppContext::of(this).settingsBloc();
+    connect(&settings, &SettingsBloc::stateChanged, m_search,
+        [this, folder = settings.state().assetsDirectory()](const SettingsState &state) mutable {
+            if (state.assetsDirectory() == folder)
+                return;
+            folder = state.assetsDirectory();
+            m_search->clear();
+        });
+}
+
 void EditorShell::setPageBody(QWidget *body)
 {
     m_pageColumn->addWidget(body);
@@ -240,7 +281,7 @@ void EditorShell::showView(const View &view)
         documentClosed();
         if (m_list) {
             m_list->setCards(list->cards);
-            m_stack->setCurrentWidget(m_list);
+            m_stack->setCurrentWidget(m_listSide);
         }
         m_loadError->setError(list->loadError);
         return;

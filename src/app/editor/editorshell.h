@@ -8,6 +8,7 @@
 #include <variant>
 
 class QAction;
+class QHBoxLayout;
 class QPushButton;
 class QShortcut;
 class QStackedWidget;
@@ -18,6 +19,7 @@ class QVBoxLayout;
 namespace velko {
 
 class DocumentNotReadNotice;
+class ListSearchField;
 class LocalizationScaffold;
 
 // What every editor page has around its form: the notice of a document that could not be read,
@@ -78,6 +80,8 @@ public:
     QShortcut *createShortcut() const { return m_createKeys; }
     // The list and the back arrow; nothing for an editor without a list.
     CardGrid *list() const { return m_list; }
+    // The search field above the list (Ctrl+F) that filters its cards; nothing without a list.
+    ListSearchField *searchField() const { return m_search; }
     QToolButton *backButton() const { return m_back; }
     // The open item's menu (Duplicate, Delete); nothing for an editor without a list.
     QToolButton *itemMenuButton() const { return m_itemMenu; }
@@ -150,6 +154,9 @@ private:
     // The editor's keys, and the tooltips that name them.
     void installShortcuts();
     void showShortcutHints();
+    // The list side: a header row above the cards.
+    QWidget *makeListSide();
+    void makeSearchRow();
 
     LocalizedText m_name;
     std::optional<ListKind> m_listKind;
@@ -159,6 +166,9 @@ private:
     QAction *m_deleteAction = nullptr;
     QStackedWidget *m_stack = nullptr;
     CardGrid *m_list = nullptr;
+    QWidget *m_listSide = nullptr;
+    QHBoxLayout *m_listHeader = nullptr;
+    ListSearchField *m_search = nullptr;
     QWidget *m_page;
     QVBoxLayout *m_pageColumn;
     LocalizationScaffold *m_scaffold;

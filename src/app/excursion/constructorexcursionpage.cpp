@@ -6,6 +6,7 @@
 #include "core/excursion/excursionvalidation.h"
 #include "core/form/formmodel.h"
 #include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
 #include "core/renderer/rendererbloc.h"
 #include "excursionform.h"
 #include "excursionstepslist.h"
@@ -20,7 +21,8 @@ EditorShell::View editorView(const ExcursionState &state, const QString &project
     if (const auto *list = std::get_if<ExcursionListState>(&state)) {
         return EditorShell::ListView{
             CardGrid::cardsOf(list->excursions, fieldnames::kExcursionAlias,
-                fieldnames::kExcursionPhoto, projectFolder),
+                fieldnames::kExcursionPhoto, projectFolder,
+                {{fieldnames::kExcursionAlias}, {getExcursionName}}),
             list->loadError};
     }
     const auto &page = std::get<ExcursionPageState>(state);

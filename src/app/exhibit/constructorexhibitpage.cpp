@@ -15,6 +15,7 @@
 #include "app/cards/cardgrid.h"
 #include "core/form/formmodel.h"
 #include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
 #include "core/renderer/rendererbloc.h"
 #include "app/root/appcontext.h"
 #include "core/settings/settingsbloc.h"
@@ -35,7 +36,9 @@ EditorShell::View editorView(const ExhibitState &state, const QString &projectFo
 {
     if (const auto *list = std::get_if<ExhibitsListState>(&state)) {
         return EditorShell::ListView{CardGrid::cardsOf(list->exhibits, fieldnames::kExhibitAlias,
-                                         fieldnames::kExhibitPhoto, projectFolder),
+                                         fieldnames::kExhibitPhoto, projectFolder,
+                                         {{fieldnames::kExhibitAlias, fieldnames::kExhibitNumber},
+                                             {getExhibitTitleNameLocalized}}),
             list->loadError};
     }
     const auto &page = std::get<ExhibitPageState>(state);

@@ -4,6 +4,7 @@
 #include "app/root/appcontext.h"
 #include "core/form/formmodel.h"
 #include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
 #include "core/renderer/rendererbloc.h"
 #include "core/routes/routevalidation.h"
 #include "routeform.h"
@@ -14,8 +15,9 @@ namespace velko {
 EditorShell::View editorView(const RouteState &state, const QString &projectFolder)
 {
     if (const auto *list = std::get_if<RoutesListState>(&state)) {
-        return EditorShell::ListView{CardGrid::cardsOf(list->routes, fieldnames::kRouteAlias,
-                                         fieldnames::kRoutePhoto, projectFolder),
+        return EditorShell::ListView{
+            CardGrid::cardsOf(list->routes, fieldnames::kRouteAlias, fieldnames::kRoutePhoto,
+                projectFolder, {{fieldnames::kRouteAlias}, {getRouteTextLocalized}}),
             list->loadError};
     }
     const auto &page = std::get<RoutePageState>(state);

@@ -6,6 +6,7 @@
 #include "app/editor/emptylisthint.h"
 #include "core/l10n/s.h"
 #include "core/models/fieldnames.h"
+#include "core/models/localizednames.h"
 
 #include <QPushButton>
 
@@ -22,7 +23,7 @@ QList<CardGrid::Card> cardsNamed(int count)
 {
     QList<CardGrid::Card> cards;
     for (int i = 0; i < count; ++i)
-        cards << CardGrid::Card{u"Card %1"_s.arg(i), std::nullopt};
+        cards << CardGrid::Card{u"Card %1"_s.arg(i), std::nullopt, {u"Card %1"_s.arg(i)}};
     return cards;
 }
 
@@ -79,6 +80,81 @@ private slots:
         QVERIFY(!grid->emptyHint()->isVisible());
     }
 
+    // A filter set while the list fills shows the matching cards, made before it or after, in
+    // list order from the grid's first cell without gaps; a card opens its own position; an
+    // empty filter brings every card back.
+    void filterWhileFilling()
+    {
+        AppRoot app;
+        QList<int> opened;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [&opened](int position) { opened << position; }, [] {}));
+        grid->setCards(cardsNamed(60));
+        QVERIFY(!grid->isFilled());
+        grid->setFilter(u" card 1"_s);
+        QList<int> expected;
+        for (int i = 0; i < 60; ++i) {
+            if (QString::number(i).contains(u'1'))
+                expected << i;
+        }
+        QCOMPARE(grid->matchCount(), expected.size());
+        QTRY_VERIFY(grid->isFilled());
+        QList<int> shown;
+        for (int position = 0; position < grid->cardCount(); ++position) {
+            QCOMPARE(grid->matches(position), expected.contains(position));
+            if (grid->card(position)->isVisibleTo(grid))
+                shown << position;
+        }
+        QCOMPARE(shown, expected);
+        // Reading order is list order, row after row from the first cell.
+        const auto inReadingOrder = [grid, &expected] {
+            const QPoint first = grid->card(expected.first())->pos();
+            if (first != QPoint(20, 20))
+                return false;
+            for (qsizetype i = 1; i < expected.size(); ++i) {
+                const QPoint before = grid->card(expected.at(i - 1))->pos();
+                const QPoint here = grid->card(expected.at(i))->pos();
+                if (!(here.y() == before.y() && here.x() > before.x())
+                    && !(here.y() > before.y() && here.x() == first.x()))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(inReadingOrder());
+        QTest::mouseClick(grid->card(expected.at(2)), Qt::LeftButton);
+        QCOMPARE(opened, QList<int>{expected.at(2)});
+
+        grid->setFilter(QString());
+        QCOMPARE(grid->matchCount(), 60);
+        QTRY_VERIFY(grid->isFilled());
+        QVERIFY(grid->card(59)->isVisible());
+        QTRY_COMPARE(grid->card(0)->pos(), QPoint(20, 20));
+    }
+
+    // While no card matches, a hint says so in place of the cards; a list without any cards
+    // keeps the hint that points to the add button; a new list is filtered as the old one was.
+    void hintsWhileFiltered()
+    {
+        AppRoot app;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [](int) {}, [] {}));
+        grid->setCards(cardsNamed(3));
+        grid->setFilter(u"nothing"_s);
+        QTRY_VERIFY(grid->noMatchHint()->isVisible());
+        QVERIFY(!grid->emptyHint()->isVisible());
+        QVERIFY(grid->noMatchHint()->text() != grid->emptyHint()->text());
+        grid->setCards({});
+        QTRY_VERIFY(grid->emptyHint()->isVisible());
+        QVERIFY(!grid->noMatchHint()->isVisible());
+        grid->setCards(
+            cardsNamed(3) << CardGrid::Card{u"Nothing here"_s, std::nullopt, {u"Nothing here"_s}});
+        QTRY_VERIFY(grid->isFilled());
+        QVERIFY(!grid->noMatchHint()->isVisible());
+        QCOMPARE(grid->matchCount(), 1);
+        QVERIFY(!grid->card(0)->isVisibleTo(grid));
+        QTRY_VERIFY(grid->card(3)->isVisibleTo(grid));
+    }
+
     // The add button makes a new document.
     void addButtonCreates()
     {
@@ -125,6 +201,22 @@ private slots:
             values, fieldnames::kExhibitAlias, fieldnames::kExhibitPhoto, u"/project"_s);
         QCOMPARE(card.title, title);
         QCOMPARE(card.picturePath, picture);
+    }
+
+    // A card is found by the fields named, and by the fields per language in the document's
+    // languages only; empty values are left out.
+    void searchKeysOfADocument()
+    {
+        const FormFields values{{fieldnames::kExhibitAlias, FormValue(u"Vase"_s)},
+            {fieldnames::kExhibitNumber, FormValue(QString())},
+            {u"ExhibitTitle en"_s, FormValue(u"Blue vase"_s)},
+            {u"ExhibitTitle lv"_s, FormValue(u"Zilā vāze"_s)},
+            {u"ExhibitTitle ru"_s, FormValue(u"Ваза"_s)},
+            {u"ExhibitSubtitle en"_s, FormValue(u"Old"_s)}};
+        const CardGrid::SearchFields search{{fieldnames::kExhibitAlias, fieldnames::kExhibitNumber},
+            {getExhibitTitleNameLocalized}};
+        QCOMPARE(CardGrid::searchKeysOf(values, {u"lv"_s, u"en"_s, u"de"_s}, search),
+            (QStringList{u"Vase"_s, u"Zilā vāze"_s, u"Blue vase"_s}));
     }
 };
 
