@@ -3,22 +3,30 @@
 #include "app/cards/cardgrid.h"
 #include "editorpage.h"
 
+#include <any>
 #include <optional>
 #include <variant>
 
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
+class QUndoGroup;
+class QUndoStack;
 class QVBoxLayout;
 
 namespace velko {
 
+class DocumentHistory;
 class DocumentNotReadNotice;
 class LocalizationScaffold;
+class UndoControls;
 
 // What every editor page has around its form: the notice of a document that could not be read,
 // the language bar with its Design and Save buttons (Ctrl+S saves), and for an editor of a list,
-// the list of cards and the back arrow that asks before it goes back to it. The shell shows
+// the list of cards and the back arrow that asks before it goes back to it. Undo and redo
+// (buttons beside Save and above the list, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) work on the history of
+// what is shown: the open document's (each edit of its forms and of what its state holder keeps
+// beside them, made anew for every document opened or reloaded) or the list's. The shell shows
 // what its state holder's state gives as a View, by the rules of EditorPage; the page of one
 // editor adds only its form body, what Design and Save send, and what it keeps beside the form.
 // BlocEditor ties a shell to its state holder.
@@ -63,6 +71,18 @@ public:
     // A document is shown (always, for an editor without a list).
     bool showsDocument() const;
 
+    // The open document's history and the list's, in one group whose active stack is the one
+    // of what is shown, so that one pair of keys and buttons serves both.
+    QUndoStack *documentUndoStack() const;
+    QUndoStack *listUndoStack() const;
+    QUndoGroup *undoGroup() const { return m_undoGroup; }
+    UndoControls *undoControls() const { return m_undoControls; }
+    // The undo and redo buttons of the document's bar.
+    QToolButton *undoButton() const { return m_undo; }
+    QToolButton *redoButton() const { return m_redo; }
+
+    ~EditorShell() override;
+
     QString unsavedWorkName() const override { return m_name(S()); }
 
     // Shows the document in the preview when its values are complete; otherwise names the
@@ -94,6 +114,24 @@ protected:
     // Sends the save event of a shown document.
     virtual void saveDocument(const FormFields &values) = 0;
 
+    // The open document as it stands, for its history: what the state holder keeps of it with
+    // the forms' current values; nothing while none is open. BlocEditor gives them for a
+    // document of a form and languages; a page with more beside its form adds to them.
+    virtual std::any currentDocument() const { return {}; }
+    virtual bool sameDocument(const std::any &a, const std::any &b) const;
+    // Puts an earlier document back: the forms in place, the rest through the state holder.
+    virtual void restoreDocument(const std::any &document) { Q_UNUSED(document) }
+    // The name of the step from one document to the other ("add language").
+    virtual LocalizedText editName(const std::any &before, const std::any &after) const;
+    // The name of the step that took a list (modules, steps) from one length to another: an
+    // addition, a deletion, else a move.
+    static LocalizedText listEditName(qsizetype was, qsizetype is, LocalizedText added,
+        LocalizedText deleted, LocalizedText moved);
+    // The author's edits of the form go into the history; prefix tells its fields from those of
+    // the document's other forms.
+    void recordEdits(FormModel *form, const QString &prefix = {});
+    void unsavedRefreshed(bool unsaved) override;
+
     virtual void sendOpen(int position) { Q_UNUSED(position) }
     virtual void sendCreate() { }
     virtual void sendSelectLanguage(const QString &tag) = 0;
@@ -103,6 +141,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The undo and redo buttons of the list's header row.
+    QWidget *makeUndoButtons();
+    void followHistory(bool rebuilt);
+
     LocalizedText m_name;
     QStackedWidget *m_stack = nullptr;
     CardGrid *m_list = nullptr;
@@ -117,6 +159,14 @@ private:
     std::optional<QString> m_selected;
     // A document was shown by the previous state.
     bool m_showedDocument = false;
+    QUndoGroup *m_undoGroup = nullptr;
+    QUndoStack *m_listUndo = nullptr;
+    DocumentHistory *m_history = nullptr;
+    UndoControls *m_undoControls = nullptr;
+    QToolButton *m_undo = nullptr;
+    QToolButton *m_redo = nullptr;
+    // The project folder the histories belong to.
+    QString m_historyFolder;
 };
 
 } // namespace velko

@@ -80,6 +80,12 @@ void ExcursionBloc::handlePage(const ExcursionPageState &page, const ExcursionEv
         next.savedSteps = saved.excursionSteps();
         emitState(next);
         m_editor.save();
+    } else if (const auto *restored = std::get_if<ExcursionRestored>(&event)) {
+        const ConstructorPartialExcursionModel next
+            = restored->model.copyWith(std::nullopt, excursion.formFields());
+        emitState(page.copyWith(ExcursionListTraits::languageRules().keptSelection(
+                                    page.selectedLanguage, next.localizations()),
+            next));
     } else if (const auto next = ExcursionListTraits::languageRules().stateAfter(
                    page, page.selectedLanguage, excursion, event)) {
         emitState(*next);

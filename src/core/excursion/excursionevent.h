@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/documents/constructorpartialexcursionmodel.h"
 #include "core/documents/constructorpartialexcursionstep.h"
+#include "core/editor/documentrestored.h"
 #include "core/editor/languageevents.h"
 #include "core/editor/projectevents.h"
 #include "core/models/formfields.h"
@@ -62,10 +64,12 @@ struct DeleteExcursionStepRequested
     bool operator==(const DeleteExcursionStepRequested &) const = default;
 };
 
+using ExcursionRestored = DocumentRestored<ConstructorPartialExcursionModel>;
+
 using ExcursionEvent = std::variant<InitExcursionList, NewExcursionRequested,
     GoToExcursionListRequested, UpdateExcursionStepsListRequested, OpenExcursionRequested,
     SaveExcursionRequested, LanguageLocalizationAdded, LanguageLocalizationRemoved,
     ChangeLocalizationRequested, ExcursionStepAdditionRequested, ReorderExcursionStepsRequested,
-    DeleteExcursionStepRequested, ProjectFolderChanged>;
+    DeleteExcursionStepRequested, ProjectFolderChanged, ExcursionRestored>;
 
 } // namespace velko

@@ -2,6 +2,8 @@
 
 #include "core/documents/additionalmodulekind.h"
 #include "core/documents/constructorpartialadditionalmodulemodel.h"
+#include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/editor/documentrestored.h"
 #include "core/editor/languageevents.h"
 #include "core/editor/projectevents.h"
 #include "core/models/formfields.h"
@@ -64,9 +66,14 @@ struct DeleteAdditionalModuleRequested
     bool operator==(const DeleteAdditionalModuleRequested &) const = default;
 };
 
+// The modules the page had: those the exhibit still has keep their saved values; one put back
+// (its addition undone and redone) comes with the values it had.
+using ExhibitRestored = DocumentRestored<ConstructorPartialExhibitModel>;
+
 using ExhibitEvent = std::variant<InitExhibitsList, NewExhibitRequested, GoToExhibitListRequested,
     OpenExhibitRequested, SaveExhibitRequested, LanguageLocalizationAdded,
     LanguageLocalizationRemoved, ChangeLocalizationRequested, AdditionOfAdditionalModuleRequested,
-    ReorderAdditionalModuleRequested, DeleteAdditionalModuleRequested, ProjectFolderChanged>;
+    ReorderAdditionalModuleRequested, DeleteAdditionalModuleRequested, ProjectFolderChanged,
+    ExhibitRestored>;
 
 } // namespace velko

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/constructorpartialroutemodel.h"
+#include "core/editor/documentrestored.h"
 #include "core/editor/languageevents.h"
 #include "core/editor/projectevents.h"
 #include "core/models/formfields.h"
@@ -35,8 +37,10 @@ struct SaveRouteRequested
     bool operator==(const SaveRouteRequested &) const = default;
 };
 
+using RouteRestored = DocumentRestored<ConstructorPartialRouteModel>;
+
 using RouteEvent = std::variant<InitRoutesList, NewRouteRequested, GoToRouteListRequested,
     OpenRouteRequested, SaveRouteRequested, LanguageLocalizationAdded, LanguageLocalizationRemoved,
-    ChangeLocalizationRequested, ProjectFolderChanged>;
+    ChangeLocalizationRequested, ProjectFolderChanged, RouteRestored>;
 
 } // namespace velko
