@@ -224,6 +224,19 @@ private slots:
             QVERIFY(shell->hasUnsavedChanges());
         else
             QVERIFY(page.painter()->hasUnsavedPin());
+
+        // Undone again, nothing of the edits comes back with the list either.
+        EditorShell *shell = page.shell();
+        if (!shell || !shell->list())
+            return;
+        while (page.stack()->canUndo())
+            page.stack()->undo();
+        QTRY_VERIFY(!shell->hasUnsavedChanges());
+        shell->goToList();
+        QTRY_VERIFY(!shell->showsDocument());
+        QTest::mouseClick(shell->list()->card(0), Qt::LeftButton);
+        QTRY_VERIFY(shell->showsDocument());
+        QTRY_COMPARE(documentShown(page), loaded);
     }
 
     void typingIsOneStepUntilAPauseOrTheFocusMoves_data() { fieldRows(); }
