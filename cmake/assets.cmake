@@ -17,7 +17,7 @@ set(VELKO_ICONS
     information-outline folder image music-note key bank plus minus plus-circle-outline
     minus-circle-outline delete-forever drag arrow-left account map-marker upload content-save
     palette headphones play pause rewind-10 fast-forward-10 check close alert-circle-outline
-    chevron-down chevron-up map translate content-save-alert
+    chevron-down chevron-up map translate content-save-alert undo redo
     frequently-asked-questions text-box-outline lightbulb-outline lightbulb-on-outline
     help-circle-outline magnify)
 # The excursion editor's fields and steps.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/root/appcontext.h"
+#include "core/editor/documentrestored.h"
 #include "core/editor/languageevents.h"
+#include "core/form/formconversion.h"
+#include "core/form/formmodel.h"
 #include "editorshell.h"
 #include "listitemcommand.h"
 
@@ -31,8 +34,13 @@ struct NoList
 //
 //   EditorShell::View editorView(const State &state, const QString &projectFolder);
 //
-// declared before the page's constructor. The page derives from BlocEditor and calls start() once
-// its own parts are made.
+// declared before the page's constructor. Its history takes the open document from
+//
+//   const Model *openDocument(const State &state);  // nothing while the list is shown
+//
+// declared before the page's class; the state holder takes DocumentRestored<Model> to put one back.
+// The document's history holds the Model with the form's values in it. The page derives from
+// BlocEditor and calls start() once its own parts are made.
 template <typename Bloc, typename List = NoList> class BlocEditor : public EditorShell
 {
 public:
@@ -137,6 +145,50 @@ protected:
     void sendRemoveLanguage(const QString &tag) override
     {
         m_bloc.add(LanguageLocalizationRemoved{tag});
+    }
+
+    std::any currentDocument() const override
+    {
+        const auto *model = openDocument(m_state);
+        if (!model || !form())
+            return {};
+        return model->copyWith(std::nullopt, toFormFields(form()->allValues()));
+    }
+    bool sameDocument(const std::any &a, const std::any &b) const override
+    {
+        using Model = std::remove_cvref_t<decltype(*openDocument(m_state))>;
+        const auto *first = std::any_cast<Model>(&a);
+        const auto *second = std::any_cast<Model>(&b);
+        if (!first || !second)
+            return !first && !second;
+        // Equal values, a missing one counting as empty; the rest as it is.
+        return sameFormValues(first->formFields(), second->formFields())
+            && first->copyWith(std::nullopt, FormFields())
+            == second->copyWith(std::nullopt, FormFields());
+    }
+    void restoreDocument(const std::any &document) override
+    {
+        using Model = std::remove_cvref_t<decltype(*openDocument(m_state))>;
+        const auto *model = std::any_cast<Model>(&document);
+        if (!model)
+            return;
+        if (form())
+            form()->restoreValues(toVariantMap(model->formFields()));
+        m_bloc.add(DocumentRestored<Model>{*model});
+    }
+    LocalizedText editName(const std::any &before, const std::any &after) const override
+    {
+        using Model = std::remove_cvref_t<decltype(*openDocument(m_state))>;
+        const auto *first = std::any_cast<Model>(&before);
+        const auto *second = std::any_cast<Model>(&after);
+        if (first && second) {
+            const qsizetype was = first->localizations().size();
+            const qsizetype is = second->localizations().size();
+            if (is != was)
+                return is > was ? LocalizedText(&S::editAddLanguage)
+                                : LocalizedText(&S::editRemoveLanguage);
+        }
+        return EditorShell::editName(before, after);
     }
 
 private:

@@ -98,6 +98,7 @@ void EditorPage::refreshUnsaved()
         m_confirmSave = false;
         BriefMessage::show(this, S().saved());
     }
+    unsavedRefreshed(unsaved);
     if (unsaved == m_unsaved)
         return;
     m_unsaved = unsaved;

@@ -113,6 +113,8 @@ protected:
     virtual bool hasOtherUnsavedChanges() const { return false; }
     // Looks at the unsaved changes again; a page calls it when its other edits change.
     void refreshUnsaved();
+    // The unsaved changes were looked at again (whether or not they changed).
+    virtual void unsavedRefreshed(bool unsaved) { Q_UNUSED(unsaved) }
 
     void changeEvent(QEvent *event) override;
 

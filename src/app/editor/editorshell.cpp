@@ -10,9 +10,11 @@
 #include "app/theme/theme.h"
 #include "app/widgets/shortcutpriority.h"
 #include "core/settings/settingsbloc.h"
+#include "documenthistory.h"
 #include "documentnotreadnotice.h"
 #include "listsearchfield.h"
 #include "localizationscaffold.h"
+#include "undocontrols.h"
 
 #include <QAction>
 #include <QAbstractScrollArea>
@@ -24,6 +26,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -34,7 +37,6 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
     : EditorPage(parent)
     , m_name(std::move(name))
     , m_listKind(list)
-    , m_listUndoStack(new QUndoStack(this))
     , m_page(new QWidget)
     , m_pageColumn(new QVBoxLayout(m_page))
     , m_loadError(new DocumentNotReadNotice)
@@ -92,6 +94,24 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
     connect(m_save, &QPushButton::clicked, this, &EditorShell::save);
     setSaveButton(m_save);
 
+    // Undo and redo: the open document's history and the list's, under one pair of keys.
+    {
+        m_undoGroup = new QUndoGroup(this);
+        m_listUndo = new QUndoStack(m_undoGroup);
+        const auto same
+            = [this](const std::any &a, const std::any &b) { return sameDocument(a, b); };
+        m_history = new DocumentHistory(new QUndoStack(m_undoGroup),
+            {[this] { return currentDocument(); },
+                {[this](const std::any &document) { restoreDocument(document); }, same},
+                [this](const std::any &a, const std::any &b) { return editName(a, b); }},
+            this);
+        m_undoGroup->setActiveStack(m_history->stack());
+        // Undone back to the saved document, the unsaved mark goes.
+        connect(m_history->stack(), &QUndoStack::indexChanged, this, [this] { refreshUnsaved(); });
+        m_undoControls = new UndoControls(m_undoGroup, this);
+        std::tie(m_undo, m_redo) = m_undoControls->makeButtons();
+    }
+
     m_scaffold = new LocalizationScaffold(
         {}, nullptr,
         [this](int index) {
@@ -99,7 +119,8 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
                 sendSelectLanguage(m_languages.at(index));
         },
         [this](const QString &tag) { removeLanguage(tag); },
-        [this](const QString &tag) { sendAddLanguage(tag); }, leading, {m_design, m_save});
+        [this](const QString &tag) { sendAddLanguage(tag); }, leading,
+        {m_design, m_undo, m_redo, m_save});
     m_pageColumn->setContentsMargins(0, 0, 0, 0);
     m_pageColumn->addWidget(m_scaffold);
 
@@ -109,6 +130,7 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
     if (m_list) {
         m_stack = new QStackedWidget;
         m_stack->addWidget(makeListSide());
+        m_listHeader->addWidget(makeUndoButtons());
         m_stack->addWidget(m_page);
         column->addWidget(m_stack, 1);
     } else {
@@ -256,6 +278,82 @@ void EditorShell::makeSearchRow()
         });
 }
 
+EditorShell::~EditorShell()
+{
+    // The histories go with their group, after the page: nothing of the page may follow them.
+    disconnect(m_history->stack(), nullptr, this, nullptr);
+}
+
+QWidget *EditorShell::makeUndoButtons()
+{
+    auto *buttons = new QWidget;
+    buttons->setObjectName(QStringLiteral("listUndoButtons"));
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto [undo, redo] = m_undoControls->makeButtons();
+    undo->setObjectName(QStringLiteral("listUndoButton"));
+    redo->setObjectName(QStringLiteral("listRedoButton"));
+    row->addWidget(undo);
+    row->addWidget(redo);
+    return buttons;
+}
+
+QUndoStack *EditorShell::documentUndoStack() const
+{
+    return m_history->stack();
+}
+
+QUndoStack *EditorShell::listUndoStack() const
+{
+    return m_listUndo;
+}
+
+bool EditorShell::sameDocument(const std::any &a, const std::any &b) const
+{
+    return !a.has_value() && !b.has_value();
+}
+
+LocalizedText EditorShell::editName(const std::any &, const std::any &) const
+{
+    return &S::editChange;
+}
+
+LocalizedText EditorShell::listEditName(
+    qsizetype was, qsizetype is, LocalizedText added, LocalizedText deleted, LocalizedText moved)
+{
+    if (is == was)
+        return moved;
+    return is > was ? added : deleted;
+}
+
+void EditorShell::recordEdits(FormModel *form, const QString &prefix)
+{
+    connect(
+        form, &FormModel::edited, this, [this, prefix](const QString &name, FormModel::Edit edit) {
+            m_history->valueEdited(prefix + name, edit);
+        });
+}
+
+void EditorShell::followHistory(bool rebuilt)
+{
+    if (!rebuilt) {
+        m_history->documentChanged();
+        return;
+    }
+    recordEdits(form());
+    m_history->reset();
+}
+
+void EditorShell::unsavedRefreshed(bool unsaved)
+{
+    // However the author came back to the saved document (undo, a save, typing it back), the
+    // history is clean there; while undo is putting a document back its index is not yet set.
+    if (!m_history || unsaved || !form() || m_history->isRestoring())
+        return;
+    if (!m_history->stack()->isClean())
+        m_history->stack()->setClean();
+}
+
 void EditorShell::setPageBody(QWidget *body)
 {
     m_pageColumn->addWidget(body);
@@ -273,15 +371,22 @@ QString EditorShell::projectFolder() const
 
 void EditorShell::showView(const View &view)
 {
+    // Nothing done in one project folder can be undone in another.
+    if (const QString folder = projectFolder(); folder != m_historyFolder) {
+        m_historyFolder = folder;
+        m_listUndo->clear();
+    }
     if (const auto *list = std::get_if<ListView>(&view)) {
         m_languages.clear();
         m_selected.reset();
         m_showedDocument = false;
         closeDocument();
         documentClosed();
+        m_history->reset();
         if (m_list) {
             m_list->setCards(list->cards);
             m_stack->setCurrentWidget(m_listSide);
+            m_undoGroup->setActiveStack(m_listUndo);
         }
         m_loadError->setError(list->loadError);
         return;
@@ -295,6 +400,8 @@ void EditorShell::showView(const View &view)
     const bool rebuilt
         = followDocument(document.revision, document.fields, document.unsavedLanguages);
     documentFollowed(rebuilt);
+    followHistory(rebuilt);
+    m_undoGroup->setActiveStack(m_history->stack());
     m_scaffold->setLanguages(m_languages, m_selected ? int(m_languages.indexOf(*m_selected)) : -1);
     if (rebuilt || languageChanged || !m_scaffold->body())
         showBody(m_selected);

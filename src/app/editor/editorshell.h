@@ -4,6 +4,7 @@
 #include "core/documents/excursionstepkind.h"
 #include "editorpage.h"
 
+#include <any>
 #include <optional>
 #include <variant>
 
@@ -12,21 +13,27 @@ class QHBoxLayout;
 class QPushButton;
 class QShortcut;
 class QStackedWidget;
-class QUndoStack;
 class QToolButton;
+class QUndoGroup;
+class QUndoStack;
 class QVBoxLayout;
 
 namespace velko {
 
+class DocumentHistory;
 class DocumentNotReadNotice;
 class ListSearchField;
 class LocalizationScaffold;
+class UndoControls;
 
 // What every editor page has around its form: the notice of a document that could not be read,
 // the language bar with its Design and Save buttons (Ctrl+S saves, Ctrl+D designs), and for an
-// editor of a list, the list of cards (Ctrl+N makes a new item) and the back arrow that asks
-// before it goes back to it. The keys work wherever the focus is in the window, while the list
-// or the document they act on is shown. The shell shows
+// editor of a list, the list of cards (Ctrl+N makes a new item, Ctrl+F finds) and the back arrow
+// that asks before it goes back to it. The keys work wherever the focus is in the window, while
+// the list or the document they act on is shown. Undo and redo (buttons beside Save and above
+// the list, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) work on the history of what is shown: the open
+// document's (each edit of its forms and of what its state holder keeps beside them, made anew
+// for every document opened or reloaded) or the list's. The shell shows
 // what its state holder's state gives as a View, by the rules of EditorPage; the page of one
 // editor adds only its form body, what Design and Save send, and what it keeps beside the form.
 // BlocEditor ties a shell to its state holder.
@@ -85,8 +92,6 @@ public:
     QToolButton *backButton() const { return m_back; }
     // The open item's menu (Duplicate, Delete); nothing for an editor without a list.
     QToolButton *itemMenuButton() const { return m_itemMenu; }
-    // The changes to the list (deleting, duplicating items), undone while the list is open.
-    QUndoStack *listUndoStack() const { return m_listUndoStack; }
 
     // Asks before the item at the position is deleted, naming the excursion steps that go with
     // it; deletes it once the author confirms.
@@ -96,6 +101,18 @@ public:
     QCoro::Task<> duplicateItem(int position);
     // A document is shown (always, for an editor without a list).
     bool showsDocument() const;
+
+    // The open document's history and the list's, in one group whose active stack is the one
+    // of what is shown, so that one pair of keys and buttons serves both.
+    QUndoStack *documentUndoStack() const;
+    QUndoStack *listUndoStack() const;
+    QUndoGroup *undoGroup() const { return m_undoGroup; }
+    UndoControls *undoControls() const { return m_undoControls; }
+    // The undo and redo buttons of the document's bar.
+    QToolButton *undoButton() const { return m_undo; }
+    QToolButton *redoButton() const { return m_redo; }
+
+    ~EditorShell() override;
 
     QString unsavedWorkName() const override { return m_name(S()); }
 
@@ -128,6 +145,24 @@ protected:
     // Sends the save event of a shown document.
     virtual void saveDocument(const FormFields &values) = 0;
 
+    // The open document as it stands, for its history: what the state holder keeps of it with
+    // the forms' current values; nothing while none is open. BlocEditor gives them for a
+    // document of a form and languages; a page with more beside its form adds to them.
+    virtual std::any currentDocument() const { return {}; }
+    virtual bool sameDocument(const std::any &a, const std::any &b) const;
+    // Puts an earlier document back: the forms in place, the rest through the state holder.
+    virtual void restoreDocument(const std::any &document) { Q_UNUSED(document) }
+    // The name of the step from one document to the other ("add language").
+    virtual LocalizedText editName(const std::any &before, const std::any &after) const;
+    // The name of the step that took a list (modules, steps) from one length to another: an
+    // addition, a deletion, else a move.
+    static LocalizedText listEditName(qsizetype was, qsizetype is, LocalizedText added,
+        LocalizedText deleted, LocalizedText moved);
+    // The author's edits of the form go into the history; prefix tells its fields from those of
+    // the document's other forms.
+    void recordEdits(FormModel *form, const QString &prefix = {});
+    void unsavedRefreshed(bool unsaved) override;
+
     virtual void sendOpen(int position) { Q_UNUSED(position) }
     // The open item's position in the list.
     virtual std::optional<int> openPosition() const { return std::nullopt; }
@@ -157,10 +192,12 @@ private:
     // The list side: a header row above the cards.
     QWidget *makeListSide();
     void makeSearchRow();
+    // The undo and redo buttons of the list's header row.
+    QWidget *makeUndoButtons();
+    void followHistory(bool rebuilt);
 
     LocalizedText m_name;
     std::optional<ListKind> m_listKind;
-    QUndoStack *m_listUndoStack;
     QToolButton *m_itemMenu = nullptr;
     QAction *m_duplicateAction = nullptr;
     QAction *m_deleteAction = nullptr;
@@ -182,6 +219,14 @@ private:
     std::optional<QString> m_selected;
     // A document was shown by the previous state.
     bool m_showedDocument = false;
+    QUndoGroup *m_undoGroup = nullptr;
+    QUndoStack *m_listUndo = nullptr;
+    DocumentHistory *m_history = nullptr;
+    UndoControls *m_undoControls = nullptr;
+    QToolButton *m_undo = nullptr;
+    QToolButton *m_redo = nullptr;
+    // The project folder the histories belong to.
+    QString m_historyFolder;
 };
 
 } // namespace velko

@@ -32,6 +32,12 @@ EditorShell::View editorView(const ExcursionState &state, const QString &project
         std::nullopt};
 }
 
+const ConstructorPartialExcursionModel *openDocument(const ExcursionState &state)
+{
+    const auto *page = std::get_if<ExcursionPageState>(&state);
+    return page ? &page->constructorPartialExcursionModel : nullptr;
+}
+
 ConstructorExcursionPage::ConstructorExcursionPage(QWidget *parent)
     : BlocEditor(AppContext::of(parent).excursionBloc(), QStringLiteral("constructorExcursionPage"),
         &S::excursions,
@@ -84,6 +90,17 @@ void ConstructorExcursionPage::openStepDialog()
         return;
     m_stepDialog = new ExcursionStepAdditionDialog(bloc(), this);
     m_stepDialog->open();
+}
+
+LocalizedText ConstructorExcursionPage::editName(
+    const std::any &before, const std::any &after) const
+{
+    const auto *first = std::any_cast<ConstructorPartialExcursionModel>(&before);
+    const auto *second = std::any_cast<ConstructorPartialExcursionModel>(&after);
+    if (first && second && first->excursionSteps() != second->excursionSteps())
+        return listEditName(first->excursionSteps().size(), second->excursionSteps().size(),
+            &S::editAddStep, &S::editDeleteStep, &S::editMoveStep);
+    return BlocEditor::editName(before, after);
 }
 
 void ConstructorExcursionPage::saveDocument(const FormFields &values)

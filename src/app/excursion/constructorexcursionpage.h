@@ -12,6 +12,9 @@ namespace velko {
 class CreateFABWrapper;
 class ExcursionForm;
 
+// The open document, which the editor's history holds; nothing while the list is shown.
+const ConstructorPartialExcursionModel *openDocument(const ExcursionState &state);
+
 // The excursion editor: the list of excursions, or one excursion in its form with its steps.
 class ConstructorExcursionPage
     : public BlocEditor<ExcursionBloc,
@@ -35,6 +38,7 @@ protected:
     void showBody(const std::optional<QString> &language) override;
     void refreshBody() override;
     void saveDocument(const FormFields &values) override;
+    LocalizedText editName(const std::any &before, const std::any &after) const override;
 
 private:
     CreateFABWrapper *m_addStep;

@@ -47,6 +47,12 @@ EditorShell::View editorView(const ExhibitState &state, const QString &projectFo
         exhibit.localizations(), page.selectedLanguage, page.hasUnsavedStructure(), std::nullopt};
 }
 
+const ConstructorPartialExhibitModel *openDocument(const ExhibitState &state)
+{
+    const auto *page = std::get_if<ExhibitPageState>(&state);
+    return page ? &page->constructorPartialExhibitModel : nullptr;
+}
+
 ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
     : BlocEditor(AppContext::of(parent).exhibitBloc(), QStringLiteral("constructorExhibitPage"),
         &S::exhibits,
@@ -90,11 +96,19 @@ void ConstructorExhibitPage::documentFollowed(bool rebuilt)
     const ConstructorPartialExhibitModel &exhibit
         = std::get<ExhibitPageState>(state()).constructorPartialExhibitModel;
     // The module forms follow the exhibit's form: made anew with it, kept as long as it is.
-    if (rebuilt)
+    if (rebuilt) {
         dropModuleForms();
+        m_restored.reset();
+    }
+    // An addition undone takes its module away.
+    while (m_moduleForms.size() > exhibit.modules().size())
+        m_moduleForms.takeLast()->deleteLater();
     for (qsizetype place = m_moduleForms.size(); place < exhibit.modules().size(); ++place) {
         auto *form = new FormModel(toVariantMap(exhibit.modules().at(place)->formFields()), this);
         connect(form, &FormModel::valueChanged, this, [this] { refreshUnsaved(); });
+        recordEdits(form, QStringLiteral("module %1/").arg(place));
+        if (m_restored && place < m_restored->modules().size())
+            form->restoreValues(toVariantMap(m_restored->modules().at(place)->formFields()));
         m_moduleForms.append(form);
     }
     // Module values saved just now count as saved.
@@ -202,6 +216,68 @@ bool ConstructorExhibitPage::hasOtherUnsavedChanges() const
     return anyShownModule([](const FormFields &current, const FormFields &stored) {
         return !sameFormValues(current, stored);
     });
+}
+
+std::any ConstructorExhibitPage::currentDocument() const
+{
+    const auto *page = std::get_if<ExhibitPageState>(&state());
+    if (!page || !form())
+        return {};
+    const ConstructorPartialExhibitModel &exhibit = page->constructorPartialExhibitModel;
+    QList<PartialModulePtr> modules;
+    for (int place = 0; place < exhibit.modules().size(); ++place) {
+        const PartialModulePtr &stored = exhibit.modules().at(place);
+        const FormModel *moduleForm = m_moduleForms.value(place);
+        modules.append(moduleForm ? std::make_shared<const ConstructorPartialAdditionalModuleModel>(
+                           stored->kind(), toFormFields(moduleForm->allValues()))
+                                  : stored);
+    }
+    return exhibit.copyWith(std::nullopt, toFormFields(form()->allValues()), modules);
+}
+
+bool ConstructorExhibitPage::sameDocument(const std::any &a, const std::any &b) const
+{
+    const auto *first = std::any_cast<ConstructorPartialExhibitModel>(&a);
+    const auto *second = std::any_cast<ConstructorPartialExhibitModel>(&b);
+    if (!first || !second)
+        return !first && !second;
+    if (first->localizations() != second->localizations()
+        || first->modulesOrder() != second->modulesOrder()
+        || first->modules().size() != second->modules().size()
+        || !sameFormValues(first->formFields(), second->formFields()))
+        return false;
+    // Modules compare by their kind and values, not by identity.
+    for (qsizetype place = 0; place < first->modules().size(); ++place) {
+        const PartialModulePtr &one = first->modules().at(place);
+        const PartialModulePtr &other = second->modules().at(place);
+        if (one->kind() != other->kind() || !sameFormValues(one->formFields(), other->formFields()))
+            return false;
+    }
+    return true;
+}
+
+void ConstructorExhibitPage::restoreDocument(const std::any &document)
+{
+    BlocEditor::restoreDocument(document);
+    const auto *exhibit = std::any_cast<ConstructorPartialExhibitModel>(&document);
+    if (!exhibit)
+        return;
+    m_restored = *exhibit;
+    // Modules the state holder puts back take their values once their forms are made.
+    for (qsizetype place = 0; place < m_moduleForms.size() && place < exhibit->modules().size();
+         ++place)
+        m_moduleForms.at(place)->restoreValues(
+            toVariantMap(exhibit->modules().at(place)->formFields()));
+}
+
+LocalizedText ConstructorExhibitPage::editName(const std::any &before, const std::any &after) const
+{
+    const auto *first = std::any_cast<ConstructorPartialExhibitModel>(&before);
+    const auto *second = std::any_cast<ConstructorPartialExhibitModel>(&after);
+    if (first && second && first->modulesOrder() != second->modulesOrder())
+        return listEditName(first->modulesOrder().size(), second->modulesOrder().size(),
+            &S::editAddModule, &S::editDeleteModule, &S::editMoveModule);
+    return BlocEditor::editName(before, after);
 }
 
 void ConstructorExhibitPage::saveDocument(const FormFields &values)

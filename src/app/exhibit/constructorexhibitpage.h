@@ -10,6 +10,9 @@ class AdditionalModulesList;
 class CreateFABWrapper;
 class ExhibitForm;
 
+// The open document, which the editor's history holds; nothing while the list is shown.
+const ConstructorPartialExhibitModel *openDocument(const ExhibitState &state);
+
 // The exhibit editor: the list of exhibits, or one exhibit in its form with its modules. The page
 // keeps one form for the exhibit and one per entry of its modules for as long as the exhibit is
 // open, whether or not their fields are shown, so Save and Design see every current value.
@@ -41,6 +44,11 @@ protected:
     void saveDocument(const FormFields &values) override;
     bool hasOtherUnsavedChanges() const override;
     bool hasOtherTextsIn(const QString &tag) const override;
+    // The exhibit's history holds its modules with their forms' values too.
+    std::any currentDocument() const override;
+    bool sameDocument(const std::any &a, const std::any &b) const override;
+    void restoreDocument(const std::any &document) override;
+    LocalizedText editName(const std::any &before, const std::any &after) const override;
 
 private:
     void confirmDeletion(int position);
@@ -55,6 +63,8 @@ private:
 
     CreateFABWrapper *m_addModule;
     QList<FormModel *> m_moduleForms;
+    // The exhibit undo or redo put back last: a module it brings back gets its values.
+    std::optional<ConstructorPartialExhibitModel> m_restored;
 };
 
 } // namespace velko

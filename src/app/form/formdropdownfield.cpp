@@ -33,7 +33,7 @@ FormDropdownField::FormDropdownField(
     layout->addWidget(m_error);
     connect(m_box, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_showing && m_form && index >= 0)
-            m_form->setValue(m_name, m_items.at(index).value);
+            m_form->setValue(m_name, m_items.at(index).value, FormModel::Edit::Choice);
     });
 
     form->watchField(

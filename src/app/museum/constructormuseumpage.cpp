@@ -21,6 +21,11 @@ EditorShell::View editorView(const MuseumState &state, const QString &)
         state.loadError()};
 }
 
+const ConstructorPartialMuseumModel *openDocument(const MuseumState &state)
+{
+    return &state.constructorPartialMuseumModel();
+}
+
 ConstructorMuseumPage::ConstructorMuseumPage(QWidget *parent)
     : BlocEditor(AppContext::of(parent).museumBloc(), QStringLiteral("constructorMuseumPage"),
         &S::museum, std::nullopt, parent)

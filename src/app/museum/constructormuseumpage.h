@@ -8,6 +8,9 @@ namespace velko {
 
 class MuseumForm;
 
+// The open document, which the editor's history holds; nothing while the list is shown.
+const ConstructorPartialMuseumModel *openDocument(const MuseumState &state);
+
 // The museum editor: credentials, location, names per language and photo of the one museum.
 class ConstructorMuseumPage : public BlocEditor<MuseumBloc>
 {

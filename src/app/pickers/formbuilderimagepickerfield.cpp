@@ -33,7 +33,7 @@ FormBuilderImagePickerField::FormBuilderImagePickerField(
         {},
         [this](const QString &path) {
             if (m_form)
-                m_form->setValue(m_name, path);
+                m_form->setValue(m_name, path, FormModel::Edit::FileChoice);
         },
         [this, image](const QString &) {
             const S s;

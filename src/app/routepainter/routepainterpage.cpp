@@ -1,5 +1,7 @@
 #include "routepainterpage.h"
 
+#include "app/editor/documenthistory.h"
+#include "app/editor/undocontrols.h"
 #include "app/widgets/briefmessage.h"
 #include "app/pickers/nativedialogs.h"
 #include "core/l10n/s.h"
@@ -16,6 +18,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QToolButton>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <QCoroTimer>
@@ -34,6 +39,26 @@ QPushButton *makeButton(const char *name, QWidget *parent)
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
+
+// The pin as the history holds it: where it sits and how big it is.
+std::any pinOf(const RoutePainterState &state)
+{
+    const auto *drawing = std::get_if<RoutePainterDrawing>(&state);
+    return drawing ? std::any(PinRestored{drawing->routeOffset(), drawing->sizeMultiplier()})
+                   : std::any();
+}
+
+bool samePin(const std::any &a, const std::any &b)
+{
+    const auto *first = std::any_cast<PinRestored>(&a);
+    const auto *second = std::any_cast<PinRestored>(&b);
+    if (!first || !second)
+        return !first && !second;
+    // Exact, as the state compares them.
+    return first->sizeMultiplier == second->sizeMultiplier
+        && first->routeOffset.x() == second->routeOffset.x()
+        && first->routeOffset.y() == second->routeOffset.y();
+}
 } // namespace
 
 RoutePainterPage::RoutePainterPage(QWidget *parent)
@@ -48,6 +73,29 @@ RoutePainterPage::RoutePainterPage(QWidget *parent)
     m_biggerButton = makeButton("makeRouteBigger", m_drawingPart);
     m_saveButton = makeButton("saveFile", m_drawingPart);
     relabel();
+
+    auto *undoGroup = new QUndoGroup(this);
+    m_history = new DocumentHistory(new QUndoStack(undoGroup),
+        {[this] { return pinOf(m_state); },
+            {[this](const std::any &pin) {
+                 if (m_bloc && pin.has_value())
+                     m_bloc->add(std::any_cast<PinRestored>(pin));
+             },
+                &samePin},
+            [](const std::any &before, const std::any &after) {
+                const auto *first = std::any_cast<PinRestored>(&before);
+                const auto *second = std::any_cast<PinRestored>(&after);
+                return first && second && first->sizeMultiplier != second->sizeMultiplier
+                    ? LocalizedText(&S::editResizePin)
+                    : LocalizedText(&S::editPlacePin);
+            }},
+        this);
+    undoGroup->setActiveStack(m_history->stack());
+    // Undone back to the pin as saved, nothing is left to save.
+    connect(m_history->stack(), &QUndoStack::cleanChanged, this,
+        [this](bool clean) { m_pinUnsaved = !clean; });
+    m_undoControls = new UndoControls(undoGroup, this);
+    std::tie(m_undo, m_redo) = m_undoControls->makeButtons();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +114,9 @@ RoutePainterPage::RoutePainterPage(QWidget *parent)
     buttons->addSpacing(kGap);
     buttons->addWidget(m_biggerButton);
     buttons->addStretch(1);
+    buttons->addWidget(m_undo);
+    buttons->addWidget(m_redo);
+    buttons->addSpacing(kGap);
     buttons->addWidget(m_saveButton);
     buttons->addStretch(1);
 
@@ -127,6 +178,7 @@ void RoutePainterPage::startBloc()
     connect(m_bloc, &RoutePainterBloc::fileNotSaved, this,
         [this] { BriefMessage::show(this, S().couldNotSaveFile()); });
     connect(m_bloc, &RoutePainterBloc::fileSaved, this, [this] {
+        m_history->stack()->setClean();
         m_pinUnsaved = false;
         BriefMessage::show(this, S().saved());
     });
@@ -148,6 +200,17 @@ void RoutePainterPage::discardPicture()
         startBloc();
 }
 
+RoutePainterPage::~RoutePainterPage()
+{
+    // The history goes with its group, after the page: nothing of the page may follow it.
+    disconnect(m_history->stack(), nullptr, this, nullptr);
+}
+
+QUndoStack *RoutePainterPage::undoStack() const
+{
+    return m_history->stack();
+}
+
 QString RoutePainterPage::projectFolder() const
 {
     AppContext *context = AppContext::find(this);
@@ -162,7 +225,13 @@ void RoutePainterPage::apply(const RoutePainterState &state)
     const auto *after = std::get_if<RoutePainterDrawing>(&state);
     if (!after || (before && before->picturePath() != after->picturePath()))
         m_pinUnsaved = false;
+    // Another picture (or none) starts its own history.
+    const bool anotherPicture = !before || !after || before->picture() != after->picture();
     m_state = state;
+    if (anotherPicture)
+        m_history->reset();
+    else
+        m_history->documentChanged();
     if (const auto *drawing = std::get_if<RoutePainterDrawing>(&state)) {
         m_area->setDrawing(*drawing);
         m_drawingPart->show();

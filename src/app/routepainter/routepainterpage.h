@@ -8,25 +8,36 @@
 #include <QCoroTask>
 
 class QPushButton;
+class QToolButton;
+class QUndoStack;
 
 namespace velko {
 
+class DocumentHistory;
 class RouteDrawingArea;
 class RoutePainterBloc;
+class UndoControls;
 
 // The route painter: open a picture, click where the pin belongs, size the pin, save the result
 // as PNG. The page's state holder lives only while the page is on screen, so leaving the tab
-// discards the open picture.
+// discards the open picture. Placing and sizing the pin can be undone (Ctrl+Z and the buttons
+// beside Save) until another picture is opened.
 class RoutePainterPage : public QWidget, public UnsavedWork
 {
     Q_OBJECT
 
 public:
     explicit RoutePainterPage(QWidget *parent = nullptr);
+    ~RoutePainterPage() override;
 
     // None while the page is off screen.
     RoutePainterBloc *bloc() const { return m_bloc; }
     RouteDrawingArea *drawingArea() const { return m_area; }
+    // The pin's history on the open picture.
+    QUndoStack *undoStack() const;
+    UndoControls *undoControls() const { return m_undoControls; }
+    QToolButton *undoButton() const { return m_undo; }
+    QToolButton *redoButton() const { return m_redo; }
     // A pin was placed or sized on the open picture and not saved since.
     bool hasUnsavedPin() const { return m_pinUnsaved; }
     // The frame asks before the tab is left with a pin not saved; the page then keeps its
@@ -65,6 +76,10 @@ private:
     QPushButton *m_smallerButton;
     QPushButton *m_biggerButton;
     QPushButton *m_saveButton;
+    QToolButton *m_undo;
+    QToolButton *m_redo;
+    DocumentHistory *m_history;
+    UndoControls *m_undoControls;
     QWidget *m_drawingPart;
     QWidget *m_areaSlot;
     RouteDrawingArea *m_area;

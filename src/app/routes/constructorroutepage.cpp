@@ -26,6 +26,12 @@ EditorShell::View editorView(const RouteState &state, const QString &projectFold
         page.selectedLanguage, page.hasUnsavedLanguages(), std::nullopt};
 }
 
+const ConstructorPartialRouteModel *openDocument(const RouteState &state)
+{
+    const auto *page = std::get_if<RoutePageState>(&state);
+    return page ? &page->constructorPartialRouteModel : nullptr;
+}
+
 ConstructorRoutePage::ConstructorRoutePage(QWidget *parent)
     : BlocEditor(AppContext::of(parent).routeBloc(), QStringLiteral("constructorRoutePage"),
         &S::routes,

@@ -6,6 +6,9 @@
 
 namespace velko {
 
+// The open document, which the editor's history holds; nothing while the list is shown.
+const ConstructorPartialRouteModel *openDocument(const RouteState &state);
+
 // The route editor: the list of routes, or one route in its form.
 class ConstructorRoutePage
     : public BlocEditor<RouteBloc,

@@ -68,6 +68,16 @@ public:
             next->selected, next->languages == languages ? model : model.copyWith(next->languages));
     }
 
+    // The selection kept when a document's languages are put back: the selected language while
+    // it is still there, else the one the document would open with.
+    std::optional<QString> keptSelection(
+        const std::optional<QString> &selected, const QStringList &languages) const
+    {
+        if (selected && languages.contains(*selected))
+            return selected;
+        return openingLanguage(languages);
+    }
+
     // The language a document opens with: its first one, else the base language (if any).
     std::optional<QString> openingLanguage(const QStringList &languages) const
     {

@@ -115,6 +115,19 @@ void ExcursionBloc::handlePage(const ExcursionPageState &page, const ExcursionEv
         next.savedSteps = saved.excursionSteps();
         emitState(next);
         m_editor.save();
+    } else if (const auto *restored = std::get_if<ExcursionRestored>(&event)) {
+        const ConstructorPartialExcursionModel next
+            = restored->model.copyWith(std::nullopt, excursion.formFields());
+        // Steps are kept at once (as an added one is), so an undone addition does not come
+        // back with the list.
+        if (m_editor.list().contains(page.position))
+            m_editor.keep(page.position,
+                m_editor.list()
+                    .at(page.position)
+                    .copyWith(std::nullopt, std::nullopt, next.excursionSteps()));
+        emitState(page.copyWith(ExcursionListTraits::languageRules().keptSelection(
+                                    page.selectedLanguage, next.localizations()),
+            next));
     } else if (const auto next = ExcursionListTraits::languageRules().stateAfter(
                    page, page.selectedLanguage, excursion, event)) {
         emitState(*next);

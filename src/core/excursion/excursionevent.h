@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/documents/constructorpartialexcursionmodel.h"
 #include "core/documents/constructorpartialexcursionstep.h"
+#include "core/editor/documentrestored.h"
 #include "core/editor/languageevents.h"
 #include "core/editor/listitemevents.h"
 #include "core/editor/projectlistedit.h"
@@ -96,6 +98,7 @@ struct StepTargetRestored
     std::shared_ptr<ExcursionStepsRecord> record;
     bool operator==(const StepTargetRestored &) const = default;
 };
+using ExcursionRestored = DocumentRestored<ConstructorPartialExcursionModel>;
 
 using ExcursionEvent = std::variant<InitExcursionList, NewExcursionRequested,
     GoToExcursionListRequested, UpdateExcursionStepsListRequested, OpenExcursionRequested,
@@ -105,6 +108,6 @@ using ExcursionEvent = std::variant<InitExcursionList, NewExcursionRequested,
     DeleteListItemRequested<ConstructorPartialExcursionModel>,
     RestoreListItemRequested<ConstructorPartialExcursionModel>,
     DuplicateListItemRequested<ConstructorPartialExcursionModel>, StepTargetRemoved,
-    StepTargetRestored>;
+    StepTargetRestored, ExcursionRestored>;
 
 } // namespace velko

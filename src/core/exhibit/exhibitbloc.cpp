@@ -56,6 +56,16 @@ void ExhibitBloc::handlePage(const ExhibitPageState &page, const ExhibitEvent &e
 
     if (const auto *saved = std::get_if<SaveExhibitRequested>(&event)) {
         save(page, *saved);
+    } else if (const auto *restored = std::get_if<ExhibitRestored>(&event)) {
+        QList<PartialModulePtr> modules = restored->model.modules();
+        for (qsizetype i = 0; i < modules.size() && i < exhibit.modules().size(); ++i)
+            modules[i] = exhibit.modules().at(i);
+        const ConstructorPartialExhibitModel next
+            = restored->model.copyWith(std::nullopt, exhibit.formFields(), modules);
+        emitState(page.copyWith(std::optional<std::optional<QString>>(std::in_place,
+                                    ExhibitListTraits::languageRules().keptSelection(
+                                        page.selectedLanguage, next.localizations())),
+            next));
     } else if (const auto next = ExhibitListTraits::languageRules().stateAfter(
                    page, page.selectedLanguage, exhibit, event)) {
         emitState(*next);

@@ -3,6 +3,7 @@
 #include "core/documents/additionalmodulekind.h"
 #include "core/documents/constructorpartialadditionalmodulemodel.h"
 #include "core/documents/constructorpartialexhibitmodel.h"
+#include "core/editor/documentrestored.h"
 #include "core/editor/languageevents.h"
 #include "core/editor/listitemevents.h"
 #include "core/editor/projectevents.h"
@@ -66,12 +67,16 @@ struct DeleteAdditionalModuleRequested
     bool operator==(const DeleteAdditionalModuleRequested &) const = default;
 };
 
+// The modules the page had: those the exhibit still has keep their saved values; one put back
+// (its addition undone and redone) comes with the values it had.
+using ExhibitRestored = DocumentRestored<ConstructorPartialExhibitModel>;
+
 using ExhibitEvent = std::variant<InitExhibitsList, NewExhibitRequested, GoToExhibitListRequested,
     OpenExhibitRequested, SaveExhibitRequested, LanguageLocalizationAdded,
     LanguageLocalizationRemoved, ChangeLocalizationRequested, AdditionOfAdditionalModuleRequested,
     ReorderAdditionalModuleRequested, DeleteAdditionalModuleRequested, ProjectFolderChanged,
     DeleteListItemRequested<ConstructorPartialExhibitModel>,
     RestoreListItemRequested<ConstructorPartialExhibitModel>,
-    DuplicateListItemRequested<ConstructorPartialExhibitModel>>;
+    DuplicateListItemRequested<ConstructorPartialExhibitModel>, ExhibitRestored>;
 
 } // namespace velko

@@ -67,7 +67,7 @@ QVariant FormModel::value(const QString &name) const
     return it != m_fields.cend() ? it->value : m_initialValues.value(name);
 }
 
-void FormModel::setValue(const QString &name, const QVariant &value)
+void FormModel::setValue(const QString &name, const QVariant &value, Edit edit)
 {
     auto it = m_fields.find(name);
     if (it == m_fields.end()) {
@@ -84,6 +84,35 @@ void FormModel::setValue(const QString &name, const QVariant &value)
     if (changed)
         emit valueChanged(name, next);
     revalidate(name, field);
+    if (changed)
+        emit edited(name, edit);
+}
+
+void FormModel::restoreValues(const QVariantMap &values)
+{
+    QStringList names = allValues().keys();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!names.contains(it.key()))
+            names.append(it.key());
+    }
+    for (const QString &name : std::as_const(names)) {
+        const QVariant next = normalizedFormValue(values.value(name));
+        auto it = m_fields.find(name);
+        if (it == m_fields.end()) {
+            if (next == m_initialValues.value(name)
+                && next.typeId() == m_initialValues.value(name).typeId())
+                continue;
+            Field field;
+            field.value = m_initialValues.value(name);
+            it = m_fields.insert(name, field);
+        }
+        Field &field = *it;
+        if (next == field.value && next.typeId() == field.value.typeId())
+            continue;
+        field.value = next;
+        emit valueChanged(name, next);
+        revalidate(name, field);
+    }
 }
 
 std::optional<QString> FormModel::error(const QString &name) const

@@ -22,6 +22,10 @@ class FormModel : public QObject
     Q_OBJECT
 
 public:
+    // How the author gave a value: typed (key by key, so the keystrokes in one field make one
+    // step to undo), or chosen whole from a list or as a file.
+    enum class Edit { Typing, Choice, FileChoice };
+
     explicit FormModel(QVariantMap initialValues = {}, QObject *parent = nullptr);
 
     // A view of the field appears. A field "validated at once" shows its error from now on;
@@ -39,7 +43,11 @@ public:
     QVariant value(const QString &name) const;
     // A new value from the author (or from a picker). The field counts as edited, so its error
     // shows from now on. Empty text is stored as a null value.
-    void setValue(const QString &name, const QVariant &value);
+    void setValue(const QString &name, const QVariant &value, Edit edit = Edit::Typing);
+    // Undo or redo: every field takes its value in values (a field missing there becomes empty),
+    // shown or not; whether an error shows stays as it is. Emits valueChanged for each field
+    // that changes, and no edited.
+    void restoreValues(const QVariantMap &values);
 
     // The error the field shows now; nothing when it is valid or its error is not yet shown.
     std::optional<QString> error(const QString &name) const;
@@ -62,6 +70,8 @@ public:
 
 signals:
     void valueChanged(const QString &name, const QVariant &value);
+    // The author changed the field's value (setValue), after valueChanged.
+    void edited(const QString &name, velko::FormModel::Edit edit);
     // The shown error of the field changed; an empty text means none.
     void errorChanged(const QString &name, const QString &error);
 

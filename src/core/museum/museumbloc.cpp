@@ -87,6 +87,11 @@ void MuseumBloc::handle(const MuseumEvent &event)
         // The author has saved over whatever could not be read (it was kept aside).
         emitState(MuseumState(
             m_state.selectedLanguage(), document, std::nullopt, m_state.formRevision()));
+    } else if (const auto *restored = std::get_if<MuseumRestored>(&event)) {
+        const ConstructorPartialMuseumModel next
+            = restored->model.copyWith(std::nullopt, model.formFields());
+        emitState(m_state.copyWith(
+            languageRules().keptSelection(m_state.selectedLanguage(), next.localizations()), next));
     } else if (const auto next
         = languageRules().stateAfter(m_state, m_state.selectedLanguage(), model, event)) {
         emitState(*next);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/constructorpartialmuseummodel.h"
+#include "core/editor/documentrestored.h"
 #include "core/editor/languageevents.h"
 #include "core/editor/projectevents.h"
 #include "core/models/formfields.h"
@@ -19,8 +21,10 @@ struct SaveMuseumRequested
     bool operator==(const SaveMuseumRequested &) const = default;
 };
 
-using MuseumEvent
-    = std::variant<InitializeMusemRequested, SaveMuseumRequested, LanguageLocalizationAdded,
-        LanguageLocalizationRemoved, ChangeLocalizationRequested, ProjectFolderChanged>;
+using MuseumRestored = DocumentRestored<ConstructorPartialMuseumModel>;
+
+using MuseumEvent = std::variant<InitializeMusemRequested, SaveMuseumRequested,
+    LanguageLocalizationAdded, LanguageLocalizationRemoved, ChangeLocalizationRequested,
+    ProjectFolderChanged, MuseumRestored>;
 
 } // namespace velko

@@ -128,6 +128,18 @@ QCoro::Task<> RoutePainterBloc::handle(RoutePainterEvent event)
         co_await resizeRoute(kSmallerFactor);
         co_return;
     }
+    if (const auto *pin = std::get_if<PinRestored>(&event)) {
+        const auto *drawing = std::get_if<RoutePainterDrawing>(&m_state);
+        if (!drawing || pin->sizeMultiplier <= 0)
+            co_return;
+        if (pin->sizeMultiplier == drawing->sizeMultiplier()) {
+            emitState(drawing->copyWith(std::nullopt, pin->routeOffset));
+            co_return;
+        }
+        QCoro::Task<> redrawing = drawRoute(pin->sizeMultiplier, pin->routeOffset);
+        co_await redrawing;
+        co_return;
+    }
     if (const auto *save = std::get_if<SaveImageAsked>(&event)) {
         co_await this->save(save->path);
         co_return;
@@ -167,7 +179,17 @@ QCoro::Task<> RoutePainterBloc::resizeRoute(double factor)
     // Too small to draw: the pin keeps its last size. At the largest size it stays as it is.
     if (size.isEmpty() || multiplier == drawing->sizeMultiplier())
         co_return;
+    QCoro::Task<> redrawing = drawRoute(multiplier, drawing->routeOffset());
+    co_await redrawing;
+}
 
+QCoro::Task<> RoutePainterBloc::drawRoute(double sizeMultiplier, QPointF routeOffset)
+{
+    const auto *drawing = std::get_if<RoutePainterDrawing>(&m_state);
+    if (!drawing)
+        co_return;
+    const QSize size
+        = routeSize(drawing->picture()->size(), sizeMultiplier).expandedTo(QSize(1, 1));
     const QPointer<RoutePainterBloc> self(this);
     const QFuture<QImage> rendering = QtConcurrent::run(getImageRoute, size.width(), size.height());
     QImage route = co_await rendering;
@@ -176,7 +198,7 @@ QCoro::Task<> RoutePainterBloc::resizeRoute(double factor)
     // Events run one at a time, so the state is still the one the size was computed from.
     const auto &current = std::get<RoutePainterDrawing>(m_state);
     emitState(current.copyWith(
-        std::make_shared<const QImage>(std::move(route)), std::nullopt, multiplier));
+        std::make_shared<const QImage>(std::move(route)), routeOffset, sizeMultiplier));
 }
 
 QCoro::Task<> RoutePainterBloc::save(QString path)

@@ -51,6 +51,8 @@ private:
     QCoro::Task<> handle(RoutePainterEvent event);
     QCoro::Task<> openPicture(QString path);
     QCoro::Task<> resizeRoute(double factor);
+    // Draws the pin raster at the multiplier and places the pin at the offset.
+    QCoro::Task<> drawRoute(double sizeMultiplier, QPointF routeOffset);
     QCoro::Task<> save(QString path);
     void emitState(const RoutePainterState &state);
 

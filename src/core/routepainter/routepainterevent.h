@@ -41,7 +41,15 @@ struct SaveImageAsked
     bool operator==(const SaveImageAsked &) const = default;
 };
 
+// Undo or redo puts the pin of the open picture back where it was, at the size it had.
+struct PinRestored
+{
+    QPointF routeOffset;
+    double sizeMultiplier = 0;
+    bool operator==(const PinRestored &) const = default;
+};
+
 using RoutePainterEvent = std::variant<ImageChosen, OffsetAskedForChange, MakeLocationBigger,
-    MakeLocationSmaller, SaveImageAsked>;
+    MakeLocationSmaller, SaveImageAsked, PinRestored>;
 
 } // namespace velko

@@ -45,6 +45,13 @@ void RouteBloc::handlePage(const RoutePageState &page, const RouteEvent &event)
         next.savedLocalizations = saved.localizations();
         emitState(next);
         m_editor.save();
+    } else if (const auto *restored = std::get_if<RouteRestored>(&event)) {
+        const ConstructorPartialRouteModel next
+            = restored->model.copyWith(std::nullopt, route.formFields());
+        emitState(page.copyWith(std::optional<std::optional<QString>>(std::in_place,
+                                    RouteListTraits::languageRules().keptSelection(
+                                        page.selectedLanguage, next.localizations())),
+            next));
     } else if (const auto next
         = RouteListTraits::languageRules().stateAfter(page, page.selectedLanguage, route, event)) {
         emitState(*next);

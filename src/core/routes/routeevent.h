@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/constructorpartialroutemodel.h"
+#include "core/editor/documentrestored.h"
 #include "core/editor/languageevents.h"
 #include "core/editor/listitemevents.h"
 #include "core/editor/projectevents.h"
@@ -37,11 +38,13 @@ struct SaveRouteRequested
     bool operator==(const SaveRouteRequested &) const = default;
 };
 
+using RouteRestored = DocumentRestored<ConstructorPartialRouteModel>;
+
 using RouteEvent = std::variant<InitRoutesList, NewRouteRequested, GoToRouteListRequested,
     OpenRouteRequested, SaveRouteRequested, LanguageLocalizationAdded, LanguageLocalizationRemoved,
     ChangeLocalizationRequested, ProjectFolderChanged,
     DeleteListItemRequested<ConstructorPartialRouteModel>,
     RestoreListItemRequested<ConstructorPartialRouteModel>,
-    DuplicateListItemRequested<ConstructorPartialRouteModel>>;
+    DuplicateListItemRequested<ConstructorPartialRouteModel>, RouteRestored>;
 
 } // namespace velko

@@ -87,6 +87,78 @@ private slots:
         QCOMPARE(form.value(QStringLiteral("CorrectAnswer")), QVariant(3));
     }
 
+    void restoreValues_data()
+    {
+        QTest::addColumn<QVariantMap>("initial");
+        QTest::addColumn<QVariantMap>("typed");
+        QTest::addColumn<QVariantMap>("restored");
+        // The fields whose value changes, in order of name.
+        QTest::addColumn<QStringList>("changed");
+        const QString a = QStringLiteral("A");
+        const QString b = QStringLiteral("B");
+        const QString one = QStringLiteral("1");
+        QTest::newRow("typed value back")
+            << QVariantMap{{a, one}} << QVariantMap{{a, QStringLiteral("2")}}
+            << QVariantMap{{a, one}} << QStringList{a};
+        QTest::newRow("missing field emptied")
+            << QVariantMap{{a, one}, {b, QStringLiteral("x")}} << QVariantMap{}
+            << QVariantMap{{a, one}} << QStringList{b};
+        QTest::newRow("field never shown")
+            << QVariantMap{{a, one}} << QVariantMap{}
+            << QVariantMap{{a, one}, {b, QStringLiteral("new")}} << QStringList{b};
+        QTest::newRow("same values")
+            << QVariantMap{{a, one}} << QVariantMap{{a, QStringLiteral("2")}}
+            << QVariantMap{{a, QStringLiteral("2")}} << QStringList{};
+        QTest::newRow("empty text") << QVariantMap{{a, one}} << QVariantMap{}
+                                    << QVariantMap{{a, QString()}} << QStringList{a};
+    }
+
+    // Undo puts a whole form back: every field, shown or not, takes its value (a missing one
+    // none), valueChanged tells the views, no edit is reported, and a shown error stays shown.
+    void restoreValues()
+    {
+        QFETCH(QVariantMap, initial);
+        QFETCH(QVariantMap, typed);
+        QFETCH(QVariantMap, restored);
+        QFETCH(QStringList, changed);
+        FormModel form(initial);
+        form.registerField(QStringLiteral("A"), alwaysFails());
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            form.setValue(it.key(), it.value());
+        const bool errorShown = form.error(QStringLiteral("A")).has_value();
+        QSignalSpy values(&form, &FormModel::valueChanged);
+        QSignalSpy edits(&form, &FormModel::edited);
+
+        form.restoreValues(restored);
+        QStringList names;
+        for (const QList<QVariant> &signal : std::as_const(values))
+            names << signal.constFirst().toString();
+        names.sort();
+        QCOMPARE(names, changed);
+        QCOMPARE(edits.count(), 0);
+        QCOMPARE(form.error(QStringLiteral("A")).has_value(), errorShown);
+        const QVariantMap all = form.allValues();
+        for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")})
+            QCOMPARE(
+                normalizedFormValue(all.value(name)), normalizedFormValue(restored.value(name)));
+    }
+
+    // An edit says how the author gave the value, once it has changed.
+    void editTellsHowTheValueCame()
+    {
+        FormModel form;
+        QSignalSpy edits(&form, &FormModel::edited);
+        form.setValue(QStringLiteral("A"), QStringLiteral("typed"));
+        form.setValue(
+            QStringLiteral("B"), QStringLiteral("/photo.png"), FormModel::Edit::FileChoice);
+        form.setValue(
+            QStringLiteral("B"), QStringLiteral("/photo.png"), FormModel::Edit::FileChoice);
+        QCOMPARE(edits.count(), 2);
+        QCOMPARE(edits.at(0).at(1).value<FormModel::Edit>(), FormModel::Edit::Typing);
+        QCOMPARE(edits.at(1).at(0).toString(), QStringLiteral("B"));
+        QCOMPARE(edits.at(1).at(1).value<FormModel::Edit>(), FormModel::Edit::FileChoice);
+    }
+
     void validatedAtOnceShowsErrorBeforeAnyEdit()
     {
         FormModel form;
