@@ -42,7 +42,7 @@ ConstructorExcursionPage::ConstructorExcursionPage(QWidget *parent)
     : BlocEditor(AppContext::of(parent).excursionBloc(), QStringLiteral("constructorExcursionPage"),
         &S::excursions,
         ListKind{QStringLiteral("excursionListPage"), &S::noExcursionsYet, &S::addExcursion,
-            &S::deleteExcursionConfirmationQuestion, fieldnames::kExcursionAlias},
+            &S::deleteExcursionConfirmationQuestion, fieldnames::kExcursionAlias, std::nullopt},
         parent)
 {
     // An excursion always has its English title, so the step button is always there.

@@ -5,6 +5,7 @@
 #include "app/theme/assets.h"
 #include "app/widgets/briefmessage.h"
 #include "filepicker.h"
+#include "pickerwidget.h"
 #include "core/form/formmodel.h"
 #include "app/theme/theme.h"
 #include "core/settings/settingsbloc.h"

@@ -25,10 +25,6 @@ Step ex(int index)
 {
     return Step(exhibit, index);
 }
-Step rt(int index)
-{
-    return Step(route, index);
-}
 
 // Excursions written as "e0 e1 r1 | e1 r2": exhibit and route steps by index, excursions apart.
 QList<Steps> parsed(const QString &text)
