@@ -2,6 +2,7 @@
 
 #include "app/theme/assets.h"
 #include "app/theme/theme.h"
+#include "app/widgets/decorativeicon.h"
 #include "core/l10n/s.h"
 
 #include <QEvent>
@@ -14,7 +15,8 @@ ListSearchField::ListSearchField(QWidget *parent)
 {
     setObjectName(QStringLiteral("listSearchField"));
     setClearButtonEnabled(true);
-    addAction(materialIcon(QStringLiteral("magnify"), Theme::onSurface), LeadingPosition);
+    DecorativeIcon::add(
+        this, materialIcon(QStringLiteral("magnify"), Theme::onSurface), LeadingPosition);
     setMinimumWidth(320);
     setMaximumWidth(520);
     retranslate();

@@ -216,6 +216,9 @@ private slots:
         first->setFocus(Qt::TabFocusReason);
         QWidget *target = first;
         if (shell->list()->cardCount() > 1) {
+            // A card, then its menu button, then the next card.
+            press(window, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->parentWidget(), first);
             press(window, Qt::Key_Tab);
             target = shell->list()->card(1);
             QCOMPARE(QApplication::focusWidget(), target);
@@ -516,10 +519,12 @@ private slots:
         const int design = int(stops.indexOf(shell->designButton()));
         const int save = int(stops.indexOf(shell->saveButton()));
         const int plus = int(stops.indexOf(bar->plusButton()));
-        QCOMPARE(stops.indexOf(bar->minusButton()), 1);
-        QCOMPARE(stops.indexOf(bar->tab(0)), 2);
-        QCOMPARE(stops.indexOf(bar->tab(1)), 3);
-        QCOMPARE(plus, 4);
+        // The item's menu (Duplicate, Delete) sits beside the back arrow.
+        QCOMPARE(stops.indexOf(shell->itemMenuButton()), 1);
+        QCOMPARE(stops.indexOf(bar->minusButton()), 2);
+        QCOMPARE(stops.indexOf(bar->tab(0)), 3);
+        QCOMPARE(stops.indexOf(bar->tab(1)), 4);
+        QCOMPARE(plus, 5);
         QVERIFY(design > plus && save == design + 1);
         // The fields come after Save, each lower on the page than the one before.
         auto *form = qobject_cast<QScrollArea *>(shell->scaffold()->body());
