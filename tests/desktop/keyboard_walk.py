@@ -109,21 +109,22 @@ def walk(desktop, project):
     desktop.keys("Right", "Right", "Right", pause=1.0)
     # A new exhibit; the focus stays on the tab bar.
     desktop.keys("ctrl+n", pause=1.0)
-    # Tab: back arrow, remove language, add language. Space opens the dialog with the focus on
-    # English; Enter adds it.
-    desktop.keys("Tab", "Tab", "Tab", "space", pause=1.0)
+    # Tab: back arrow, the item's menu, remove language, add language. Space opens the dialog
+    # with the focus on English; Enter adds it.
+    desktop.keys("Tab", "Tab", "Tab", "Tab", "space", pause=1.0)
     desktop.keys("Return", pause=1.0)
     # The focus is back on "add language"; the dialog offers Latvian first.
     desktop.keys("space", pause=1.0)
     desktop.keys("Return", pause=1.0)
-    # English stays shown. Tab: Design, Save, alias, photo, audio, title.
-    desktop.keys(*["Tab"] * 6, pause=0.5)
+    # English stays shown. Tab: Design, Undo (adding the languages can be undone; Redo cannot
+    # be pressed yet, so it is no stop), Save, alias, photo, audio, title.
+    desktop.keys(*["Tab"] * 7, pause=0.5)
     desktop.type(TITLES["first"])
     # Back along the same way to the Latvian tab (past add language), chosen with Space.
-    desktop.keys(*["shift+Tab"] * 7, pause=0.5)
+    desktop.keys(*["shift+Tab"] * 8, pause=0.5)
     desktop.keys("space", pause=1.0)
-    # From the Latvian tab: add language, Design, Save, alias, photo, audio, title.
-    desktop.keys(*["Tab"] * 7, pause=0.5)
+    # From the Latvian tab: add language, Design, Undo, Save, alias, photo, audio, title.
+    desktop.keys(*["Tab"] * 8, pause=0.5)
     desktop.type(TITLES["second"])
     desktop.keys("ctrl+s", pause=1.0)
 
