@@ -92,12 +92,13 @@ void CreateFABWrapper::applyScale(double scale)
     const int iconSide = qMax(14, qRound(24 * scale));
     m_button->setIconSize(QSize(iconSide, iconSide));
     m_button->setFixedHeight(height);
-    // The theme's colours for a floating button: secondary with onSecondary on it.
+    // The theme's colours for a floating button: secondary with onSecondary on it. The sheet is
+    // the button's own, so it needs no name: a page may rename the button.
     m_button->setStyleSheet(
-        QStringLiteral("QPushButton#createFab { background: %1; color: %2; border-radius: %3px;"
+        QStringLiteral("QPushButton { background: %1; color: %2; border-radius: %3px;"
                        " padding: 0 %4px 0 %5px; font-size: %6px; font-weight: 600; }"
-                       "QPushButton#createFab:hover { background: %7; }"
-                       "QPushButton#createFab:focus { border-color: %8; }")
+                       "QPushButton:hover { background: %7; }"
+                       "QPushButton:focus { border-color: %8; }")
             .arg(Theme::secondary.name(), Theme::onSecondary.name())
             .arg(height / 2)
             .arg(qRound(20 * scale))
