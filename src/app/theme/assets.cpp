@@ -44,6 +44,15 @@ QIcon materialIcon(const QString &name, const QColor &color)
         renderer.render(&painter);
         painter.end();
         icon.addPixmap(pixmap);
+        // The style's own disabled form of a white icon is white again; a button that cannot
+        // be pressed (Undo with nothing to undo) must look so.
+        QPixmap dimmed(size, size);
+        dimmed.fill(Qt::transparent);
+        QPainter dim(&dimmed);
+        dim.setOpacity(0.38);
+        dim.drawPixmap(0, 0, pixmap);
+        dim.end();
+        icon.addPixmap(dimmed, QIcon::Disabled);
     }
     return icon;
 }
