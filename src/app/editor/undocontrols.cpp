@@ -56,13 +56,16 @@ UndoControls::UndoControls(QUndoGroup *group, QWidget *owner)
     , m_group(group)
     , m_owner(owner)
 {
+    // Window-wide, as the editor's other keys: Ctrl+Z works wherever the focus is (the tab bar,
+    // the preview, or nowhere after a deleted card's question). Only a shown editor's keys
+    // answer, since a shortcut of a hidden widget never does.
     auto *undo = new QShortcut(owner);
     undo->setKeys(undoKeys());
-    undo->setContext(Qt::WidgetWithChildrenShortcut);
+    undo->setContext(Qt::WindowShortcut);
     connect(undo, &QShortcut::activated, m_group, &QUndoGroup::undo);
     auto *redo = new QShortcut(owner);
     redo->setKeys(redoKeys());
-    redo->setContext(Qt::WidgetWithChildrenShortcut);
+    redo->setContext(Qt::WindowShortcut);
     connect(redo, &QShortcut::activated, m_group, &QUndoGroup::redo);
 
     connect(m_group, &QUndoGroup::canUndoChanged, this, &UndoControls::refresh);

@@ -119,7 +119,7 @@ private slots:
 
     // With the focus on nothing in the window (as after a dialog under a session without a
     // window manager), Ctrl+N makes a new item on the list, Ctrl+D designs it (naming the first
-    // missing field) and Ctrl+S saves it. The buttons' tooltips name the keys.
+    // missing field), Ctrl+S saves it and Ctrl+Z undoes. The buttons' tooltips name the keys.
     void keysWithoutFocus()
     {
         QFETCH(int, tab);
@@ -163,6 +163,18 @@ private slots:
         QVERIFY(activateWithoutFocus(window));
         press(window, Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!shell->hasUnsavedChanges());
+
+        // Ctrl+Z undoes the typing with the focus on nothing, and Ctrl+Y does it again.
+        typeInto(shell->scaffold()->body(), field, u"88"_s);
+        QTRY_VERIFY(shell->hasUnsavedChanges());
+        QVERIFY(activateWithoutFocus(window));
+        press(window, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(!shell->hasUnsavedChanges());
+        QCOMPARE(line->text(), u"77"_s);
+        QVERIFY(activateWithoutFocus(window));
+        press(window, Qt::Key_Y, Qt::ControlModifier);
+        QTRY_VERIFY(shell->hasUnsavedChanges());
+        QCOMPARE(line->text(), u"88"_s);
 
         // On the shown document Ctrl+N makes nothing new.
         if (shell->list()) {
