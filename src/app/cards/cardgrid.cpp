@@ -6,9 +6,10 @@
 #include "core/l10n/s.h"
 #include "core/utils/paths.h"
 
-#include <QGridLayout>
+#include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,6 +18,13 @@ namespace velko {
 namespace {
 // Cards made per turn of the event loop: a screenful and more.
 constexpr int kBatch = 24;
+// Around the cards and between them; the room below them keeps the last row clear of the add
+// button.
+constexpr int kMargin = 20;
+constexpr int kBottomMargin = 90;
+constexpr int kSpacing = 20;
+// Cards about 360 wide, as many to a row as fit.
+constexpr int kColumnPitch = 380;
 } // namespace
 
 CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::function<void(int)> onOpen,
@@ -24,20 +32,22 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     : QWidget(parent)
     , m_onOpen(std::move(onOpen))
     , m_gridWidget(new QWidget)
-    , m_grid(new QGridLayout(m_gridWidget))
     , m_scroll(new QScrollArea)
     , m_emptyHint(new EmptyListHint(std::move(emptyHint)))
     , m_noMatchHint(new EmptyListHint(&S::listSearchNoMatch))
 {
     m_noMatchHint->setObjectName(QStringLiteral("noMatchHint"));
     m_noMatchHint->hide();
-    m_grid->setSpacing(20);
-    m_grid->setContentsMargins(20, 20, 20, 90);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     // The cards take the focus; the area scrolls to them.
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(m_gridWidget);
+    // The cards are placed anew as the list scrolls, its width changes or a card's height does.
+    m_gridWidget->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
+    connect(
+        m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &CardGrid::placeVisible);
     auto *body = new QWidget;
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
@@ -89,10 +99,9 @@ QStringList CardGrid::searchKeysOf(
 
 void CardGrid::setCards(const QList<Card> &cards)
 {
-    // Out of the grid first: only the arrangement of this list may stay in it.
-    while (QLayoutItem *item = m_grid->takeAt(0))
-        delete item;
     m_placed.clear();
+    m_cellOf.clear();
+    m_shown.clear();
     qDeleteAll(m_cardWidgets);
     m_cardWidgets.clear();
     m_cards = cards;
@@ -107,7 +116,8 @@ void CardGrid::setCards(const QList<Card> &cards)
         m_folded << folded;
     }
     ++m_generation;
-    m_columns = 0;
+    m_rowHeight = 0;
+    m_measured = 0;
     match();
     showHints();
     addCards(kBatch);
@@ -121,18 +131,10 @@ void CardGrid::setFilter(const QString &query)
     m_matcher = std::move(matcher);
     const QList<bool> before = m_matches;
     match();
-    // Only the made cards whose match changed; a card made a moment ago may still wait for the
-    // grid to show it, so its own visibility says nothing yet.
-    QList<int> changed;
-    for (int position = 0; position < m_cardWidgets.size(); ++position) {
-        if (before.at(position) != m_matches.at(position))
-            changed << position;
-    }
-    if (!changed.isEmpty()) {
+    const auto made = m_cardWidgets.size();
+    if (!std::equal(before.cbegin(), before.cbegin() + made, m_matches.cbegin())) {
         // One paint once all have changed, not a region to repaint per card.
         m_gridWidget->setUpdatesEnabled(false);
-        for (const int position : std::as_const(changed))
-            m_cardWidgets.at(position)->setVisible(m_matches.at(position));
         layOut();
         m_gridWidget->setUpdatesEnabled(true);
     }
@@ -169,9 +171,9 @@ void CardGrid::addCards(int count)
             widget->setMenuActions([this, position] { m_onDelete(position); },
                 [this, position] { m_onDuplicate(position); });
         }
-        // One that does not match waits hidden, out of the grid, until a filter shows it.
-        if (!m_matches.at(position))
-            widget->hide();
+        // Hidden until its cell comes near the visible part of the list.
+        widget->hide();
+        widget->installEventFilter(this);
         m_cardWidgets << widget;
     }
     layOut();
@@ -193,56 +195,130 @@ QWidget *CardGrid::card(int position) const
     return m_cardWidgets.value(position);
 }
 
-void CardGrid::resizeEvent(QResizeEvent *event)
+QRect CardGrid::cellOf(int position) const
 {
-    QWidget::resizeEvent(event);
+    const int cell = m_cellOf.value(position, -1);
+    if (cell < 0)
+        return {};
+    return QRect(kMargin + (cell % m_columns) * (m_columnWidth + kSpacing),
+        kMargin + (cell / m_columns) * (m_rowHeight + kSpacing), m_columnWidth, m_rowHeight);
+}
+
+void CardGrid::scrollToCard(int position)
+{
+    const QRect cell = cellOf(position);
+    if (!cell.isEmpty())
+        m_scroll->ensureVisible(
+            cell.center().x(), cell.center().y(), 0, cell.height() / 2 + kSpacing);
+}
+
+bool CardGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_gridWidget || watched == m_scroll->viewport()) {
+        if (event->type() == QEvent::Resize)
+            layOut();
+        else if (watched == m_gridWidget && event->type() == QEvent::LayoutRequest)
+            growToShownCards();
+    } else if (event->type() == QEvent::FocusIn) {
+        // Tab and Shift+Tab walk the cards in list order; the list scrolls along, which shows
+        // the cards beyond.
+        m_scroll->ensureWidgetVisible(static_cast<QWidget *>(watched), 0, kSpacing);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CardGrid::measure(int from)
+{
+    int height = from == 0 ? 0 : m_rowHeight;
+    for (qsizetype position = from; position < m_cardWidgets.size(); ++position)
+        height = qMax(height, m_cardWidgets.at(position)->heightForWidth(m_columnWidth));
+    m_measured = int(m_cardWidgets.size());
+    if (height == m_rowHeight)
+        return;
+    m_rowHeight = height;
+    layOut();
+}
+
+void CardGrid::growToShownCards()
+{
+    // A shown card's height may have changed (the scale); the cards far off are measured again
+    // with the next width.
+    int height = m_rowHeight;
+    for (const int position : std::as_const(m_shown))
+        height = qMax(height, m_cardWidgets.at(position)->heightForWidth(m_columnWidth));
+    if (height == m_rowHeight)
+        return;
+    m_rowHeight = height;
     layOut();
 }
 
 void CardGrid::layOut()
 {
-    // Cards about 360 wide, as many to a row as fit.
-    const int columns = qMax(1, (width() - 40) / 380);
-    const auto rowsFor
-        = [columns](qsizetype cards) { return int((cards + columns - 1) / columns); };
-    QList<int> placed;
-    placed.reserve(m_matchCount);
-    for (int position = 0; position < m_cardWidgets.size(); ++position) {
-        if (m_matches.at(position))
-            placed << position;
-    }
-    qsizetype kept = 0;
-    if (columns == m_columns) {
-        // The cards before the first that moves stay where they are.
-        const qsizetype common = qMin(placed.size(), m_placed.size());
-        while (kept < common && placed.at(kept) == m_placed.at(kept))
-            ++kept;
-        if (kept == placed.size() && kept == m_placed.size())
-            return;
-        m_grid->setRowStretch(rowsFor(m_placed.size()), 0);
-    } else {
+    const int width = m_scroll->viewport()->width();
+    const int columns = qMax(1, (width - 2 * kMargin) / kColumnPitch);
+    const int columnWidth = qMax(1, (width - 2 * kMargin - (columns - 1) * kSpacing) / columns);
+    if (columns != m_columns || columnWidth != m_columnWidth) {
         m_columns = columns;
-        // Start from an empty grid: the stretch of a wider or longer arrangement must not linger.
-        for (int c = 0; c < m_grid->columnCount(); ++c)
-            m_grid->setColumnStretch(c, 0);
-        for (int r = 0; r < m_grid->rowCount(); ++r)
-            m_grid->setRowStretch(r, 0);
-        for (int c = 0; c < columns; ++c)
-            m_grid->setColumnStretch(c, 1);
+        m_columnWidth = columnWidth;
+        m_measured = 0;
+        m_rowHeight = 0;
     }
-    // The grid holds the placed cards in the order they were added: those from the first that
-    // moves are its last items.
-    while (m_grid->count() > kept)
-        delete m_grid->takeAt(m_grid->count() - 1);
-    for (qsizetype i = kept; i < placed.size(); ++i) {
-        QWidget *card = m_cardWidgets.at(placed.at(i));
-        m_grid->addWidget(card, int(i / columns), int(i % columns));
+    if (m_measured < m_cardWidgets.size()) {
+        // measure() lays out again only when the height changes.
+        const int rowHeight = m_rowHeight;
+        measure(m_measured);
+        if (rowHeight != m_rowHeight)
+            return;
     }
-    // The room below the cards goes to an empty last row, so each row keeps the height its cards
-    // need for their width (a grid aligned to the top would give them their size hint's height
-    // and cut the titles off).
-    m_grid->setRowStretch(rowsFor(placed.size()), 1);
-    m_placed = std::move(placed);
+    m_placed.clear();
+    m_cellOf.fill(-1, m_cardWidgets.size());
+    for (int position = 0; position < m_cardWidgets.size(); ++position) {
+        if (m_matches.at(position)) {
+            m_cellOf[position] = int(m_placed.size());
+            m_placed << position;
+        }
+    }
+    const int rows = int((m_placed.size() + columns - 1) / columns);
+    const int height = kMargin + rows * m_rowHeight + qMax(0, rows - 1) * kSpacing + kBottomMargin;
+    m_gridWidget->setMinimumHeight(height);
+    // A shorter list gives its room back at once.
+    m_gridWidget->resize(width, qMax(height, m_scroll->viewport()->height()));
+    placeVisible();
+}
+
+void CardGrid::placeVisible()
+{
+    // The visible part of the list and a screen either side of it.
+    const int screen = qMax(m_scroll->viewport()->height(), 1);
+    const int top = m_scroll->verticalScrollBar()->value() - screen;
+    const int bottom = top + 3 * screen;
+    const int pitch = m_rowHeight + kSpacing;
+    const int firstRow = qMax(0, (top - kMargin) / pitch);
+    const int lastRow = qMax(0, (bottom - kMargin) / pitch);
+    const int firstCell = firstRow * m_columns;
+    const int endCell = int(qMin<qsizetype>(m_placed.size(), (lastRow + 1) * m_columns));
+    QList<int> shown;
+    shown.reserve(qMax(0, endCell - firstCell) + 1);
+    for (int cell = firstCell; cell < endCell; ++cell)
+        shown << m_placed.at(cell);
+    // The focused card stays, wherever it is: hiding it would move the focus on and scroll the
+    // list back to the next card.
+    QWidget *focused = m_gridWidget->focusWidget();
+    while (focused && focused->parentWidget() != m_gridWidget)
+        focused = focused->parentWidget();
+    const int focusedPosition = int(m_cardWidgets.indexOf(focused));
+    if (m_cellOf.value(focusedPosition, -1) >= 0 && !shown.contains(focusedPosition))
+        shown << focusedPosition;
+    for (const int position : std::as_const(m_shown)) {
+        if (!shown.contains(position))
+            m_cardWidgets.at(position)->hide();
+    }
+    for (const int position : std::as_const(shown)) {
+        QWidget *card = m_cardWidgets.at(position);
+        card->setGeometry(cellOf(position));
+        card->show();
+    }
+    m_shown = std::move(shown);
 }
 
 } // namespace velko

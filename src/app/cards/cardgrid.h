@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class QGridLayout;
 class QPushButton;
 class QScrollArea;
 
@@ -25,9 +24,14 @@ class EmptyListHint;
 // while it fills.
 //
 // A filter shows only the cards whose search keys hold every word of a query (SearchMatcher);
-// the keys are folded once per list, and a keystroke hides and shows only the cards whose match
-// changed and places again only the cards from the first that moves. It applies to the cards
-// still to be made. A card keeps its list position, which is what opening it passes on.
+// the keys are folded once per list. It applies to the cards still to be made. A card keeps its
+// list position, which is what opening it passes on.
+//
+// The grid places the cards itself: the matching cards fill cells of one size (the tallest card
+// at the column's width), row after row in list order, and only those whose cell lies within a
+// screen of the visible part of the list are shown (and the focused one). A keystroke or a
+// scroll therefore touches a few screens of cards however long the list is; Tab walks the
+// matching cards in list order and the list scrolls along.
 class CardGrid : public QWidget
 {
     Q_OBJECT
@@ -71,6 +75,11 @@ public:
     // Shown in place of the cards while none matches the filter.
     EmptyListHint *noMatchHint() const { return m_noMatchHint; }
     QPushButton *createButton() const { return m_createButton; }
+    // The cell of a matching card made so far, in the coordinates of the widget that holds the
+    // cards; an empty rectangle for one that does not match or is not made yet.
+    QRect cellOf(int position) const;
+    // Scrolls the list to the cell of a matching card.
+    void scrollToCard(int position);
 
     // The card of a document whose alias and photo are the fields named; the photo's path is
     // relative to the project folder.
@@ -94,13 +103,17 @@ public:
     }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addCards(int count);
-    // Places the made cards that match, in list order, keeping those placed before the first
-    // that moves.
+    // The made cards that match, in list order, each given the next cell; the height of the
+    // cards for the width of a column.
     void layOut();
+    void measure(int from);
+    void growToShownCards();
+    // Shows the placed cards near the visible part of the list, hides the others.
+    void placeVisible();
     void match();
     void showHints();
 
@@ -108,7 +121,6 @@ private:
     std::function<void(int)> m_onDelete;
     std::function<void(int)> m_onDuplicate;
     QWidget *m_gridWidget;
-    QGridLayout *m_grid;
     QScrollArea *m_scroll;
     EmptyListHint *m_emptyHint;
     EmptyListHint *m_noMatchHint;
@@ -122,10 +134,17 @@ private:
     int m_matchCount = 0;
     // Bumped by every new list, so a batch of an older one stops.
     int m_generation = 0;
-    int m_columns = 0;
-    // The positions of the cards placed in the grid, in the order placed: the made cards that
-    // match.
+    int m_columns = 1;
+    int m_columnWidth = 0;
+    // The tallest card at the column width; the cards measured at that width.
+    int m_rowHeight = 0;
+    int m_measured = 0;
+    // The positions of the made cards that match, in list order: the card of cell i.
     QList<int> m_placed;
+    // Each made card's cell, -1 while it has none.
+    QList<int> m_cellOf;
+    // The positions of the cards shown.
+    QList<int> m_shown;
 };
 
 } // namespace velko

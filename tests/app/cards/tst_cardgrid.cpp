@@ -8,7 +8,10 @@
 #include "core/models/fieldnames.h"
 #include "core/models/localizednames.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace velko;
 using velko::test::AppRoot;
@@ -60,6 +63,7 @@ private slots:
         auto *last = qobject_cast<ConstructorCard *>(grid->card(count - 1));
         QVERIFY(last);
         QCOMPARE(last->shownTitle(), u"Card %1"_s.arg(count - 1));
+        grid->scrollToCard(count - 1);
         QTRY_VERIFY(last->isVisible());
         QTest::mouseClick(last, Qt::LeftButton);
         QCOMPARE(opened, QList<int>{count - 1});
@@ -102,6 +106,7 @@ private slots:
         QList<int> shown;
         for (int position = 0; position < grid->cardCount(); ++position) {
             QCOMPARE(grid->matches(position), expected.contains(position));
+            QCOMPARE(grid->cellOf(position).isEmpty(), !expected.contains(position));
             if (grid->card(position)->isVisibleTo(grid))
                 shown << position;
         }
@@ -127,8 +132,9 @@ private slots:
         grid->setFilter(QString());
         QCOMPARE(grid->matchCount(), 60);
         QTRY_VERIFY(grid->isFilled());
-        QVERIFY(grid->card(59)->isVisible());
         QTRY_COMPARE(grid->card(0)->pos(), QPoint(20, 20));
+        grid->scrollToCard(59);
+        QTRY_VERIFY(grid->card(59)->isVisible());
     }
 
     // While no card matches, a hint says so in place of the cards; a list without any cards
@@ -153,6 +159,65 @@ private slots:
         QCOMPARE(grid->matchCount(), 1);
         QVERIFY(!grid->card(0)->isVisibleTo(grid));
         QTRY_VERIFY(grid->card(3)->isVisibleTo(grid));
+    }
+
+    // Only the cards near the visible part of a long list are shown; a card far down is
+    // placed in its cell and shown once the list scrolls to it, and the cards far up are
+    // hidden then. Tab walks the matching cards in list order, scrolling along, down to the
+    // last.
+    void farCardsShowWhenReached_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("every card") << QString();
+        QTest::newRow("filtered") << u"card 1"_s;
+    }
+
+    void farCardsShowWhenReached()
+    {
+        QFETCH(QString, filter);
+        AppRoot app;
+        QList<int> opened;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [&opened](int position) { opened << position; }, [] {}));
+        grid->setCards(cardsNamed(400));
+        grid->setFilter(filter);
+        QTRY_VERIFY(grid->isFilled());
+        QList<int> expected;
+        for (int position = 0; position < 400; ++position) {
+            if (grid->matches(position))
+                expected << position;
+        }
+        const int last = expected.last();
+        auto *area = grid->findChild<QScrollArea *>();
+        QTRY_VERIFY(grid->card(expected.first())->isVisible());
+        QVERIFY(!grid->card(last)->isVisibleTo(grid));
+
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTRY_VERIFY(grid->card(last)->isVisible());
+        QCOMPARE(grid->card(last)->geometry(), grid->cellOf(last));
+        QVERIFY(area->viewport()->rect().contains(
+            grid->card(last)->geometry().translated(area->widget()->pos())));
+        QVERIFY(!grid->card(expected.first())->isVisibleTo(grid));
+        QTest::mouseClick(grid->card(last), Qt::LeftButton);
+        QCOMPARE(opened, QList<int>{last});
+
+        area->verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(grid->card(expected.first())->isVisible());
+        grid->card(expected.first())->setFocus(Qt::TabFocusReason);
+        QList<int> walked{expected.first()};
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << int(grid->cardCount());
+            for (int position = 0; position < grid->cardCount(); ++position) {
+                if (grid->card(position)->hasFocus())
+                    walked.last() = position;
+            }
+            if (walked.last() != expected.at(i))
+                break;
+        }
+        QCOMPARE(walked, expected);
+        QVERIFY(area->viewport()->rect().contains(
+            grid->card(last)->geometry().translated(area->widget()->pos())));
     }
 
     // The add button makes a new document.

@@ -160,7 +160,10 @@ private slots:
         QTRY_VERIFY(card(page, 4)->showsPicture());
         QTest::qWait(50);
         for (int i = 0; i < 5; ++i) {
+            // The list shows the cards near its visible part: each one is scrolled to.
+            page->list()->scrollToCard(i);
             ConstructorCard *shown = card(page, i);
+            QTRY_VERIFY(shown->isVisible());
             QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
                 qPrintable(u"card %1: %2 x %3, needs %4"_s.arg(i)
                                .arg(shown->width())
