@@ -135,6 +135,9 @@ void CardGrid::setFilter(const QString &query)
     if (!std::equal(before.cbegin(), before.cbegin() + made, m_matches.cbegin())) {
         // One paint once all have changed, not a region to repaint per card.
         m_gridWidget->setUpdatesEnabled(false);
+        // Other cards now: the first of them is the one to see, not the place the list was
+        // scrolled to, which could show only the last few matches.
+        m_scroll->verticalScrollBar()->setValue(0);
         layOut();
         m_gridWidget->setUpdatesEnabled(true);
     }

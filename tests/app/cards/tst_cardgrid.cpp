@@ -220,6 +220,23 @@ private slots:
             grid->card(last)->geometry().translated(area->widget()->pos())));
     }
 
+    // Typing from a list scrolled far down shows the first match, not the last few of them.
+    void newFilterShowsFirstMatch()
+    {
+        AppRoot app;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [](int) {}, [] {}));
+        grid->setCards(cardsNamed(400));
+        QTRY_VERIFY(grid->isFilled());
+        auto *area = grid->findChild<QScrollArea *>();
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTRY_VERIFY(grid->card(399)->isVisible());
+        grid->setFilter(u"card 1"_s);
+        QTRY_VERIFY(grid->card(1)->isVisible());
+        QVERIFY(area->viewport()->rect().contains(
+            grid->card(1)->geometry().translated(area->widget()->pos())));
+    }
+
     // The add button makes a new document.
     void addButtonCreates()
     {
