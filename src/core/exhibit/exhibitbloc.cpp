@@ -57,9 +57,24 @@ void ExhibitBloc::handlePage(const ExhibitPageState &page, const ExhibitEvent &e
     if (const auto *saved = std::get_if<SaveExhibitRequested>(&event)) {
         save(page, *saved);
     } else if (const auto *restored = std::get_if<ExhibitRestored>(&event)) {
+        // The modules the state holder keeps are what the page compares its module forms with,
+        // so they must stay as saved: a module the history brings back is the one last saved at
+        // its place, or a new one that was never saved (no values), never the values the history
+        // carries, which would count unsaved text as saved.
         QList<PartialModulePtr> modules = restored->model.modules();
-        for (qsizetype i = 0; i < modules.size() && i < exhibit.modules().size(); ++i)
-            modules[i] = exhibit.modules().at(i);
+        const QList<PartialModulePtr> saved = m_editor.list().contains(page.position)
+            ? m_editor.list().at(page.position).modules()
+            : QList<PartialModulePtr>();
+        for (qsizetype i = 0; i < modules.size(); ++i) {
+            if (i < exhibit.modules().size()) {
+                modules[i] = exhibit.modules().at(i);
+            } else if (i < saved.size() && saved.at(i)->kind() == modules.at(i)->kind()) {
+                modules[i] = saved.at(i);
+            } else {
+                modules[i] = std::make_shared<const ConstructorPartialAdditionalModuleModel>(
+                    modules.at(i)->kind(), FormFields());
+            }
+        }
         const ConstructorPartialExhibitModel next
             = restored->model.copyWith(std::nullopt, exhibit.formFields(), modules);
         emitState(page.copyWith(std::optional<std::optional<QString>>(std::in_place,

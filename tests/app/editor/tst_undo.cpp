@@ -327,6 +327,42 @@ private slots:
         QVERIFY(page.stack()->isClean());
     }
 
+    // A module added after a save, with a text typed in it: undone and redone, the text is
+    // unsaved again, never taken for saved.
+    void moduleTypedAfterSaveStaysUnsaved()
+    {
+        auto app = openApp();
+        const Page page = openDocument(*app, ExhibitsTab);
+        EditorShell *shell = page.shell();
+        QVERIFY(shell);
+        applyEdit(page, u"module+ fact"_s);
+        QTRY_VERIFY(shell->hasUnsavedChanges());
+        shell->save();
+        QTRY_VERIFY(!shell->hasUnsavedChanges());
+        applyEdit(page, u"moduletype 0 InterestingFactText en=Old"_s);
+        QTRY_VERIFY(shell->hasUnsavedChanges());
+        page.stack()->undo();
+        QTRY_VERIFY(!shell->hasUnsavedChanges());
+        page.stack()->undo();
+        QTRY_VERIFY(shell->hasUnsavedChanges());
+        page.stack()->redo();
+        QTRY_VERIFY(!shell->hasUnsavedChanges());
+        page.stack()->redo();
+        QTRY_VERIFY(shell->hasUnsavedChanges());
+        QVERIFY(documentShown(page).contains(u"=Old"_s));
+
+        // Saved with the text; the module undone and redone without it: the mark says what the
+        // module shows differs from the file.
+        shell->save();
+        QTRY_VERIFY(!shell->hasUnsavedChanges());
+        page.stack()->undo();
+        page.stack()->undo();
+        QTRY_VERIFY(shell->hasUnsavedChanges());
+        page.stack()->redo();
+        QTest::qWait(50);
+        QCOMPARE(shell->hasUnsavedChanges(), !documentShown(page).contains(u"=Old"_s));
+    }
+
     void historyStartsAnew_data()
     {
         QTest::addColumn<int>("tab");
