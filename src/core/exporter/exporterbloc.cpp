@@ -9,6 +9,9 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoroFuture>
 
 #include <stdexcept>
 
@@ -73,6 +76,7 @@ void ExporterBloc::initialize(const InitExporter &event)
     if (m_publishing)
         return;
     const QString folder = projectFolder();
+    ++m_preparation;
     try {
         const auto excursions = m_excursions.getModel(folder);
         if (excursions && !excursions->isEmpty())
@@ -90,6 +94,7 @@ void ExporterBloc::prepare(const UploadingDataInitializationAsked &event)
     if (m_publishing)
         return;
     const QString folder = projectFolder();
+    const int preparation = ++m_preparation;
     const auto plan = preparePublication(
         folder, event.excursionsList, event.s, PublicationStores{m_museum, m_exhibits, m_routes});
     if (!plan.isSuccess()) {
@@ -99,10 +104,33 @@ void ExporterBloc::prepare(const UploadingDataInitializationAsked &event)
     const PublicationPlan &p = plan.value();
     const PublicationRequest request{p.assets, p.museum, p.excursions, p.museumAvailableLanguages,
         p.excursionsAvailableLanguages, p.possibleMuseumPageLanguages};
-    emitState(ExportConfirmationState{p.excursionsAliases, p.excursionsAvailableLanguages,
-        p.museumAvailableLanguages, p.possibleMuseumPageLanguages,
-        p.possibleMuseumDescriptionLanguages, p.missingLanguages,
-        UploadingAsked{request, event.s}});
+    confirmWithDownloadSizes(
+        ExportConfirmationState{p.excursionsAliases, p.excursionsAvailableLanguages,
+            p.museumAvailableLanguages, p.possibleMuseumPageLanguages,
+            p.possibleMuseumDescriptionLanguages, p.missingLanguages,
+            UploadingAsked{request, event.s}, std::nullopt},
+        folder, preparation);
+}
+
+QCoro::Task<> ExporterBloc::confirmWithDownloadSizes(
+    ExportConfirmationState confirmation, QString folder, int preparation)
+{
+    const QPointer<ExporterBloc> self(this);
+    const PublicationRequest request = confirmation.onConfirmation.request;
+    confirmation.downloadSizes
+        = co_await QtConcurrent::run([folder, request]() -> std::optional<DownloadSizes> {
+              // The document is assembled as the publication will assemble it; a model it
+              // cannot assemble fails there with its own message, so the page goes without.
+              try {
+                  return DownloadSizes::measure(folder, request);
+              } catch (const std::exception &) {
+                  return std::nullopt;
+              }
+          });
+    // The dialog was opened again, other excursions were chosen or a publication started.
+    if (!self || preparation != m_preparation || m_publishing)
+        co_return;
+    emitState(confirmation);
 }
 
 QCoro::Task<> ExporterBloc::publish(UploadingAsked event, QString folder)

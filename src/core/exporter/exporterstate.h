@@ -6,6 +6,7 @@
 #include "core/exporter/orderedtextset.h"
 #include "core/exporter/publicationrun.h"
 #include "core/exporter/velkoerrordescription.h"
+#include "core/media/downloadsizes.h"
 
 #include <QList>
 #include <QMetaType>
@@ -52,6 +53,8 @@ struct ExportConfirmationState
     QList<QList<MissingLanguage>> missingLanguages;
     // Sent to the state holder when the author confirms.
     UploadingAsked onConfirmation;
+    // What a visitor downloads per language; none when it could not be measured.
+    std::optional<DownloadSizes> downloadSizes;
     bool operator==(const ExportConfirmationState &) const = default;
 };
 

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace velko;
@@ -492,6 +493,54 @@ private slots:
     }
 
     // While a run goes on, opening the dialog again shows it and a second run cannot start.
+    // The confirmation tells what a visitor downloads. The museum page exists in en only: its
+    // photo and the excursion's picture. The excursion in en: its picture, the hall's photo and
+    // recording, the photo module's picture and the route's; in lv also the room's Latvian
+    // recording (the hall's is the same file in both languages).
+    void confirmationCountsWhatVisitorsDownload()
+    {
+        const auto bytes = [this](const QStringList &names) {
+            qint64 sum = 0;
+            for (const QString &name : names)
+                sum += QFileInfo(m_project + name).size();
+            return sum;
+        };
+        const auto found = confirmation();
+        QVERIFY(found);
+        QVERIFY(found->downloadSizes);
+        using Total = DownloadSizes::Total;
+        const QStringList excursion{u"/images/tour.jpg"_s, u"/images/hall.jpg"_s,
+            u"/audio/hall.mp3"_s, u"/images/detail.jpg"_s, u"/images/way.png"_s};
+        const QList<DownloadSizes::Language> expected{
+            {u"en"_s, Total{bytes({u"/images/museum.jpg"_s, u"/images/tour.jpg"_s}), 0},
+                {Total{bytes(excursion), 0}}},
+            {u"lv"_s, std::nullopt,
+                {Total{bytes(excursion + QStringList{u"/audio/room-lv.mp3"_s}), 0}}}};
+        QVERIFY(found->downloadSizes->languages() == expected);
+        QVERIFY(found->downloadSizes->unmeasured().isEmpty());
+    }
+
+    // Sizes are measured on a worker thread: a confirmation measured for a choice the author
+    // has since replaced is never shown, whichever measurement ends first.
+    void onlyTheLatestChoiceIsConfirmed()
+    {
+        const auto *list = sendAndWaitFor<ExporterExcursionsList>(InitExporter{S()});
+        QVERIFY(list);
+        m_run->bloc->add(UploadingDataInitializationAsked{{list->excursions.at(0)}, S()});
+        QVERIFY(m_run->sendUntil(
+            UploadingDataInitializationAsked{{}, S()}, [](const ExporterState &state) {
+                const auto *confirm = as<ExportConfirmationState>(state);
+                return confirm && confirm->excursionsAliases.isEmpty();
+            }));
+        QThreadPool::globalInstance()->waitForDone();
+        settle();
+        for (const ExporterState &state : m_run->statesSinceSend()) {
+            if (const auto *confirm = as<ExportConfirmationState>(state))
+                QCOMPARE(confirm->excursionsAliases, QStringList());
+        }
+        QVERIFY(as<ExportConfirmationState>(m_run->bloc->state()));
+    }
+
     void oneRunAtATime()
     {
         for (const QString &name : goldenproject::assetNames())
