@@ -1,5 +1,6 @@
 #include "exportconfirmationpage.h"
 
+#include "downloadsizesview.h"
 #include "exporterlabel.h"
 
 #include "app/widgets/dividerwithtext.h"
@@ -66,6 +67,10 @@ ExportConfirmationPage::ExportConfirmationPage(
             rows->addWidget(new ExporterLabel(
                 lines.join(QLatin1Char('\n')), 13, QStringLiteral("missingLanguages")));
         }
+        gap();
+    }
+    if (state.downloadSizes) {
+        rows->addWidget(new DownloadSizesView(*state.downloadSizes, state.excursionsAliases));
         gap();
     }
     rows->addStretch();

@@ -12,7 +12,7 @@ namespace velko {
 
 // The languages the museum card, the museum page and each chosen excursion will appear in,
 // with, under each excursion, the project's languages it lacks and the steps that lack them;
-// "Start exporting" confirms.
+// then what a visitor downloads per language. "Start exporting" confirms.
 class ExportConfirmationPage : public QWidget
 {
     Q_OBJECT
