@@ -27,7 +27,7 @@ const QList<CommandInfo> &commands()
         {QStringLiteral("assets"),
             QStringLiteral("List the asset files that would be checked and uploaded, with size "
                            "and MD5."),
-            {QStringLiteral("excursions"), QStringLiteral("json")}},
+            {QStringLiteral("excursions"), QStringLiteral("json"), QStringLiteral("by-language")}},
         {QStringLiteral("build"),
             QStringLiteral("Write the publication document exactly as it would be sent."),
             {QStringLiteral("excursions"), QStringLiteral("output")}},
@@ -89,6 +89,11 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
             options.append({name,
                 QStringLiteral("Also explain, for each excursion, the "
                                "project's languages it is not offered in.")});
+        else if (name == u"by-language")
+            options.append({name,
+                QStringLiteral("Instead, per content language, the bytes a visitor downloads for "
+                               "the museum and for each excursion (\"-\" where it is not "
+                               "offered).")});
         else if (name == u"output")
             options.append({{QStringLiteral("o"), name},
                 QStringLiteral("Write to FILE instead of standard output."),
@@ -222,6 +227,7 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     line.language = value(QStringLiteral("lang"), line.language);
     line.json = flag(QStringLiteral("json"));
     line.why = flag(QStringLiteral("why"));
+    line.byLanguage = flag(QStringLiteral("by-language"));
     line.keyStdin = flag(QStringLiteral("key-stdin"));
     line.dryRun = flag(QStringLiteral("dry-run"))
         || (found->options.contains(QStringLiteral("import-dry-run"))

@@ -19,6 +19,8 @@ struct CommandLine
     QString language = QStringLiteral("en");
     bool json = false;
     bool why = false;
+    // assets: totals per content language instead of the files.
+    bool byLanguage = false;
     bool keyStdin = false;
     bool dryRun = false;
     QString output;
