@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -139,7 +140,13 @@ private slots:
         QVERIFY(missing);
         QVERIFY2(
             missing->text().endsWith(u"\nru: exhibit 0, exhibit 1"_s), qPrintable(missing->text()));
-        // The explanation of missing languages sits at the end of the list.
+        // What a visitor downloads: en and lv, the museum and the one excursion.
+        auto *sizes = confirmation->findChild<QTableWidget *>(u"downloadSizesTable"_s);
+        QVERIFY(sizes);
+        QCOMPARE(sizes->rowCount(), 2);
+        QCOMPARE(sizes->columnCount(), 2);
+        QCOMPARE(sizes->item(1, 0)->text(), u"not offered"_s);
+        // The explanation of missing languages and the sizes sit at the end of the list.
         auto *scroll = confirmation->findChild<QScrollArea *>(u"exportConfirmationScroll"_s);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         screenshot(dialog, u"export-confirmation"_s);
