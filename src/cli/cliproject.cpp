@@ -186,6 +186,12 @@ TranslationStores CliProject::translationStores()
 QStringList CliProject::saveTranslated(
     const TranslationDocuments &documents, TranslationDocuments::Changed changed)
 {
+    return saveAndWait(
+        [&](ProjectStores &) { documents.save(translationStores(), m_folder, changed); });
+}
+
+QStringList CliProject::saveAndWait(const std::function<void(ProjectStores &)> &save)
+{
     QMutex mutex;
     QStringList failures;
     // Reported from the writer's thread; nothing else runs meanwhile.
@@ -196,7 +202,7 @@ QStringList CliProject::saveTranslated(
             failures.append(QStringLiteral("%1 could not be written: %2").arg(path, message));
         },
         Qt::DirectConnection);
-    documents.save(translationStores(), m_folder, changed);
+    save(m_stores);
     m_stores.waitForPendingWrites();
     QObject::disconnect(connection);
     const QMutexLocker lock(&mutex);

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <variant>
 
 namespace velko {
@@ -17,7 +18,7 @@ namespace velko::cli {
 
 // A project folder opened for reading: the same stores as the window, and the museum key from
 // the keyring (or the museum document's own value), or one handed over for this run only.
-// Nothing is written, except by the translation import through saveTranslated.
+// Nothing is written, except by the translation and media imports through saveAndWait.
 class CliProject
 {
 public:
@@ -57,6 +58,10 @@ public:
     // messages of the writes that failed.
     QStringList saveTranslated(
         const TranslationDocuments &documents, TranslationDocuments::Changed changed);
+    // Runs a save through the stores and waits until it is on disk; the messages of the writes
+    // that failed.
+    QStringList saveAndWait(const std::function<void(ProjectStores &)> &save);
+    ProjectStores &stores() { return m_stores; }
 
 private:
     QString m_folder;

@@ -45,10 +45,16 @@ const QList<CommandInfo> &commands()
             {QStringLiteral("to"), QStringLiteral("format"), QStringLiteral("output"),
                 QStringLiteral("fill-with-source")}},
         {QStringLiteral("translations import"),
-            QStringLiteral("Take a translated XLIFF or CSV file back into the project (the one "
-                           "command that changes its documents)."),
+            QStringLiteral("Take a translated XLIFF or CSV file back into the project (this "
+                           "command changes its documents)."),
             {QStringLiteral("import-dry-run"), QStringLiteral("accept-changed-source"),
                 QStringLiteral("accept-conflicts")}},
+        {QStringLiteral("media import"),
+            QStringLiteral("Match the photos and recordings of a folder to the exhibits by "
+                           "number and language (12a.jpg, 12a_lv.mp3, LV_12a.mp3), copy them "
+                           "into the project and set the exhibits' photo and audio."),
+            {QStringLiteral("media-dry-run"), QStringLiteral("replace-conflicts"),
+                QStringLiteral("json"), QStringLiteral("lang")}},
     };
     return list;
 }
@@ -58,7 +64,8 @@ QString generalHelp()
     QString text = QStringLiteral(
         "Usage: velko-cli COMMAND FOLDER [options]\n"
         "Checks, shows, publishes and translates a Velko Constructor project from the command "
-        "line.\nOnly \"translations import\" changes the project's documents.\n\nCommands:\n");
+        "line.\nOnly \"translations import\" and \"media import\" change the project's "
+        "documents.\n\nCommands:\n");
     for (const CommandInfo &command : commands())
         text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(19), command.summary);
     text += QStringLiteral(
@@ -128,6 +135,15 @@ QList<QCommandLineOption> optionsFor(const CommandInfo &command)
         else if (name == u"import-dry-run")
             options.append({QStringLiteral("dry-run"),
                 QStringLiteral("Show what would change and write nothing.")});
+        else if (name == u"media-dry-run")
+            options.append({QStringLiteral("dry-run"),
+                QStringLiteral("Show the table of matches, conflicts and unmatched files and "
+                               "change nothing.")});
+        else if (name == u"replace-conflicts")
+            options.append({name,
+                QStringLiteral("Also import the files for exhibits that already have another "
+                               "file there, replacing it in the exhibit (the old file stays in "
+                               "the folder). Without it, conflicts are only listed.")});
         else if (name == u"accept-changed-source")
             options.append({name,
                 QStringLiteral("Also take translations whose English text changed since the "
@@ -173,8 +189,9 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     QString name = first;
     QStringList rest = arguments;
     rest.removeAt(1);
-    if (first == u"translations"
-        && (arguments.value(2) == u"export" || arguments.value(2) == u"import")) {
+    if ((first == u"translations"
+            && (arguments.value(2) == u"export" || arguments.value(2) == u"import"))
+        || (first == u"media" && arguments.value(2) == u"import")) {
         name += QLatin1Char(' ') + arguments.at(2);
         rest.removeAt(1);
     }
@@ -192,12 +209,17 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     parser.addOptions(optionsFor(*found));
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
         QStringLiteral("The project folder (the one holding \"texts\")."));
-    const bool takesFile = found->name == u"translations import";
-    if (takesFile)
+    const bool takesSource = found->name == u"media import";
+    const bool takesFile = found->name == u"translations import" || takesSource;
+    if (takesSource)
+        parser.addPositionalArgument(
+            QStringLiteral("SOURCE"), QStringLiteral("The folder of photos and recordings."));
+    else if (takesFile)
         parser.addPositionalArgument(
             QStringLiteral("FILE"), QStringLiteral("The translated XLIFF or CSV file."));
-    const QString positionals
-        = takesFile ? QStringLiteral("FOLDER FILE") : QStringLiteral("FOLDER");
+    const QString positionals = takesSource ? QStringLiteral("FOLDER SOURCE")
+        : takesFile                         ? QStringLiteral("FOLDER FILE")
+                                            : QStringLiteral("FOLDER");
     const QString usage = parser.helpText().replace(QStringLiteral("[options] ") + positionals,
         QStringLiteral("%1 %2 [options]").arg(found->name, positionals));
 
@@ -211,7 +233,9 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     if (positional.isEmpty())
         return usageError(QStringLiteral("the project folder is missing"), usage);
     if (takesFile && positional.size() == 1)
-        return usageError(QStringLiteral("the translated file is missing"), usage);
+        return usageError(takesSource ? QStringLiteral("the media folder is missing")
+                                      : QStringLiteral("the translated file is missing"),
+            usage);
     if (positional.size() != (takesFile ? 2 : 1))
         return usageError(QStringLiteral("only one project folder"), usage);
 
@@ -230,8 +254,10 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     line.byLanguage = flag(QStringLiteral("by-language"));
     line.keyStdin = flag(QStringLiteral("key-stdin"));
     line.dryRun = flag(QStringLiteral("dry-run"))
-        || (found->options.contains(QStringLiteral("import-dry-run"))
+        || ((found->options.contains(QStringLiteral("import-dry-run"))
+                || found->options.contains(QStringLiteral("media-dry-run")))
             && parser.isSet(QStringLiteral("dry-run")));
+    line.replaceConflicts = flag(QStringLiteral("replace-conflicts"));
     line.acceptChangedSource = flag(QStringLiteral("accept-changed-source"));
     line.acceptConflicts = flag(QStringLiteral("accept-conflicts"));
     line.fillWithSource = flag(QStringLiteral("fill-with-source"));

@@ -9,7 +9,7 @@ namespace velko::cli {
 
 // One command of velko-cli with its options, as given on the command line. The translation
 // commands are named with their sub-command: "translations", "translations export",
-// "translations import".
+// "translations import"; the media commands likewise ("media import").
 struct CommandLine
 {
     QString command;
@@ -28,8 +28,10 @@ struct CommandLine
     QString caFile;
     // Seconds without progress before a request fails; 0: the build's default.
     int stallTimeoutSeconds = 0;
-    // translations import: the translated file.
+    // translations import: the translated file; media import: the folder of media files.
     QString file;
+    // media import: files for fields that already name another file replace it.
+    bool replaceConflicts = false;
     // translations export: the target language and the format ("xliff" or "csv").
     QString to;
     QString format = QStringLiteral("xliff");

@@ -28,5 +28,7 @@ int main(int argc, char **argv)
         return runBuild(line);
     if (line.command.startsWith(u"translations"))
         return runTranslations(line);
+    if (line.command == u"media import")
+        return runMediaImport(line);
     return runPublish(line);
 }

@@ -1,6 +1,7 @@
 // velko-screenshots OUTPUT_DIR: renders the main screens offscreen into PNG files.
 #include "exhibitscreens.h"
 #include "excursionscreenshots.h"
+#include "mediaimportscreenshots.h"
 #include "translationscreenshots.h"
 #include "screenshotwindow.h"
 
@@ -132,6 +133,11 @@ int main(int argc, char *argv[])
         translationScreenshots(g_output);
         return 0;
     }
+    // "velko-screenshots OUTPUT_DIR media" renders the media import table alone.
+    if (argc > 2 && QByteArray(argv[2]) == "media") {
+        mediaImportScreenshots(g_output);
+        return 0;
+    }
     QTemporaryDir scratch;
     const QString project = scratch.filePath(QStringLiteral("Riga History Museum"));
     QDir().mkpath(project);
@@ -141,5 +147,6 @@ int main(int argc, char *argv[])
     exhibitScreens(g_output, project);
     excursionScreenshots(g_output);
     translationScreenshots(g_output);
+    mediaImportScreenshots(g_output);
     return 0;
 }

@@ -278,6 +278,12 @@ void EditorShell::makeSearchRow()
         });
 }
 
+void EditorShell::addListHeaderControl(QWidget *control)
+{
+    if (m_listHeader)
+        m_listHeader->insertWidget(m_listHeader->indexOf(m_search) + 1, control);
+}
+
 EditorShell::~EditorShell()
 {
     // The histories go with their group, after the page: nothing of the page may follow them.

@@ -177,6 +177,8 @@ protected:
     }
     // What the list's kind says about its items.
     const std::optional<ListKind> &listKind() const { return m_listKind; }
+    // A control of the editor's own in the list's header row, beside the search field.
+    void addListHeaderControl(QWidget *control);
     virtual void sendCreate() { }
     virtual void sendSelectLanguage(const QString &tag) = 0;
     virtual void sendAddLanguage(const QString &tag) = 0;

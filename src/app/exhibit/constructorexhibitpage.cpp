@@ -12,6 +12,10 @@
 #include "core/exhibit/exhibitvalidation.h"
 #include "core/exhibit/factmodulevalidation.h"
 #include "exhibitform.h"
+#include "mediaimportdialog.h"
+#include "app/pickers/nativedialogs.h"
+#include "app/widgets/briefmessage.h"
+#include "core/media/mediaimport.h"
 #include "app/cards/cardgrid.h"
 #include "core/form/formmodel.h"
 #include "core/models/fieldnames.h"
@@ -65,7 +69,55 @@ ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
         = new CreateFABWrapper(scaffold(), &S::addAdditionalModule, [this] { openModuleDialog(); });
     m_addModule->button()->setObjectName(QStringLiteral("addModuleButton"));
     setPageBody(m_addModule);
+    m_importMedia = new QPushButton;
+    m_importMedia->setObjectName(QStringLiteral("importMediaButton"));
+    connect(m_importMedia, &QPushButton::clicked, this, [this] { importMedia(); });
+    addListHeaderControl(m_importMedia);
+    retranslateImport();
     start();
+}
+
+void ConstructorExhibitPage::retranslateImport()
+{
+    const S s;
+    m_importMedia->setText(s.importMedia());
+    m_importMedia->setToolTip(s.importMediaHint());
+}
+
+void ConstructorExhibitPage::changeEvent(QEvent *event)
+{
+    BlocEditor::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateImport();
+}
+
+QCoro::Task<> ConstructorExhibitPage::importMedia()
+{
+    const QString folder = projectFolder();
+    if (folder.isEmpty())
+        co_return;
+    const QPointer<ConstructorExhibitPage> self(this);
+    const std::optional<QString> source = co_await NativeDialogs::chooseFolder(this);
+    if (!self || !source || projectFolder() != folder)
+        co_return;
+    // The plan is made from the list as the editor holds it, exhibits not yet saved included;
+    // an exhibit open in its form is saved or left first, as when leaving it for the list.
+    if (showsDocument() && !co_await confirmLeaving())
+        co_return;
+    const QList<ConstructorPartialExhibitModel> exhibits = bloc().workingList();
+    const MediaImportPlan plan = MediaImportPlan::make(folder, exhibits, *source);
+    const std::optional<QList<bool>> ticks = co_await MediaImportDialog::ask(this, plan, exhibits);
+    if (!self || !ticks || projectFolder() != folder)
+        co_return;
+    const MediaImport::Result result
+        = MediaImport::copyFiles(plan, MediaImport::acceptedRows(plan, *ticks));
+    if (!result.error.isEmpty()) {
+        BriefMessage::show(this, S().mediaImportFailed(result.error));
+        co_return;
+    }
+    if (!result.changes.isEmpty())
+        bloc().add(ExhibitMediaImported{result.changes});
+    BriefMessage::show(this, S().mediaImportDone(int(result.changes.size())));
 }
 
 ExhibitForm *ConstructorExhibitPage::exhibitForm() const

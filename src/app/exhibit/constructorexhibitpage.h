@@ -4,6 +4,8 @@
 #include "core/exhibit/exhibitbloc.h"
 #include "core/exhibit/exhibitstate.h"
 
+class QPushButton;
+
 namespace velko {
 
 class AdditionalModulesList;
@@ -35,6 +37,10 @@ public:
 
     void design() override;
     void openModuleDialog();
+    // The list's "Import media": a folder chosen, its files matched to the exhibits by name and
+    // reviewed, the ticked ones copied into the project and set on their exhibits in one save.
+    QPushButton *importMediaButton() const { return m_importMedia; }
+    QCoro::Task<> importMedia();
 
 protected:
     void showBody(const std::optional<QString> &language) override;
@@ -49,6 +55,7 @@ protected:
     bool sameDocument(const std::any &a, const std::any &b) const override;
     void restoreDocument(const std::any &document) override;
     LocalizedText editName(const std::any &before, const std::any &after) const override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void confirmDeletion(int position);
@@ -61,7 +68,10 @@ private:
     bool anyShownModule(
         const std::function<bool(const FormFields &current, const FormFields &stored)> &test) const;
 
+    void retranslateImport();
+
     CreateFABWrapper *m_addModule;
+    QPushButton *m_importMedia;
     QList<FormModel *> m_moduleForms;
     // The exhibit undo or redo put back last: a module it brings back gets its values.
     std::optional<ConstructorPartialExhibitModel> m_restored;

@@ -44,6 +44,10 @@ void ExhibitBloc::add(const ExhibitEvent &event)
 
 void ExhibitBloc::handle(const ExhibitEvent &event)
 {
+    if (const auto *imported = std::get_if<ExhibitMediaImported>(&event)) {
+        importMedia(*imported);
+        return;
+    }
     if (m_editor.handle(event, m_state, [this](const ExhibitState &state) { emitState(state); }))
         return;
     if (const auto *page = std::get_if<ExhibitPageState>(&m_state))
@@ -126,6 +130,32 @@ void ExhibitBloc::save(const ExhibitPageState &page, const SaveExhibitRequested 
     m_editor.keep(page.position, saved);
     emitState(page.copyWith(std::nullopt, saved).asSaved());
     m_editor.save();
+}
+
+void ExhibitBloc::importMedia(const ExhibitMediaImported &imported)
+{
+    const QList<ConstructorPartialExhibitModel> list
+        = MediaImport::applied(m_editor.list().items(), imported.changes);
+    for (int position = 0; position < list.size(); ++position)
+        m_editor.keep(position, list.at(position));
+    m_editor.save();
+    if (std::holds_alternative<ExhibitsListState>(m_state)) {
+        emitState(m_editor.listState());
+    } else if (const auto *page = std::get_if<ExhibitPageState>(&m_state)) {
+        // The open exhibit keeps its form as typed (same revision): the imported paths join its
+        // stored values, so the author sees them as a difference to save or undo, and nothing
+        // typed is dropped.
+        if (m_editor.list().contains(page->position)) {
+            const ConstructorPartialExhibitModel &stored = m_editor.list().at(page->position);
+            FormFields values = page->constructorPartialExhibitModel.formFields();
+            for (const MediaImport::Change &change : imported.changes) {
+                if (change.position == page->position)
+                    values.insert(change.field, stored.formFields().value(change.field));
+            }
+            emitState(page->copyWith(
+                std::nullopt, page->constructorPartialExhibitModel.copyWith(std::nullopt, values)));
+        }
+    }
 }
 
 void ExhibitBloc::emitState(const ExhibitState &state)

@@ -35,6 +35,7 @@ private:
     void handle(const ExhibitEvent &event);
     void handlePage(const ExhibitPageState &page, const ExhibitEvent &event);
     void save(const ExhibitPageState &page, const SaveExhibitRequested &save);
+    void importMedia(const ExhibitMediaImported &imported);
     void emitState(const ExhibitState &state);
 
     ListEditor<ExhibitListTraits> m_editor;

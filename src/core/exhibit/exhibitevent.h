@@ -7,6 +7,7 @@
 #include "core/editor/languageevents.h"
 #include "core/editor/listitemevents.h"
 #include "core/editor/projectevents.h"
+#include "core/media/mediaimport.h"
 #include "core/models/formfields.h"
 
 #include <QList>
@@ -67,6 +68,14 @@ struct DeleteAdditionalModuleRequested
     bool operator==(const DeleteAdditionalModuleRequested &) const = default;
 };
 
+// Files imported from a folder set these exhibits' photo and audio fields; the working list takes
+// them and is written once.
+struct ExhibitMediaImported
+{
+    QList<MediaImport::Change> changes;
+    bool operator==(const ExhibitMediaImported &) const = default;
+};
+
 // The modules the page had: those the exhibit still has keep their saved values; one put back
 // (its addition undone and redone) comes with the values it had.
 using ExhibitRestored = DocumentRestored<ConstructorPartialExhibitModel>;
@@ -77,6 +86,7 @@ using ExhibitEvent = std::variant<InitExhibitsList, NewExhibitRequested, GoToExh
     ReorderAdditionalModuleRequested, DeleteAdditionalModuleRequested, ProjectFolderChanged,
     DeleteListItemRequested<ConstructorPartialExhibitModel>,
     RestoreListItemRequested<ConstructorPartialExhibitModel>,
-    DuplicateListItemRequested<ConstructorPartialExhibitModel>, ExhibitRestored>;
+    DuplicateListItemRequested<ConstructorPartialExhibitModel>, ExhibitRestored,
+    ExhibitMediaImported>;
 
 } // namespace velko

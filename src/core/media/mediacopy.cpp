@@ -10,10 +10,7 @@
 
 namespace velko {
 
-namespace {
-
-// Both files hold the same bytes. Read in blocks: recordings run to hundreds of megabytes.
-bool sameBytes(const QString &a, const QString &b)
+bool MediaCopy::sameContent(const QString &a, const QString &b)
 {
     QFile first(a);
     QFile second(b);
@@ -27,6 +24,8 @@ bool sameBytes(const QString &a, const QString &b)
     }
     return true;
 }
+
+namespace {
 
 // "hall.jpg" → "hall-2.jpg"; a name without an ending gets the number at its end. Only the last
 // ending counts, so "hall.final.jpg" becomes "hall.final-2.jpg".
@@ -64,7 +63,7 @@ MediaCopy::Target MediaCopy::plan(
         const QString full = fullAssetPath(projectFolder, stored);
         if (!QFileInfo::exists(full))
             return {stored, full, false};
-        if (QFileInfo(full).isFile() && sameBytes(source, full))
+        if (QFileInfo(full).isFile() && sameContent(source, full))
             return {stored, full, true};
     }
 }

@@ -37,6 +37,9 @@ public:
     // The folder below the project's that a kind of file goes to: "images" or "audio".
     static QString folderFor(Kind kind);
 
+    // Both files hold the same bytes (read in blocks: recordings run to hundreds of megabytes).
+    static bool sameContent(const QString &a, const QString &b);
+
     // Where the source would go, without touching the disk beyond reading it. `reserved` lists
     // stored paths already promised to other files of the same batch, so that two sources with
     // one name get two names.
