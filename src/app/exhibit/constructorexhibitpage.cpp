@@ -7,6 +7,9 @@
 #include "app/editor/deleteconfirmationdialog.h"
 #include "app/editor/documentnotreadnotice.h"
 #include "app/editor/localizationscaffold.h"
+#include "app/pickers/mediacopydialog.h"
+#include "app/widgets/briefmessage.h"
+#include "core/media/mediadrop.h"
 #include "core/exhibit/additionalmodulevalidation.h"
 #include "core/exhibit/exhibitbloc.h"
 #include "core/exhibit/exhibitvalidation.h"
@@ -22,12 +25,15 @@
 #include "app/theme/theme.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velko {
 
@@ -65,7 +71,38 @@ ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
         = new CreateFABWrapper(scaffold(), &S::addAdditionalModule, [this] { openModuleDialog(); });
     m_addModule->button()->setObjectName(QStringLiteral("addModuleButton"));
     setPageBody(m_addModule);
+    list()->setFileDrop(
+        [](const QStringList &files) {
+            return std::ranges::all_of(
+                files, [](const QString &file) { return MediaDrop::kindOf(file).has_value(); });
+        },
+        [this](const QStringList &files) { takeDroppedFiles(files); });
     start();
+}
+
+QCoro::Task<> ConstructorExhibitPage::takeDroppedFiles(QStringList files)
+{
+    const S s;
+    if (std::ranges::any_of(files, [](const QString &file) {
+            return MediaDrop::kindOf(file) != MediaCopy::Kind::Picture;
+        })) {
+        BriefMessage::show(this, s.dropAudioOnExhibitList());
+        co_return;
+    }
+    if (files.size() != 1) {
+        BriefMessage::show(this, s.dropSeveralPicturesOnExhibitList());
+        co_return;
+    }
+    QPointer<ConstructorExhibitPage> self = this;
+    // Named, not a temporary of the co_await: GCC 12 may destroy those twice.
+    QCoro::Task<std::optional<QString>> brought
+        = MediaCopyDialog::bringIn(this, projectFolder(), files.first(), MediaCopy::Kind::Picture);
+    const std::optional<QString> photo = co_await brought;
+    // The author may have opened an exhibit meanwhile: the picture makes none then.
+    if (!self || !photo || showsDocument())
+        co_return;
+    m_droppedPhoto = photo;
+    sendCreate();
 }
 
 ExhibitForm *ConstructorExhibitPage::exhibitForm() const
@@ -95,6 +132,9 @@ void ConstructorExhibitPage::documentFollowed(bool rebuilt)
 {
     const ConstructorPartialExhibitModel &exhibit
         = std::get<ExhibitPageState>(state()).constructorPartialExhibitModel;
+    // A dropped picture belongs to the exhibit it created, the first one shown after it.
+    m_photoOfNewExhibit = rebuilt ? std::exchange(m_droppedPhoto, std::nullopt) : std::nullopt;
+    m_droppedPhoto.reset();
     // The module forms follow the exhibit's form: made anew with it, kept as long as it is.
     if (rebuilt) {
         dropModuleForms();
@@ -126,6 +166,10 @@ void ConstructorExhibitPage::refreshBody()
 
 void ConstructorExhibitPage::showBody(const std::optional<QString> &selected)
 {
+    // The history has started by now, so the photo is an edit the author can undo.
+    if (const std::optional<QString> photo = std::exchange(m_photoOfNewExhibit, std::nullopt);
+        photo && form())
+        form()->setValue(fieldnames::kExhibitPhoto, *photo, FormModel::Edit::FileChoice);
     if (!selected || !form())
         return;
     const QString language = *selected;
