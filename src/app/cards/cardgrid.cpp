@@ -2,11 +2,15 @@
 
 #include "app/editor/createfabwrapper.h"
 #include "app/editor/emptylisthint.h"
+#include "app/widgets/droptargetmark.h"
 #include "constructorcard.h"
 #include "core/l10n/s.h"
+#include "core/media/mediadrop.h"
 #include "core/utils/paths.h"
 
+#include <QDragEnterEvent>
 #include <QEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,6 +35,7 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     std::function<void()> onCreate, QWidget *parent)
     : QWidget(parent)
     , m_onOpen(std::move(onOpen))
+    , m_body(new QWidget)
     , m_gridWidget(new QWidget)
     , m_scroll(new QScrollArea)
     , m_emptyHint(new EmptyListHint(std::move(emptyHint)))
@@ -48,7 +53,10 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     m_scroll->viewport()->installEventFilter(this);
     connect(
         m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &CardGrid::placeVisible);
-    auto *body = new QWidget;
+    auto *body = m_body;
+    body->setObjectName(QStringLiteral("cardGridBody"));
+    // Draws the style sheet's mark of a drop target.
+    body->setAttribute(Qt::WA_StyledBackground);
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->addWidget(m_emptyHint, 1);
@@ -71,6 +79,56 @@ CardGrid::Card CardGrid::cardOf(const FormFields &values, const QString &titleFi
     if (values.containsNonEmpty(pictureField))
         card.picturePath = fullAssetPath(projectFolder, values.value(pictureField).toText());
     return card;
+}
+
+void CardGrid::setFileDrop(std::function<bool(const QStringList &)> accepts,
+    std::function<void(const QStringList &)> onDrop)
+{
+    m_dropAccepts = std::move(accepts);
+    m_onDrop = std::move(onDrop);
+    setAcceptDrops(m_dropAccepts && m_onDrop);
+}
+
+bool CardGrid::isDropTarget() const
+{
+    return DropTargetMark::isSet(m_body);
+}
+
+void CardGrid::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QStringList files = MediaDrop::localFiles(event->mimeData());
+    if (files.isEmpty() || !m_dropAccepts || !m_dropAccepts(files)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    DropTargetMark::set(m_body, true);
+}
+
+void CardGrid::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (isDropTarget())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CardGrid::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    DropTargetMark::set(m_body, false);
+    QWidget::dragLeaveEvent(event);
+}
+
+void CardGrid::dropEvent(QDropEvent *event)
+{
+    DropTargetMark::set(m_body, false);
+    const QStringList files = MediaDrop::localFiles(event->mimeData());
+    if (files.isEmpty() || !m_dropAccepts || !m_dropAccepts(files) || !m_onDrop) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_onDrop(files);
 }
 
 void CardGrid::setItemActions(

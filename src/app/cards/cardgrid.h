@@ -60,6 +60,13 @@ public:
     // Every card gets a menu with Duplicate and Delete (and Delete on a focused card), which run
     // these with the card's position.
     void setItemActions(std::function<void(int)> onDelete, std::function<void(int)> onDuplicate);
+    // Files dropped on the list, as full paths: the list takes a drag whose files all pass
+    // accepts (the drop cursor shows and the list is marked while it hovers) and hands them to
+    // onDrop. Without these the list takes no drops.
+    void setFileDrop(std::function<bool(const QStringList &files)> accepts,
+        std::function<void(const QStringList &files)> onDrop);
+    // The list is marked as where a dragged file lands.
+    bool isDropTarget() const;
     // Shows only the cards that match the query; the filter stays for the lists set later. An
     // empty query shows every card.
     void setFilter(const QString &query);
@@ -104,6 +111,10 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void addCards(int count);
@@ -120,6 +131,9 @@ private:
     std::function<void(int)> m_onOpen;
     std::function<void(int)> m_onDelete;
     std::function<void(int)> m_onDuplicate;
+    std::function<bool(const QStringList &)> m_dropAccepts;
+    std::function<void(const QStringList &)> m_onDrop;
+    QWidget *m_body;
     QWidget *m_gridWidget;
     QScrollArea *m_scroll;
     EmptyListHint *m_emptyHint;

@@ -7,6 +7,9 @@
 #include "app/editor/deleteconfirmationdialog.h"
 #include "app/editor/documentnotreadnotice.h"
 #include "app/editor/localizationscaffold.h"
+#include "app/pickers/mediacopydialog.h"
+#include "app/widgets/briefmessage.h"
+#include "core/media/mediadrop.h"
 #include "core/exhibit/additionalmodulevalidation.h"
 #include "core/exhibit/exhibitbloc.h"
 #include "core/exhibit/exhibitvalidation.h"
@@ -26,12 +29,15 @@
 #include "app/theme/theme.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velko {
 
@@ -74,6 +80,12 @@ ConstructorExhibitPage::ConstructorExhibitPage(QWidget *parent)
     connect(m_importMedia, &QPushButton::clicked, this, [this] { importMedia(); });
     addListHeaderControl(m_importMedia);
     retranslateImport();
+    list()->setFileDrop(
+        [](const QStringList &files) {
+            return std::ranges::all_of(
+                files, [](const QString &file) { return MediaDrop::kindOf(file).has_value(); });
+        },
+        [this](const QStringList &files) { takeDroppedFiles(files); });
     start();
 }
 
@@ -97,16 +109,22 @@ QCoro::Task<> ConstructorExhibitPage::importMedia()
     if (folder.isEmpty())
         co_return;
     const QPointer<ConstructorExhibitPage> self(this);
-    const std::optional<QString> source = co_await NativeDialogs::chooseFolder(this);
+    // Named, not temporaries of the co_await: GCC 12 may destroy those twice.
+    QCoro::Task<std::optional<QString>> chooser = NativeDialogs::chooseFolder(this);
+    const std::optional<QString> source = co_await chooser;
     if (!self || !source || projectFolder() != folder)
         co_return;
     // The plan is made from the list as the editor holds it, exhibits not yet saved included;
     // an exhibit open in its form is saved or left first, as when leaving it for the list.
-    if (showsDocument() && !co_await confirmLeaving())
-        co_return;
+    if (showsDocument()) {
+        auto leaving = confirmLeaving();
+        if (!co_await leaving || !self)
+            co_return;
+    }
     const QList<ConstructorPartialExhibitModel> exhibits = bloc().workingList();
     const MediaImportPlan plan = MediaImportPlan::make(folder, exhibits, *source);
-    const std::optional<QList<bool>> ticks = co_await MediaImportDialog::ask(this, plan, exhibits);
+    auto review = MediaImportDialog::ask(this, plan, exhibits);
+    const std::optional<QList<bool>> ticks = co_await review;
     if (!self || !ticks || projectFolder() != folder)
         co_return;
     const MediaImport::Result result
@@ -118,6 +136,31 @@ QCoro::Task<> ConstructorExhibitPage::importMedia()
     if (!result.changes.isEmpty())
         bloc().add(ExhibitMediaImported{result.changes});
     BriefMessage::show(this, S().mediaImportDone(int(result.changes.size())));
+}
+
+QCoro::Task<> ConstructorExhibitPage::takeDroppedFiles(QStringList files)
+{
+    const S s;
+    if (std::ranges::any_of(files, [](const QString &file) {
+            return MediaDrop::kindOf(file) != MediaCopy::Kind::Picture;
+        })) {
+        BriefMessage::show(this, s.dropAudioOnExhibitList());
+        co_return;
+    }
+    if (files.size() != 1) {
+        BriefMessage::show(this, s.dropSeveralPicturesOnExhibitList());
+        co_return;
+    }
+    QPointer<ConstructorExhibitPage> self = this;
+    // Named, not a temporary of the co_await: GCC 12 may destroy those twice.
+    QCoro::Task<std::optional<QString>> brought
+        = MediaCopyDialog::bringIn(this, projectFolder(), files.first(), MediaCopy::Kind::Picture);
+    const std::optional<QString> photo = co_await brought;
+    // The author may have opened an exhibit meanwhile: the picture makes none then.
+    if (!self || !photo || showsDocument())
+        co_return;
+    m_droppedPhoto = photo;
+    sendCreate();
 }
 
 ExhibitForm *ConstructorExhibitPage::exhibitForm() const
@@ -147,6 +190,9 @@ void ConstructorExhibitPage::documentFollowed(bool rebuilt)
 {
     const ConstructorPartialExhibitModel &exhibit
         = std::get<ExhibitPageState>(state()).constructorPartialExhibitModel;
+    // A dropped picture belongs to the exhibit it created, the first one shown after it.
+    m_photoOfNewExhibit = rebuilt ? std::exchange(m_droppedPhoto, std::nullopt) : std::nullopt;
+    m_droppedPhoto.reset();
     // The module forms follow the exhibit's form: made anew with it, kept as long as it is.
     if (rebuilt) {
         dropModuleForms();
@@ -178,6 +224,10 @@ void ConstructorExhibitPage::refreshBody()
 
 void ConstructorExhibitPage::showBody(const std::optional<QString> &selected)
 {
+    // The history has started by now, so the photo is an edit the author can undo.
+    if (const std::optional<QString> photo = std::exchange(m_photoOfNewExhibit, std::nullopt);
+        photo && form())
+        form()->setValue(fieldnames::kExhibitPhoto, *photo, FormModel::Edit::FileChoice);
     if (!selected || !form())
         return;
     const QString language = *selected;

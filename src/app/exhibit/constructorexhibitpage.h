@@ -19,6 +19,13 @@ const ConstructorPartialExhibitModel *openDocument(const ExhibitState &state);
 // keeps one form for the exhibit and one per entry of its modules for as long as the exhibit is
 // open, whether or not their fields are shown, so Save and Design see every current value.
 // Unsaved module edits count as unsaved changes.
+//
+// A picture dropped on the list makes a new exhibit, as the add button does, with that photo
+// chosen (copied into the project folder first when it lies outside, if the author agrees): the
+// photo is the new exhibit's first edit, undone by Ctrl+Z like a choice in the chooser. Several
+// pictures, or a recording, change nothing and say why at the bottom of the window: which
+// exhibit a recording belongs to only its author knows, and one exhibit per picture of a batch
+// is better done by importing the folder.
 class ConstructorExhibitPage
     : public BlocEditor<ExhibitBloc,
           ListEvents<OpenExhibitRequested, NewExhibitRequested, GoToExhibitListRequested>>
@@ -58,6 +65,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QCoro::Task<> takeDroppedFiles(QStringList files);
     void confirmDeletion(int position);
     void dropModuleForms();
     // One module per entry of the exhibit's modules, each with its current values: the stored
@@ -75,6 +83,10 @@ private:
     QList<FormModel *> m_moduleForms;
     // The exhibit undo or redo put back last: a module it brings back gets its values.
     std::optional<ConstructorPartialExhibitModel> m_restored;
+    // A picture dropped on the list, for the exhibit it makes: waiting for the new exhibit's
+    // page, then for its form's history to start.
+    std::optional<QString> m_droppedPhoto;
+    std::optional<QString> m_photoOfNewExhibit;
 };
 
 } // namespace velko

@@ -9,7 +9,6 @@
 #include "core/form/formmodel.h"
 #include "app/theme/theme.h"
 #include "core/settings/settingsbloc.h"
-#include "core/utils/assetfiletypes.h"
 #include "core/utils/paths.h"
 
 #include <QEvent>
@@ -40,8 +39,7 @@ FormBuilderImagePickerField::FormBuilderImagePickerField(
             const S s;
             BriefMessage::show(this, image ? s.failedToGetImage() : s.failedToGetAudio());
         });
-    m_picker->setAccepts(image ? &isPictureFile : &isAudioFile);
-    m_picker->setNameFilters(image ? &pictureFileFilters : &audioFileFilters);
+    m_picker->setMediaKind(image ? MediaCopy::Kind::Picture : MediaCopy::Kind::Audio);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_picker, 1);

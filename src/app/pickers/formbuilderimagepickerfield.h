@@ -17,8 +17,9 @@ enum class AssetType { Image, Audio };
 
 // A form field whose value is a stored asset path (or nothing), chosen through a FilePicker,
 // with an AssetPreview of the chosen file beside it.
-// It is validated at once: its error shows from the start. A file outside the project folder
-// leaves the value as it was and tells the author at the bottom of the window.
+// It is validated at once: its error shows from the start. A file of another kind leaves the
+// value as it was and tells the author at the bottom of the window; one of its kind dropped on
+// the field counts as chosen, and one outside the project folder is offered to be copied in.
 class FormBuilderImagePickerField : public QWidget, public LabelledField
 {
     Q_OBJECT

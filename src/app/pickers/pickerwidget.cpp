@@ -2,6 +2,7 @@
 
 #include "app/scaling/velkoscreenutil.h"
 #include "app/widgets/decorativeicon.h"
+#include "app/widgets/droptargetmark.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,6 +22,8 @@ PickerWidget::PickerWidget(const QIcon &icon, const QString &label, const QStrin
     m_line->setReadOnly(true);
     m_line->setEnabled(false);
     m_line->setFocusPolicy(Qt::NoFocus);
+    // Files dropped on the line are the picker's to take (FilePicker), not text for it.
+    m_line->setAcceptDrops(false);
     if (!icon.isNull())
         DecorativeIcon::add(m_line, icon, QLineEdit::LeadingPosition);
     m_error->setProperty("role", QStringLiteral("error"));
@@ -68,6 +71,16 @@ void PickerWidget::setFieldLabel(const QString &label)
 {
     m_line->setAccessibleName(label);
     m_button->setAccessibleDescription(label);
+}
+
+void PickerWidget::setDropTarget(bool target)
+{
+    DropTargetMark::set(m_line, target);
+}
+
+bool PickerWidget::isDropTarget() const
+{
+    return DropTargetMark::isSet(m_line);
 }
 
 QString PickerWidget::label() const

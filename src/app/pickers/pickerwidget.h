@@ -27,6 +27,10 @@ public:
     // What is chosen here ("Photo of the exhibit"): the name a screen reader gives the line, and
     // what it says of the button.
     void setFieldLabel(const QString &label);
+    // Marks the line while a file the picker takes is dragged over it, so the author sees where
+    // it lands.
+    void setDropTarget(bool target);
+    bool isDropTarget() const;
 
     QString label() const;
     QString error() const;

@@ -77,6 +77,10 @@ QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox {
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus { border: 2px solid %1; }
 QLineEdit:disabled { color: white; border: 1px solid white; }
 QLineEdit[error="true"] { border: 1px solid white; }
+QLineEdit[dropTarget="true"], QLineEdit[dropTarget="true"]:disabled {
+    border: 2px solid %1; background: rgba(72, 209, 204, 60);
+}
+QWidget#cardGridBody[dropTarget="true"] { border: 2px solid %1; border-radius: 8px; }
 QLabel[role="fieldLabel"] { color: white; font-size: 13px; }
 QLabel[role="fieldLabel"][focused="true"] { color: %1; }
 QLabel[role="error"] { color: %2; font-size: 12px; }

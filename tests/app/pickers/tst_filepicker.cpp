@@ -60,10 +60,7 @@ private slots:
         QTest::newRow("backslashes become slashes")
             << AssetType::Audio << QStringLiteral("/proj\\sub\\track.mp3")
             << QStringLiteral("/sub/track.mp3") << false;
-        QTest::newRow("sibling folder sharing the prefix")
-            << AssetType::Image << QStringLiteral("/project2/a.jpg") << before << true;
-        QTest::newRow("audio outside the folder")
-            << AssetType::Audio << QStringLiteral("/elsewhere.mp3") << before << true;
+        // A file of the kind from outside the folder is offered to be copied in (tst_filedrop).
         QTest::newRow("audio of a kind a museum has, any case")
             << AssetType::Audio << QStringLiteral("/proj/sub/Guide.FLAC")
             << QStringLiteral("/sub/Guide.FLAC") << false;
