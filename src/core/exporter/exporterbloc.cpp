@@ -9,9 +9,6 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <QCoroFuture>
 
 #include <stdexcept>
 
@@ -76,7 +73,6 @@ void ExporterBloc::initialize(const InitExporter &event)
     if (m_publishing)
         return;
     const QString folder = projectFolder();
-    ++m_preparation;
     try {
         const auto excursions = m_excursions.getModel(folder);
         if (excursions && !excursions->isEmpty())
@@ -94,7 +90,6 @@ void ExporterBloc::prepare(const UploadingDataInitializationAsked &event)
     if (m_publishing)
         return;
     const QString folder = projectFolder();
-    const int preparation = ++m_preparation;
     const auto plan = preparePublication(
         folder, event.excursionsList, event.s, PublicationStores{m_museum, m_exhibits, m_routes});
     if (!plan.isSuccess()) {
@@ -104,32 +99,17 @@ void ExporterBloc::prepare(const UploadingDataInitializationAsked &event)
     const PublicationPlan &p = plan.value();
     const PublicationRequest request{p.assets, p.museum, p.excursions, p.museumAvailableLanguages,
         p.excursionsAvailableLanguages, p.possibleMuseumPageLanguages};
-    confirmWithDownloadSizes(
-        ExportConfirmationState{p.excursionsAliases, p.excursionsAvailableLanguages,
-            p.museumAvailableLanguages, p.possibleMuseumPageLanguages,
-            p.possibleMuseumDescriptionLanguages, p.missingLanguages,
-            UploadingAsked{request, event.s}, std::nullopt},
-        folder, preparation);
-}
-
-QCoro::Task<> ExporterBloc::confirmWithDownloadSizes(
-    ExportConfirmationState confirmation, QString folder, int preparation)
-{
-    const QPointer<ExporterBloc> self(this);
-    const PublicationRequest request = confirmation.onConfirmation.request;
-    confirmation.downloadSizes
-        = co_await QtConcurrent::run([folder, request]() -> std::optional<DownloadSizes> {
-              // The document is assembled as the publication will assemble it; a model it
-              // cannot assemble fails there with its own message, so the page goes without.
-              try {
-                  return DownloadSizes::measure(folder, request);
-              } catch (const std::exception &) {
-                  return std::nullopt;
-              }
-          });
-    // The dialog was opened again, other excursions were chosen or a publication started.
-    if (!self || preparation != m_preparation || m_publishing)
-        co_return;
+    ExportConfirmationState confirmation{p.excursionsAliases, p.excursionsAvailableLanguages,
+        p.museumAvailableLanguages, p.possibleMuseumPageLanguages,
+        p.possibleMuseumDescriptionLanguages, p.missingLanguages, UploadingAsked{request, event.s},
+        std::nullopt};
+    // One look at each file's size, as the check of the files above made one at each file.
+    try {
+        confirmation.downloadSizes = DownloadSizes::measure(folder, request);
+    } catch (const std::exception &) {
+        // A model the document cannot be assembled from fails the publication with its own
+        // message; the page goes without sizes.
+    }
     emitState(confirmation);
 }
 

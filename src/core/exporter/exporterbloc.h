@@ -56,10 +56,6 @@ private:
     void initialize(const InitExporter &event);
     void prepare(const UploadingDataInitializationAsked &event);
     QCoro::Task<> publish(UploadingAsked event, QString folder);
-    // Measures the download sizes on a worker thread (thousands of files), then shows the
-    // confirmation unless the author moved on meanwhile.
-    QCoro::Task<> confirmWithDownloadSizes(
-        ExportConfirmationState confirmation, QString folder, int preparation);
     QString projectFolder() const;
     void emitState(const ExporterState &state);
 
@@ -72,9 +68,6 @@ private:
     std::unique_ptr<ConstructorExporterRepository> m_otherService;
     QString m_baseUrl = apiURL;
     bool m_publishing = false;
-    // Counts the dialog's openings and preparations: a confirmation measured for an earlier
-    // one is dropped.
-    int m_preparation = 0;
     ExporterState m_state = ExporterInitial{};
 };
 

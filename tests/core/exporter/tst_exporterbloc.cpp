@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QtTest>
 
 using namespace velko;
@@ -518,27 +517,6 @@ private slots:
                 {Total{bytes(excursion + QStringList{u"/audio/room-lv.mp3"_s}), 0}}}};
         QVERIFY(found->downloadSizes->languages() == expected);
         QVERIFY(found->downloadSizes->unmeasured().isEmpty());
-    }
-
-    // Sizes are measured on a worker thread: a confirmation measured for a choice the author
-    // has since replaced is never shown, whichever measurement ends first.
-    void onlyTheLatestChoiceIsConfirmed()
-    {
-        const auto *list = sendAndWaitFor<ExporterExcursionsList>(InitExporter{S()});
-        QVERIFY(list);
-        m_run->bloc->add(UploadingDataInitializationAsked{{list->excursions.at(0)}, S()});
-        QVERIFY(m_run->sendUntil(
-            UploadingDataInitializationAsked{{}, S()}, [](const ExporterState &state) {
-                const auto *confirm = as<ExportConfirmationState>(state);
-                return confirm && confirm->excursionsAliases.isEmpty();
-            }));
-        QThreadPool::globalInstance()->waitForDone();
-        settle();
-        for (const ExporterState &state : m_run->statesSinceSend()) {
-            if (const auto *confirm = as<ExportConfirmationState>(state))
-                QCOMPARE(confirm->excursionsAliases, QStringList());
-        }
-        QVERIFY(as<ExportConfirmationState>(m_run->bloc->state()));
     }
 
     void oneRunAtATime()
