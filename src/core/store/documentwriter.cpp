@@ -85,8 +85,11 @@ void DocumentWriter::writeTogether(const QList<Part> &parts)
     for (const Part &part : parts)
         paths << part.path;
     const auto together = std::make_shared<const QStringList>(paths);
+    // Under one lock, so that the worker never takes some of them before the others arrive and
+    // writes them apart.
+    QMutexLocker lock(&m_mutex);
     for (const Part &part : parts)
-        enqueue(part.path, std::make_shared<Content>(part.content), part.check, together);
+        enqueueLocked(part.path, std::make_shared<Content>(part.content), part.check, together);
 }
 
 std::optional<QString> DocumentWriter::finishInterruptedWrites(const QString &folder)
@@ -101,6 +104,12 @@ void DocumentWriter::enqueue(const QString &path, std::shared_ptr<Content> conte
     ContentCheck check, std::shared_ptr<const QStringList> together)
 {
     QMutexLocker lock(&m_mutex);
+    enqueueLocked(path, std::move(content), std::move(check), std::move(together));
+}
+
+void DocumentWriter::enqueueLocked(const QString &path, std::shared_ptr<Content> content,
+    ContentCheck check, std::shared_ptr<const QStringList> together)
+{
     Pending &pending = m_pending[path];
     pending.content = std::move(content);
     pending.check = std::move(check);

@@ -129,6 +129,9 @@ private:
 
     void enqueue(const QString &path, std::shared_ptr<Content> content, ContentCheck check,
         std::shared_ptr<const QStringList> together = {});
+    // As enqueue, with m_mutex held by the caller.
+    void enqueueLocked(const QString &path, std::shared_ptr<Content> content, ContentCheck check,
+        std::shared_ptr<const QStringList> together);
     void run();
     // Reports a document larger than the readers take (writeFailed, naming its size and the
     // bound) and answers true: it must not be written.
