@@ -106,15 +106,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
-    QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const int runs = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const QString folder = BenchProject::largestMuseum(dir.path());
     if (folder.isEmpty()) {
-        folder = dir.filePath(u"largest"_s);
-        std::fprintf(stderr, "generating the largest museum in %s\n", qPrintable(folder));
-        if (!BenchProject::write(folder, BenchProject::largest())) {
-            std::fprintf(stderr, "bench_validate: cannot write the project\n");
-            return 2;
-        }
+        std::fprintf(stderr, "bench_validate: cannot write the project\n");
+        return 2;
     }
     const QString bin = QCoreApplication::applicationDirPath();
     QStringList documents;
