@@ -5,6 +5,9 @@
 // value; against nlohmann's plain dump of that same JSON.
 //
 //   bench_assembly [excursions=100] [steps=40] [languages=5] [rounds=5]
+//   bench_assembly largest [rounds=5]    # the largest museum (BenchProject::largest)
+
+#include "benchproject.h"
 
 #include "core/exporter/fullmuseumassembly.h"
 #include "core/exporter/publicationplan.h"
@@ -15,9 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -28,114 +29,6 @@ using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-const std::string kKey = "k7Jq2mZx9PwL4tVn8RbC3hYd6FsG1e";
-constexpr int kPictures = 50;
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-std::string text(const char *words, int n)
-{
-    return words + std::to_string(n);
-}
-
-// The project documents, and one small file per asset they name.
-bool writeProject(const QString &folder, int excursions, int steps, const QStringList &tags)
-{
-    std::vector<std::string> languages;
-    for (const QString &tag : tags)
-        languages.push_back(tag.toStdString());
-    for (int i = 0; i < kPictures; ++i) {
-        if (!write(folder + u"/images/%1.jpg"_s.arg(i), "jpeg"))
-            return false;
-    }
-    for (const std::string &l : languages) {
-        if (!write(folder + u"/audio/"_s + QString::fromStdString(l) + u".mp3"_s, "mp3"))
-            return false;
-    }
-    const auto picture = [](int n) { return "/images/" + std::to_string(n % kPictures) + ".jpg"; };
-
-    Json museum{{"localization", languages},
-        {"formFields",
-            {{"MuseumID", "7"}, {"MuseumKey", kKey}, {"Latitude", "56.9496"},
-                {"Longtitude", "24.1"}, {"MuseumPhoto", picture(0)}}}};
-    for (const std::string &l : languages)
-        museum["formFields"]["MuseumName " + l] = "Amber Museum " + l;
-
-    const int exhibitsPer = (steps + 1) / 2;
-    const int routesPer = steps / 2;
-    Json exhibits = Json::array();
-    Json routes = Json::array();
-    Json tours = Json::array();
-    for (int e = 0; e < excursions; ++e) {
-        Json tour{{"excursionID", e}, {"localizations", languages},
-            {"formFields",
-                {{"ExcursionAlias", text("Tour ", e)}, {"ExcursionDuration", "45"},
-                    {"ExcursionPhoto", picture(e)}, {"ExcursionChildFriendlyMin", "6"},
-                    {"ExcursionChildFriendlyMax", nullptr}}},
-            {"excursionSteps", Json::array()}};
-        for (const std::string &l : languages)
-            tour["formFields"]["ExcursionName " + l] = text("Tour ", e) + " " + l;
-        for (int s = 0; s < steps; ++s) {
-            const bool exhibit = s % 2 == 0;
-            const int index = exhibit ? e * exhibitsPer + s / 2 : e * routesPer + s / 2;
-            tour["excursionSteps"].push_back(
-                {{"excursionStepKind", exhibit ? "exhibit" : "route"}, {"excursionIndex", index}});
-        }
-        tours.push_back(tour);
-        for (int n = 0; n < exhibitsPer; ++n) {
-            const int number = e * exhibitsPer + n;
-            Json fields{{"ExhibitAlias", text("Exhibit ", number)}, {"ExhibitPhoto", picture(n)},
-                {"ExhibitNumber", std::to_string(number)}};
-            Json photo{{"ImagePath", picture(n + 1)}};
-            Json paragraph = Json::object();
-            Json fact{{"InterestingFactType", "loupe"}};
-            Json quiz = Json::object();
-            for (const std::string &l : languages) {
-                fields["ExhibitTitle " + l] = text("Exhibit ", number);
-                fields["ExhibitSubtitle " + l] = "A sub-title";
-                std::string description;
-                for (int w = 0; w < 12; ++w)
-                    description += "A description of a few sentences, as an author writes it. ";
-                fields["ExhibitDescription " + l] = description;
-                fields["ExhibitAudioPath " + l] = "/audio/" + l + ".mp3";
-                photo["ImageTitle " + l] = "Detail";
-                paragraph["ParagraphTitle " + l] = "History";
-                paragraph["ParagrapText " + l] = description;
-                fact["InterestingFactTitle " + l] = "Did you know?";
-                fact["InterestingFactText " + l] = "Amber floats in salt water.";
-                quiz["QuizQuestion " + l] = "How old is it?";
-                for (int a = 0; a < 4; ++a)
-                    quiz["QuizAnswer " + std::to_string(a) + " " + l] = std::to_string(10 << a);
-                quiz["QuizCorrectAnswer " + l] = 1;
-            }
-            exhibits.push_back({{"localizations", languages}, {"formFields", fields},
-                {"modules",
-                    {{{"kind", "photo"}, {"formFields", photo}},
-                        {{"kind", "paragraph"}, {"formFields", paragraph}},
-                        {{"kind", "fact"}, {"formFields", fact}},
-                        {{"kind", "quiz"}, {"formFields", quiz}}}},
-                {"modulesOrder", {0, 1, 2, 3}}});
-        }
-        for (int n = 0; n < routesPer; ++n) {
-            Json fields{
-                {"RouteAlias", text("Route ", e * routesPer + n)}, {"RoutePhoto", picture(n + 2)}};
-            for (const std::string &l : languages)
-                fields["RouteText " + l] = "Turn left at the amber door.";
-            routes.push_back({{"localizations", languages}, {"formFields", fields}});
-        }
-    }
-    const auto bytes = [](const Json &json) { return QByteArray::fromStdString(json.dump(2)); };
-    return write(folder + u"/texts/museum.json"_s, bytes(museum))
-        && write(folder + u"/texts/exhibits.json"_s, bytes(exhibits))
-        && write(folder + u"/texts/routes.json"_s, bytes(routes))
-        && write(folder + u"/texts/excursion.json"_s, bytes(tours));
-}
 
 template <typename Run> double bestMs(int rounds, Run run)
 {
@@ -154,24 +47,33 @@ template <typename Run> double bestMs(int rounds, Run run)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    const bool largest = argc > 1 && qstrcmp(argv[1], "largest") == 0;
     const auto arg = [&](int i, int fallback) {
         return argc > i ? QString::fromLocal8Bit(argv[i]).toInt() : fallback;
     };
-    const int excursionCount = arg(1, 100);
-    const int steps = arg(2, 40);
-    const int languageCount = arg(3, 5);
-    const int rounds = qMax(1, arg(4, 5));
+    bench::BenchProject::Shape shape = bench::BenchProject::largest();
+    if (!largest) {
+        shape = bench::BenchProject::Shape();
+        shape.excursions = arg(1, 100);
+        shape.steps = arg(2, 40);
+        shape.languages = arg(3, 5);
+    }
+    const int excursionCount = shape.excursions;
+    const int steps = shape.steps;
+    const int rounds = qMax(1, arg(largest ? 2 : 4, 5));
     const S s = S::load(u"en"_s);
 
     QTemporaryDir dir;
-    const QString folder = dir.filePath(u"project"_s);
-    const QStringList languages = contentLanguageTags().mid(0, languageCount);
-    if (!languages.contains(u"en"_s) || !writeProject(folder, excursionCount, steps, languages)) {
+    const QString folder
+        = largest ? bench::BenchProject::largestMuseum(dir.path()) : dir.filePath(u"project"_s);
+    const QStringList languages = contentLanguageTags().mid(0, shape.languages);
+    if (folder.isEmpty() || !languages.contains(u"en"_s)
+        || (!largest && !bench::BenchProject::write(folder, shape))) {
         std::fprintf(stderr, "bench_assembly: cannot write the project\n");
         return 2;
     }
     ProjectStores project(u"VelkoConstructorBench"_s);
-    project.keys().remember(folder, QString::fromStdString(kKey));
+    project.keys().remember(folder, QString::fromStdString(bench::BenchProject::kMuseumKey));
     const PublicationStores stores = PublicationStores::of(project);
 
     const QList<ConstructorPartialExcursionModel> chosen
@@ -223,11 +125,20 @@ int main(int argc, char *argv[])
     std::printf("  so validation alone:                   %8.1f ms\n", checking);
     std::printf("assemble FullMuseum and its JSON value:  %8.1f ms\n", assembly);
     std::printf("plain dump of that JSON (nlohmann):      %8.1f ms\n", dump);
-    std::printf("BENCHROW\t6\tValidation and FullMuseum assembly, %d excursions × %d steps in "
-                "%lld languages (documents already read)\t%.0f ms\tnlohmann dump of the resulting "
-                "JSON: %.0f ms\t%.1f×\t≤ "
-                "3×\t%s\n",
-        excursionCount, steps, qsizetype(languages.size()), ours, dump, ratio,
-        ratio <= 3.0 ? "yes" : "no");
+    const double goal = largest ? 1.5 : 3.0;
+    const QString measure = largest
+        ? u"Validation and FullMuseum assembly of the largest museum (%1 languages, %2 "
+          u"exhibits, %3 excursions × %4 steps; documents already read)"_s.arg(shape.languages)
+              .arg(shape.exhibits)
+              .arg(excursionCount)
+              .arg(steps)
+        : u"Validation and FullMuseum assembly, %1 excursions × %2 steps in %3 languages "
+          u"(documents already read)"_s.arg(excursionCount)
+              .arg(steps)
+              .arg(shape.languages);
+    std::printf("BENCHROW\t%s\t%s\t%.0f ms\tnlohmann dump of the resulting JSON: %.0f ms\t%.1f×\t"
+                "≤ %.1f×\t%s\n",
+        largest ? "6b" : "6", qPrintable(measure), ours, dump, ratio, goal,
+        ratio <= goal ? "yes" : "no");
     return 0;
 }

@@ -4,9 +4,12 @@
 // pause of the event loop, measured by a timer that should fire every millisecond.
 //
 //   bench_exhibits [exhibits=500] [modules=30] [languages=5]
+//   bench_exhibits largest    # the largest museum (BenchProject::largest): 2,000 exhibits
 
 #include "appfixture.h"
+#include "benchproject.h"
 #include "editordriver.h"
+#include "pausemeter.h"
 
 #include "app/cards/constructorcard.h"
 #include "app/editor/localizationappbar.h"
@@ -40,34 +43,6 @@ using namespace velko::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records the longest gap between ticks of a 1 ms timer while it runs.
-class PauseMeter
-{
-public:
-    PauseMeter()
-    {
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout,
-            [this] { m_longest = std::max(m_longest, m_clock.restart()); });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_timer.start();
-    }
-    qint64 stop()
-    {
-        m_timer.stop();
-        return std::max(m_longest, m_clock.elapsed());
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_longest = 0;
-};
 
 FormFields moduleValues(AdditionalModuleKind kind, const QStringList &languages, int n)
 {
@@ -157,17 +132,26 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500;
-    const int moduleCount = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
-    const int languageCount = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5;
+    const bool largest = argc > 1 && qstrcmp(argv[1], "largest") == 0;
+    const bench::BenchProject::Shape shape = bench::BenchProject::largest();
+    const int count
+        = largest ? shape.exhibits : (argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 500);
+    const int moduleCount
+        = largest ? shape.modules : (argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30);
+    const int languageCount
+        = largest ? shape.languages : (argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5);
 
     QTemporaryDir project;
-    writeProject(project.path(), count, moduleCount, languageCount);
-    std::printf("%d exhibits with photos; the largest with %d modules in %d languages\n", count,
+    QString folder = project.path();
+    if (largest)
+        folder = bench::BenchProject::largestMuseum(project.path());
+    else
+        writeProject(folder, count, moduleCount, languageCount);
+    std::printf("%d exhibits with photos; the first with %d modules in %d languages\n", count,
         moduleCount, languageCount);
 
-    AppFixture app({{u"ASSET_DIRECTORY"_s, project.path()}}, QSize(1600, 900));
-    PauseMeter meter;
+    AppFixture app({{u"ASSET_DIRECTORY"_s, folder}}, QSize(1600, 900));
+    bench::PauseMeter meter;
     QElapsedTimer clock;
 
     meter.start();
@@ -247,9 +231,10 @@ int main(int argc, char *argv[])
     const auto &shown = std::get<RenderExhibit>(renderer.state());
     std::printf("preview holds %lld modules\n", (long long)shown.model.additionModules().size());
     AppContext::of(page).finishPendingWrites();
-    std::printf("BENCHROW\t8a\tExhibit list of %d with photos: longest event-loop pause while "
+    std::printf("BENCHROW\t%s\tExhibit list of %d with photos: longest event-loop pause while "
                 "it opens, fills and shows its photos\t%lld ms\tone frame at 60 Hz: 16 ms\t"
-                "%.1f×\t≤ 100 ms\t%s\n",
-        count, (long long)listPause, listPause / 16.0, listPause <= 100 ? "yes" : "no");
+                "%.1f×\t≤ 50 ms\t%s\n",
+        largest ? "8c" : "8a", count, (long long)listPause, listPause / 16.0,
+        listPause <= 50 ? "yes" : "no");
     return 0;
 }

@@ -6,6 +6,11 @@
 # The benchmarks measure their own figures and anchors; this script only collects them.
 #
 #   scripts/bench.sh [name ...]     # e.g. scripts/bench.sh bench_startup bench_preview
+#
+# The benchmarks of the largest museum (22 languages, 2,000 exhibits) share one generated project:
+# it is made once by the largest_museum program into "$build/largest-museum" (kept between runs,
+# made again when the generator changes) and named to them by VELKO_LARGEST_MUSEUM. Some programs
+# run twice, once more with the argument "largest" (see with_largest below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -21,7 +26,16 @@ if [ "${1:-}" != "--inside-keyring" ]; then
   fi
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BENCH_BUILD_TYPE:-Release}" >/dev/null
   # Only the benchmarks and what they start (velko, the guide service, the anchors), not the tests.
-  cmake --build "$build" --target "${names[@]}" --parallel "$(nproc)"
+  cmake --build "$build" --target "${names[@]}" largest_museum --parallel "$(nproc)"
+  museum="$build/largest-museum"
+  stamp=$(sha1sum bench/benchproject.cpp | cut -c1-12)
+  if [ "$(cat "$museum/.made-by" 2>/dev/null)" != "$stamp" ]; then
+    rm -rf "$museum"
+    echo "== making the largest museum in $museum" >&2
+    "$build/bin/largest_museum" "$museum" >&2
+    echo "$stamp" >"$museum/.made-by"
+  fi
+  export VELKO_LARGEST_MUSEUM="$museum"
   # Benchmarks that open the whole window meet the keyring: a private one, as the tests use.
   exec dbus-run-session -- bash scripts/with-keyring.sh bash "$0" --inside-keyring "${names[@]}"
 fi
@@ -30,13 +44,23 @@ mkdir -p "$logs"
 rows="$logs/rows.tsv"
 : >"$rows"
 failed=()
+# Programs that also measure the largest museum when given "largest".
+with_largest=" bench_exhibits bench_assembly "
+runs=()
 for name in "$@"; do
-  echo "== $name" >&2
+  runs+=("$name")
+  case "$with_largest" in *" $name "*) runs+=("$name largest") ;; esac
+done
+for run in "${runs[@]}"; do
+  read -r name argument <<<"$run"
+  log="$name${argument:+-$argument}"
+  echo "== $run" >&2
   status=0
-  "$build/bin/$name" 2> >(tee "$logs/$name.err" >&2) | tee "$logs/$name.out" >&2 || status=$?
-  grep -a '^BENCHROW	' "$logs/$name.out" | cut -f2- >>"$rows" || true
-  if [ "$status" -ne 0 ] || ! grep -qa '^BENCHROW	' "$logs/$name.out"; then
-    failed+=("$name (exit $status)")
+  "$build/bin/$name" ${argument:+"$argument"} 2> >(tee "$logs/$log.err" >&2) \
+    | tee "$logs/$log.out" >&2 || status=$?
+  grep -a '^BENCHROW	' "$logs/$log.out" | cut -f2- >>"$rows" || true
+  if [ "$status" -ne 0 ] || ! grep -qa '^BENCHROW	' "$logs/$log.out"; then
+    failed+=("$run (exit $status)")
   fi
 done
 
@@ -47,7 +71,17 @@ expected+=$'3\tStart of velko to first painted frame; resident memory once idle\
 expected+=$'4\tStreamed MD5 of the asset set\n'
 expected+=$'5\tUpload of the asset set to velko-guide-service\n'
 expected+=$'6\tValidation and FullMuseum assembly\n'
+expected+=$'6b\tValidation and FullMuseum assembly of the largest museum\n'
 expected+=$'7\tPreview: render request to painted frame\n'
+expected+=$'8a\tExhibit list of 500 with photos: longest event-loop pause\n'
+expected+=$'8b\tExhibit list of 2000: slowest search keystroke\n'
+expected+=$'8c\tExhibit list of 2000 with photos: longest event-loop pause\n'
+expected+=$'9a\tTranslations tab of the largest museum: to its first painted frame\n'
+expected+=$'9b\tTranslations tab of the largest museum: longest event-loop pause\n'
+expected+=$'9c\tTranslations tab of the largest museum: slowest scroll frame\n'
+expected+=$'10\tResident memory, the largest museum open in every tab\n'
+expected+=$'11\tvelko-cli validate of the largest museum, whole process\n'
+expected+=$'12\tTranslation export of one language of the largest museum\n'
 
 commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//' || true)

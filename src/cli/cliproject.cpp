@@ -138,17 +138,19 @@ std::variant<PublicationPlan, int> CliProject::prepare(
     const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
     bool problemsOnStandardOutput, bool json)
 {
-    // A document that cannot be read is a file error here, not a problem of the content.
-    try {
-        m_stores.museum().getModel(m_folder);
-        m_stores.exhibits().getModel(m_folder);
-        m_stores.routes().getModel(m_folder);
-    } catch (const DocumentReadError &error) {
-        complain(QString::fromStdString(error.what()));
-        return kUsageOrFileError;
-    }
     const auto plan = preparePublication(m_folder, chosen, s, PublicationStores::of(m_stores));
     if (!plan.isSuccess()) {
+        // A document that cannot be read is a file error here, not a problem of the content.
+        // Looked for only now: reading the documents once more would double the work of every
+        // check that passes, and the exhibit document can be tens of megabytes.
+        try {
+            m_stores.museum().getModel(m_folder);
+            m_stores.exhibits().getModel(m_folder);
+            m_stores.routes().getModel(m_folder);
+        } catch (const DocumentReadError &error) {
+            complain(QString::fromStdString(error.what()));
+            return kUsageOrFileError;
+        }
         printProblems(*plan.error(), problemsOnStandardOutput, json);
         return kProblems;
     }

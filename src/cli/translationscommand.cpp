@@ -140,24 +140,32 @@ int runMatrix(const CommandLine &line)
     for (const TranslationMatrixRow &row : matrix.rows())
         width = std::max(width, int(itemLabel(row.item).size()));
     width = std::min(width, 40);
+    // Each language's column is as wide as its tag or its largest count, and a blank.
+    QList<int> columns;
+    for (qsizetype c = 0; c < matrix.languages().size(); ++c) {
+        const TranslationColumnCounts &counts = matrix.counts().at(c);
+        const int largest = std::max({counts.complete, counts.partly, counts.missing});
+        columns.append(std::max(4,
+            int(std::max(matrix.languages().at(c).size(), QString::number(largest).size())) + 1));
+    }
     QString header = QString().leftJustified(width + 2);
-    for (const QString &language : matrix.languages())
-        header += language.leftJustified(4);
+    for (qsizetype c = 0; c < matrix.languages().size(); ++c)
+        header += matrix.languages().at(c).leftJustified(columns.at(c));
     while (header.endsWith(QLatin1Char(' ')))
         header.chop(1);
     printOut(matrix.languages().isEmpty() ? QStringLiteral("(no content languages)") : header);
     for (const TranslationMatrixRow &row : matrix.rows()) {
         QString text = itemLabel(row.item).left(width).leftJustified(width + 2);
-        for (const TranslationStatus status : row.cells)
-            text += QString(statusMark(status)).leftJustified(4);
+        for (qsizetype c = 0; c < row.cells.size(); ++c)
+            text += QString(statusMark(row.cells.at(c))).leftJustified(columns.value(c, 4));
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);
         printOut(text);
     }
     const auto countLine = [&](const QString &label, int TranslationColumnCounts::*member) {
         QString text = label.leftJustified(width + 2);
-        for (const TranslationColumnCounts &counts : matrix.counts())
-            text += QString::number(counts.*member).leftJustified(4);
+        for (qsizetype c = 0; c < matrix.counts().size(); ++c)
+            text += QString::number(matrix.counts().at(c).*member).leftJustified(columns.at(c));
         printOut(text.trimmed());
     };
     printOut(QString());

@@ -87,6 +87,47 @@ private slots:
         QVERIFY(text.out.contains("Route: To the room    #   #\n"));
     }
 
+    // Counts of four and five digits keep a blank between them, and every count stands under its
+    // language's tag.
+    void countColumnsFitTheirCounts_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("1,000 more routes") << 1000;
+        QTest::newRow("12,000 more routes") << 12000;
+    }
+
+    void countColumnsFitTheirCounts()
+    {
+        QFETCH(int, copies);
+        const QString path = m_project + u"/texts/routes.json"_s;
+        Json routes = Json::parse(fileContent(path).toStdString());
+        for (int i = 0; i < copies; ++i)
+            routes.push_back(routes[0]);
+        putFile(path, QByteArray::fromStdString(routes.dump()));
+
+        const CliRun json = cli({u"translations"_s, m_project, u"--json"_s});
+        QCOMPARE(json.code, 0);
+        const Json languages = Json::parse(json.out.toStdString())["languages"];
+        const CliRun run = cli({u"translations"_s, m_project});
+        QCOMPARE(run.code, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(u'\n');
+        const QString header = lines.first();
+        for (const char *member : {"complete", "partly", "missing"}) {
+            const auto line = std::find_if(lines.cbegin(), lines.cend(), [&](const QString &l) {
+                return l.section(u' ', 1, 1) == QLatin1StringView(member);
+            });
+            QVERIFY2(line != lines.cend(), member);
+            for (const Json &language : languages) {
+                const qsizetype column
+                    = header.indexOf(u' ' + QString::fromStdString(language["language"]));
+                QVERIFY(column > 0);
+                const QString count = QString::number(language[member].get<int>());
+                QCOMPARE(line->mid(column + 1, count.size() + 1).trimmed(), count);
+                QCOMPARE(line->at(column), u' ');
+            }
+        }
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<QString>("format");

@@ -1,11 +1,16 @@
 #include "documentjson.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <unordered_map>
 #include <limits>
 
 namespace velko::documentjson {
 
 namespace {
+
+std::atomic<qint64> g_maxDocumentBytes{kMaxDocumentBytes};
 
 QString keyText(const char *key)
 {
@@ -38,9 +43,10 @@ bool fitsInt(const Json &value)
     return false;
 }
 
-QString megabytes(qint64 bytes)
+QString tooManyValuesReason(qsizetype at)
 {
-    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
+    return QStringLiteral("too many values at byte %1 (more than %2)")
+        .arg(QString::number(at), QString::number(kMaxValues));
 }
 
 // Refuses, before the recursive-structure parser sees it, text nested deeper or holding a longer
@@ -48,19 +54,34 @@ QString megabytes(qint64 bytes)
 void checkBounds(const QByteArray &json)
 {
     const qsizetype size = json.size();
-    if (size > kMaxDocumentBytes)
+    if (size > maxDocumentBytes())
         throw DocumentReadError(tooLargeReason(size));
     const char *const bytes = json.constData();
     int depth = 0;
+    // Separators and openings: at least the number of values less one.
+    qint64 values = 0;
     for (qsizetype at = 0; at < size; ++at) {
         switch (bytes[at]) {
         case '"': {
+            // Texts are most of a document: memchr finds each quote, and a quote after an odd
+            // number of backslashes is escaped.
             const qsizetype start = at + 1;
-            for (at = start; at < size && bytes[at] != '"'; ++at) {
-                if (bytes[at] == '\\')
-                    ++at;
+            at = start;
+            for (;;) {
+                const void *quote = std::memchr(bytes + at, '"', std::size_t(size - at));
+                if (!quote) {
+                    at = size;
+                    break;
+                }
+                at = static_cast<const char *>(quote) - bytes;
+                qsizetype backslashes = 0;
+                while (at - backslashes > start && bytes[at - backslashes - 1] == '\\')
+                    ++backslashes;
+                if (backslashes % 2 == 0)
+                    break;
+                ++at;
             }
-            const qsizetype length = std::min(at, size) - start;
+            const qsizetype length = at - start;
             if (length > kMaxTextBytes) {
                 throw DocumentReadError(
                     QStringLiteral("a text at byte %1 is too long (%2 MB, at most %3 MB)")
@@ -68,8 +89,14 @@ void checkBounds(const QByteArray &json)
             }
             break;
         }
+        case ',':
+            if (++values > kMaxValues)
+                throw DocumentReadError(tooManyValuesReason(at));
+            break;
         case '[':
         case '{':
+            if (++values > kMaxValues)
+                throw DocumentReadError(tooManyValuesReason(at));
             if (++depth > kMaxNesting) {
                 throw DocumentReadError(
                     QStringLiteral("nested too deeply at byte %1 (more than %2 levels)")
@@ -104,6 +131,22 @@ FormValue readFormValue(const QString &key, const Json &value)
             .arg(key, typeName(value)));
 }
 
+// The same field names recur in every record of a document ("ExhibitTitle lv" in each of 2,000
+// exhibits): each is converted once and its text shared by every record that holds it, which
+// saves an allocation per field and the memory of the copies. Bounded, so that a document of
+// endless distinct keys cannot grow it without end.
+QString sharedKey(const std::string &key)
+{
+    thread_local std::unordered_map<std::string, QString> known;
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    QString text = toText(key);
+    if (known.size() < 4096)
+        known.emplace(key, text);
+    return text;
+}
+
 } // namespace
 
 QString typeName(const Json &value)
@@ -131,10 +174,25 @@ QString typeName(const Json &value)
     return QStringLiteral("an unknown value");
 }
 
+qint64 maxDocumentBytes()
+{
+    return g_maxDocumentBytes.load(std::memory_order_relaxed);
+}
+
+void setMaxDocumentBytes(qint64 bytes)
+{
+    g_maxDocumentBytes.store(bytes > 0 ? bytes : kMaxDocumentBytes, std::memory_order_relaxed);
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
+}
+
 QString tooLargeReason(qint64 bytes)
 {
     return QStringLiteral("the document is too large (%1 MB, at most %2 MB)")
-        .arg(megabytes(bytes), megabytes(kMaxDocumentBytes));
+        .arg(megabytes(bytes), megabytes(maxDocumentBytes()));
 }
 
 QString toText(const std::string &utf8)
@@ -245,7 +303,7 @@ FormFields readFormFields(const Json &object, const char *key)
         wrongType(key, QStringLiteral("an object"), map);
     FormFields fields;
     for (auto it = map.begin(); it != map.end(); ++it) {
-        const QString name = toText(it.key());
+        const QString name = sharedKey(it.key());
         fields.insert(name, readFormValue(name, it.value()));
     }
     return fields;

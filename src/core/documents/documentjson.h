@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <type_traits>
+
 // Strict reading and compact writing of the JSON of the project documents, shared by the
 // document records. Every reading function throws DocumentReadError naming the key and the reason.
 namespace velko::documentjson {
@@ -23,15 +25,34 @@ QString typeName(const Json &value);
 QString toText(const std::string &utf8);
 std::string toUtf8(const QString &text);
 
-// Bounds that keep a hostile document from exhausting memory or the stack, far above any real
-// project (thousands of exhibits in 22 languages are a few MB, nested a handful of levels).
-inline constexpr qint64 kMaxDocumentBytes = 32 * 1024 * 1024;
+// Bounds that keep a hostile document from exhausting memory or the stack.
+//
+// Size: the largest museum an author makes has 22 content languages and about 2,000 exhibits,
+// each with its fields and five modules of ordinary text in every language; its exhibit document
+// is 50 to 60 MB (bench/largest_museum makes one). The bound is more than four times that, so no
+// real project meets it, while reading a document at the bound (its text, the parsed tree, the
+// records) still fits in the memory of an ordinary desktop.
+// Values: a document of texts holds few values per byte (the largest museum about 0.9 million),
+// but "[0,0,..." or "[{},{},..." costs the parsed tree 10 to 20 times its size, so the number of
+// values is bounded too, at more than ten times the largest museum's.
+// Nesting and text length keep the parser's recursion and any single allocation small; no field
+// of a real document is nested more than a handful of levels or holds a megabyte of text.
+inline constexpr qint64 kMaxDocumentBytes = 256 * 1024 * 1024;
+inline constexpr qint64 kMaxValues = 10'000'000;
 inline constexpr int kMaxNesting = 256;
 inline constexpr qint64 kMaxTextBytes = 1024 * 1024;
 
-// "the document is too large (100.0 MB, at most 32 MB)": also refused by the stores before
+// The size bound in effect, shared by every reader and by the writer, which refuses to write what
+// the readers would refuse. kMaxDocumentBytes unless a test set a smaller one.
+qint64 maxDocumentBytes();
+// For tests that write documents at the bound; 0 or less puts back kMaxDocumentBytes.
+void setMaxDocumentBytes(qint64 bytes);
+
+// "the document is too large (300.0 MB, at most 256.0 MB)": also refused by the stores before
 // reading a file that large.
 QString tooLargeReason(qint64 bytes);
+// "300.0": sizes in messages, in MB of 1,048,576 bytes.
+QString megabytes(qint64 bytes);
 
 // Compact UTF-8 text: no spaces, no line breaks, keys in the object's order.
 QByteArray dump(const Json &value);
@@ -55,7 +76,9 @@ void writeIntList(JsonTextWriter &out, const QList<int> &list);
 void writeFormFields(JsonTextWriter &out, const FormFields &fields);
 
 // Reads every element of an array with T::fromMap; an error names the element: "route 2: ...".
-template <typename T> QList<T> readEach(const Json &array, const QString &entryName)
+// Given a tree it may change (a whole document), each element is let go once its record is made,
+// so that the tree and the records never both hold the whole document.
+template <typename T, typename Array> QList<T> readEach(Array &array, const QString &entryName)
 {
     QList<T> list;
     list.reserve(qsizetype(array.size()));
@@ -65,6 +88,8 @@ template <typename T> QList<T> readEach(const Json &array, const QString &entryN
         } catch (const DocumentReadError &error) {
             throw error.within(entryName + u' ' + QString::number(i));
         }
+        if constexpr (!std::is_const_v<Array>)
+            array[i] = nullptr;
     }
     return list;
 }
@@ -72,7 +97,7 @@ template <typename T> QList<T> readEach(const Json &array, const QString &entryN
 // A whole document that is an array of records: "expected an array of routes" otherwise.
 template <typename T> QList<T> readDocumentList(const QByteArray &json, const QString &entryName)
 {
-    const Json document = parse(json);
+    Json document = parse(json);
     if (!document.is_array()) {
         throw DocumentReadError(QStringLiteral("expected an array of %1s, found %2")
                                     .arg(entryName, typeName(document)));

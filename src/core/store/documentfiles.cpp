@@ -44,7 +44,7 @@ std::optional<QByteArray> read(
             filePath);
     }
     // A hostile or runaway file is refused before it is read into memory.
-    if (file.size() > documentjson::kMaxDocumentBytes) {
+    if (file.size() > documentjson::maxDocumentBytes()) {
         throw DocumentReadError(
             shownName(fileName) + QStringLiteral(": ") + documentjson::tooLargeReason(file.size()),
             filePath);

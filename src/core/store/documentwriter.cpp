@@ -3,6 +3,7 @@
 #include "documentfiles.h"
 #include "documenttransaction.h"
 #include "core/documents/documentjson.h"
+#include "core/l10n/s.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -84,8 +85,11 @@ void DocumentWriter::writeTogether(const QList<Part> &parts)
     for (const Part &part : parts)
         paths << part.path;
     const auto together = std::make_shared<const QStringList>(paths);
+    // Under one lock, so that the worker never takes some of them before the others arrive and
+    // writes them apart.
+    QMutexLocker lock(&m_mutex);
     for (const Part &part : parts)
-        enqueue(part.path, std::make_shared<Content>(part.content), part.check, together);
+        enqueueLocked(part.path, std::make_shared<Content>(part.content), part.check, together);
 }
 
 std::optional<QString> DocumentWriter::finishInterruptedWrites(const QString &folder)
@@ -100,6 +104,12 @@ void DocumentWriter::enqueue(const QString &path, std::shared_ptr<Content> conte
     ContentCheck check, std::shared_ptr<const QStringList> together)
 {
     QMutexLocker lock(&m_mutex);
+    enqueueLocked(path, std::move(content), std::move(check), std::move(together));
+}
+
+void DocumentWriter::enqueueLocked(const QString &path, std::shared_ptr<Content> content,
+    ContentCheck check, std::shared_ptr<const QStringList> together)
+{
     Pending &pending = m_pending[path];
     pending.content = std::move(content);
     pending.check = std::move(check);
@@ -206,8 +216,24 @@ bool DocumentWriter::prepareFolder(const QString &path)
     return true;
 }
 
+bool DocumentWriter::refuseIfTooLarge(const QString &path, const QByteArray &bytes)
+{
+    const qint64 bound = documentjson::maxDocumentBytes();
+    if (bytes.size() <= bound)
+        return false;
+    emit writeFailed(path,
+        S().documentTooLargeToSave(
+            documentjson::megabytes(bytes.size()), documentjson::megabytes(bound)));
+    return true;
+}
+
 void DocumentWriter::writeFiles(const QList<Taken> &taken)
 {
+    // A document the readers would refuse stops them all before anything is touched.
+    for (const Taken &each : taken) {
+        if (refuseIfTooLarge(each.path, each.content->bytes()))
+            return;
+    }
     if (!prepareFolder(taken.first().path))
         return;
     QMutexLocker transaction(&m_transactionMutex);
@@ -237,12 +263,16 @@ void DocumentWriter::noteWritten(const QString &path, const QByteArray &bytes)
 
 void DocumentWriter::writeFile(const QString &path, Content &content, const ContentCheck &check)
 {
+    // Made before anything is touched, so that a document the readers would refuse leaves the
+    // folder as it was.
+    const QByteArray &bytes = content.bytes();
+    if (refuseIfTooLarge(path, bytes))
+        return;
     if (!prepareFolder(path))
         return;
     if (QFileInfo::exists(path) && !keepAsideIfNeeded(path, check))
         return;
 
-    const QByteArray &bytes = content.bytes();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         emit writeFailed(path, file.errorString());
@@ -278,7 +308,7 @@ bool DocumentWriter::keepAsideIfNeeded(const QString &path, const ContentCheck &
     }
     // Larger than any reader takes, so unreadable without reading it, and changed if anyone had
     // loaded it: moved aside whole rather than held in memory to be checked and copied.
-    if (existing.size() > documentjson::kMaxDocumentBytes) {
+    if (existing.size() > documentjson::maxDocumentBytes()) {
         const qint64 size = existing.size();
         existing.close();
         const QString kind = check ? QStringLiteral("unreadable") : QStringLiteral("changed");

@@ -84,7 +84,9 @@ public:
     void waitForPendingWrites();
 
 signals:
-    // A write did not happen; the file keeps its previous content.
+    // A write did not happen; the file keeps its previous content. A document larger than the
+    // readers take (documentjson::maxDocumentBytes) is never written: its message names its size
+    // and the bound.
     void writeFailed(const QString &path, const QString &message);
     // The write did not happen because the project folder (the one holding the texts folder) no
     // longer exists: removed, renamed or on a volume that is gone.
@@ -127,7 +129,13 @@ private:
 
     void enqueue(const QString &path, std::shared_ptr<Content> content, ContentCheck check,
         std::shared_ptr<const QStringList> together = {});
+    // As enqueue, with m_mutex held by the caller.
+    void enqueueLocked(const QString &path, std::shared_ptr<Content> content, ContentCheck check,
+        std::shared_ptr<const QStringList> together);
     void run();
+    // Reports a document larger than the readers take (writeFailed, naming its size and the
+    // bound) and answers true: it must not be written.
+    bool refuseIfTooLarge(const QString &path, const QByteArray &bytes);
     // Checks that the folder can take the file and finishes an interrupted transaction there.
     bool prepareFolder(const QString &path);
     void writeFile(const QString &path, Content &content, const ContentCheck &check);

@@ -4,6 +4,8 @@
 #include "translationdocuments.h"
 #include "core/utils/contentlanguages.h"
 
+#include <functional>
+
 namespace velko {
 
 namespace fn = fieldnames;
@@ -257,14 +259,36 @@ QStringList TranslationInventory::languages() const
 TranslationUnit TranslationInventory::makeUnit(
     const TranslatableItem &item, const TranslatableField &field, const QString &language) const
 {
+    // Which of its exhibit's modules a module is. The modules of an exhibit follow it in the
+    // list, so only the neighbours are looked at: a scan of the whole list per unit made an export
+    // of 2,000 exhibits quadratic.
     int shown = 0;
     int count = 0;
-    for (const TranslatableItem &other : m_items) {
-        if (other.kind != TranslatableItemKind::module || other.position != item.position)
-            continue;
-        if (other.id == item.id)
-            shown = count;
-        ++count;
+    if (item.kind == TranslatableItemKind::module) {
+        const auto sameExhibit = [&](const TranslatableItem &other) {
+            return other.kind == TranslatableItemKind::module && other.position == item.position;
+        };
+        qsizetype first = 0;
+        qsizetype end = m_items.size();
+        const std::less<const TranslatableItem *> before;
+        const TranslatableItem *const items = m_items.constData();
+        if (!before(&item, items) && before(&item, items + m_items.size())) {
+            const qsizetype at = &item - items;
+            first = at;
+            while (first > 0 && sameExhibit(m_items.at(first - 1)))
+                --first;
+            end = at + 1;
+            while (end < m_items.size() && sameExhibit(m_items.at(end)))
+                ++end;
+        }
+        for (qsizetype i = first; i < end; ++i) {
+            const TranslatableItem &other = m_items.at(i);
+            if (!sameExhibit(other))
+                continue;
+            if (other.id == item.id)
+                shown = count;
+            ++count;
+        }
     }
     TranslationUnit unit;
     unit.id = unitId(item.id, field.key);

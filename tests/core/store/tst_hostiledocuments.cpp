@@ -5,6 +5,9 @@
 #include "storefixture.h"
 #include "suiteregistry.h"
 
+#include "core/documents/documentjson.h"
+#include "core/l10n/s.h"
+#include "core/store/constructorexhibitrepository.h"
 #include "core/store/constructorrouterepository.h"
 
 #include <QCryptographicHash>
@@ -67,6 +70,8 @@ private slots:
     void boundsLeaveRealDocumentsAlone();
     void saveKeepsTheHostileFileAside_data();
     void saveKeepsTheHostileFileAside();
+    void saveRefusesWhatTheReadersRefuse_data();
+    void saveRefusesWhatTheReadersRefuse();
 
 private:
     // Reads the file through its store: none when it reads, else the error's message.
@@ -76,8 +81,11 @@ private:
     QString m_folder;
 };
 
+// The size bound is lowered to 32 MB so that files over it stay quick to make; the readers and
+// the writer share it, as they share the real one.
 void TestHostileDocuments::init()
 {
+    documentjson::setMaxDocumentBytes(32 * kMiB);
     QVERIFY(m_store.setUp());
     m_folder = m_store.folder();
 }
@@ -85,6 +93,7 @@ void TestHostileDocuments::init()
 void TestHostileDocuments::cleanup()
 {
     m_store.tearDown();
+    documentjson::setMaxDocumentBytes(0);
 }
 
 std::optional<QString> TestHostileDocuments::readError(const QString &fileName)
@@ -113,6 +122,9 @@ void TestHostileDocuments::endsInTheReadError_data()
         << u"exhibits.json"_s << QByteArrayList{"[" + padding, exhibit, tail} << copies
         << u"texts/exhibits.json: the document is too large (100.0 MB, at most 32.0 MB)"_s;
 
+    QTest::newRow("ten million values in 20 MB")
+        << u"routes.json"_s << QByteArrayList{"[", "0,", "0]"} << qint64(10'000'000)
+        << u"texts/routes.json: too many values at byte 20000000 (more than 10000000)"_s;
     QTest::newRow("arrays nested 100,000 deep")
         << u"routes.json"_s << QByteArrayList{{}, "[", QByteArray(100000, ']')} << qint64(100000)
         << u"texts/routes.json: nested too deeply at byte 256 (more than 256 levels)"_s;
@@ -217,6 +229,76 @@ void TestHostileDocuments::saveKeepsTheHostileFileAside()
     QCOMPARE(kept.first().at(1).toString(), backup);
     QCOMPARE(kept.first().at(2).toString(), reason);
     QCOMPARE(routes.getModel(m_folder)->size(), 1);
+}
+
+// A save whose document would be larger than the readers take writes nothing, neither alone nor
+// written together with another document, and tells why with both sizes; at the bound it is
+// written and reads back. Reader and writer agree on the same bytes either side of the bound.
+void TestHostileDocuments::saveRefusesWhatTheReadersRefuse_data()
+{
+    QTest::addColumn<qint64>("overBound"); // the document's size less the bound
+    QTest::addColumn<bool>("together");
+
+    for (const bool together : {false, true}) {
+        const char *const how = together ? "written together" : "written alone";
+        QTest::addRow("one byte under the bound, %s", how) << qint64(-1) << together;
+        QTest::addRow("at the bound, %s", how) << qint64(0) << together;
+        QTest::addRow("one byte over the bound, %s", how) << qint64(1) << together;
+    }
+}
+
+void TestHostileDocuments::saveRefusesWhatTheReadersRefuse()
+{
+    QFETCH(qint64, overBound);
+    QFETCH(bool, together);
+    ConstructorRouteRepository &routes = m_store.stores().routes();
+    ConstructorExhibitRepository &exhibits = m_store.stores().exhibits();
+    const QList<ConstructorPartialRouteModel> before{
+        ConstructorPartialRouteModel({u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s}})};
+    const QList<ConstructorPartialExhibitModel> exhibitsBefore{
+        ConstructorPartialExhibitModel({u"en"_s}, {{u"ExhibitAlias"_s, u"Amber"_s}}, {}, {})};
+    routes.saveModel(before, m_folder);
+    exhibits.saveModel(exhibitsBefore, m_folder);
+    m_store.writer().waitForPendingWrites();
+    const QString path = routes.filePath(m_folder);
+    const QStringList filesBefore = QDir(m_folder + u"/texts"_s).entryList(QDir::Files);
+
+    const QList<ConstructorPartialRouteModel> large{ConstructorPartialRouteModel(
+        {u"en"_s}, {{u"RouteAlias"_s, u"Hall"_s}, {u"RouteText en"_s, QString(4000, u'x')}})};
+    const QByteArray json = ConstructorPartialRouteModel::listToJson(large);
+    const qint64 bound = json.size() - overBound;
+    documentjson::setMaxDocumentBytes(bound);
+    const bool written = overBound <= 0;
+
+    QSignalSpy failed(&m_store.writer(), &DocumentWriter::writeFailed);
+    const QList<ConstructorPartialExhibitModel> exhibitsAfter{
+        ConstructorPartialExhibitModel({u"en"_s}, {{u"ExhibitAlias"_s, u"Pearl"_s}}, {}, {})};
+    if (together) {
+        m_store.writer().writeTogether(
+            {routes.savePart(large, m_folder), exhibits.savePart(exhibitsAfter, m_folder)});
+    } else {
+        routes.saveModel(large, m_folder);
+    }
+    m_store.writer().waitForPendingWrites();
+
+    QCOMPARE(routes.getModel(m_folder), std::optional(written ? large : before));
+    if (together)
+        QCOMPARE(
+            exhibits.getModel(m_folder), std::optional(written ? exhibitsAfter : exhibitsBefore));
+    QCOMPARE(QDir(m_folder + u"/texts"_s).entryList(QDir::Files), filesBefore);
+    if (written) {
+        QCOMPARE(failed.size(), 0);
+    } else {
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(), path);
+        QCOMPARE(failed.first().at(1).toString(),
+            S().documentTooLargeToSave(
+                documentjson::megabytes(json.size()), documentjson::megabytes(bound)));
+    }
+
+    // The same bytes put there by hand: the reader takes exactly what the writer would write.
+    putFile(path, {json});
+    QCOMPARE(readError(u"routes.json"_s).has_value(), !written);
 }
 
 VELKO_TEST_GUILESS_MAIN(TestHostileDocuments)

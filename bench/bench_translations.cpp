@@ -1,0 +1,164 @@
+// The Translations tab of the largest museum (22 languages, 2,000 exhibits with five modules, 200
+// routes, 100 excursions) in a whole offscreen window: from choosing the tab to the matrix's
+// first painted frame, the longest event-loop pause meanwhile, and the slowest frame while the
+// matrix is scrolled from top to bottom. The anchor is a plain QTableWidget of the same number of
+// rows and columns, filled with the same texts, in a window of the same size: its time to a
+// painted frame and its slowest scroll frame.
+//
+//   bench_translations
+
+#include "appfixture.h"
+#include "benchproject.h"
+#include "editordriver.h"
+#include "pausemeter.h"
+
+#include "app/translation/translationpage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace velko;
+using namespace velko::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Notes when a widget has painted.
+class PaintSeen : public QObject
+{
+public:
+    explicit PaintSeen(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The slowest frame of a scroll through the table, half a page a step: each step's scroll and
+// synchronous repaint, in milliseconds.
+double slowestScrollFrame(QTableWidget *table)
+{
+    QScrollBar *bar = table->verticalScrollBar();
+    const int step = std::max(1, bar->pageStep() / 2);
+    double slowest = 0;
+    for (int value = 0; value <= bar->maximum(); value += step) {
+        QElapsedTimer frame;
+        frame.start();
+        bar->setValue(value);
+        table->viewport()->repaint();
+        slowest = std::max(slowest, frame.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+    }
+    return slowest;
+}
+
+void row(const char *id, const QString &measure, const QString &ours, const QString &anchor,
+    double ratio, const char *goal, bool met)
+{
+    std::printf("BENCHROW\t%s\t%s\t%s\t%s\t%.2f×\t%s\t%s\n", id, qPrintable(measure),
+        qPrintable(ours), qPrintable(anchor), ratio, goal, met ? "yes" : "no");
+}
+
+QString ms(double value)
+{
+    return QString::number(value, 'f', 1) + u" ms"_s;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir scratch;
+    const QString folder = bench::BenchProject::largestMuseum(scratch.path());
+    if (folder.isEmpty())
+        return 2;
+
+    double open = 0;
+    qint64 pause = 0;
+    double scroll = 0;
+    int rows = 0;
+    int columns = 0;
+    QStringList texts;
+    {
+        AppFixture app({{u"ASSET_DIRECTORY"_s, folder}}, QSize(1600, 900));
+        QApplication::processEvents();
+        bench::PauseMeter meter;
+        QElapsedTimer clock;
+        meter.start();
+        clock.start();
+        auto *page = qobject_cast<TranslationPage *>(openEditorTab(app, TranslationsTab));
+        QTableWidget *matrix = page->matrix();
+        PaintSeen seen(matrix->viewport());
+        if (!QTest::qWaitFor(
+                [&] {
+                    if (matrix->rowCount() == 0)
+                        seen.painted = false;
+                    return matrix->rowCount() > 0 && seen.painted;
+                },
+                120000)) {
+            std::fprintf(stderr, "bench_translations: the matrix was never shown\n");
+            return 1;
+        }
+        open = clock.nsecsElapsed() / 1e6;
+        QTest::qWait(200);
+        pause = meter.stop();
+        rows = matrix->rowCount();
+        columns = matrix->columnCount();
+        for (int c = 0; c < columns; ++c)
+            texts << (matrix->item(0, c) ? matrix->item(0, c)->text() : QString());
+        scroll = slowestScrollFrame(matrix);
+    }
+
+    // The anchor: the same number of cells of the same texts in a plain table.
+    QWidget window;
+    window.resize(1600, 900);
+    QElapsedTimer clock;
+    clock.start();
+    auto *table = new QTableWidget(rows, columns, &window);
+    table->resize(window.size());
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            table->setItem(r, c, new QTableWidgetItem(texts.value(c)));
+    }
+    PaintSeen seen(table->viewport());
+    window.show();
+    QTest::qWaitFor([&] { return seen.painted; }, 60000);
+    const double anchorOpen = clock.nsecsElapsed() / 1e6;
+    const double anchorScroll = slowestScrollFrame(table);
+
+    std::printf("matrix of %d rows × %d columns\n", rows, columns);
+    std::printf("open to first painted frame %8.1f ms (plain table %8.1f ms)\n", open, anchorOpen);
+    std::printf("longest event-loop pause    %8lld ms\n", (long long)pause);
+    std::printf(
+        "slowest scroll frame        %8.1f ms (plain table %8.1f ms)\n", scroll, anchorScroll);
+    const QString size = u"%1 rows × %2 languages"_s.arg(rows).arg(columns);
+    row("9a",
+        u"Translations tab of the largest museum (%1): choosing the tab to its first "
+        u"painted frame"_s.arg(size),
+        ms(open), u"plain QTableWidget of the same cells, made and painted: "_s + ms(anchorOpen),
+        open / anchorOpen, "≤ 250 ms", open <= 250);
+    row("9b", u"Translations tab of the largest museum: longest event-loop pause while it opens"_s,
+        QString::number(pause) + u" ms"_s, u"one frame at 60 Hz: 16 ms"_s, pause / 16.0, "≤ 50 ms",
+        pause <= 50);
+    row("9c", u"Translations tab of the largest museum: slowest frame scrolling the matrix"_s,
+        ms(scroll), u"plain QTableWidget, same scroll: "_s + ms(anchorScroll),
+        scroll / std::max(anchorScroll, 0.1), "≤ 16 ms", scroll <= 16);
+    return 0;
+}
