@@ -11,5 +11,6 @@ int runAssets(const CommandLine &line);
 int runBuild(const CommandLine &line);
 int runPublish(const CommandLine &line);
 int runTranslations(const CommandLine &line);
+int runMediaCheck(const CommandLine &line);
 
 } // namespace velko::cli

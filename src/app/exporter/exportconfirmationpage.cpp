@@ -1,6 +1,7 @@
 #include "exportconfirmationpage.h"
 
 #include "exporterlabel.h"
+#include "mediawarningsview.h"
 
 #include "app/widgets/dividerwithtext.h"
 #include "app/flags/flaggrid.h"
@@ -68,6 +69,7 @@ ExportConfirmationPage::ExportConfirmationPage(
         }
         gap();
     }
+    rows->addWidget(new MediaWarningsView(state.mediaWarnings));
     rows->addStretch();
 
     auto *scroll = new QScrollArea;

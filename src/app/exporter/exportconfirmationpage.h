@@ -11,8 +11,8 @@ class QPushButton;
 namespace velko {
 
 // The languages the museum card, the museum page and each chosen excursion will appear in,
-// with, under each excursion, the project's languages it lacks and the steps that lack them;
-// "Start exporting" confirms.
+// with, under each excursion, the project's languages it lacks and the steps that lack them,
+// then the media check's warnings; "Start exporting" confirms, warnings or not.
 class ExportConfirmationPage : public QWidget
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "core/exporter/orderedtextset.h"
 #include "core/exporter/publicationrun.h"
 #include "core/exporter/velkoerrordescription.h"
+#include "core/media/mediawarning.h"
 
 #include <QList>
 #include <QMetaType>
@@ -16,7 +17,7 @@
 
 namespace velko {
 
-// Before the first use.
+// Before the first use, and while the media files of a checked project are read.
 struct ExporterInitial
 {
     bool operator==(const ExporterInitial &) const = default;
@@ -52,6 +53,8 @@ struct ExportConfirmationState
     QList<QList<MissingLanguage>> missingLanguages;
     // Sent to the state holder when the author confirms.
     UploadingAsked onConfirmation;
+    // What visitors' phones would make of the files: warnings only, never a stop.
+    MediaWarnings mediaWarnings = {};
     bool operator==(const ExportConfirmationState &) const = default;
 };
 
