@@ -113,13 +113,14 @@ private slots:
         if (files.contains(u"/images/old.jpg"_s))
             expectedNames.append(u"/images/old.jpg"_s);
         QCOMPARE(names, expectedNames);
-        QCOMPARE(json["files"][3].dump(),
-            R"({"name":"/audio/hall.mp3","kind":"audio","size":16527,"used":true,)"
-            R"("items":["exhibit 12 “Great hall” (en)","exhibit 12 “Great hall” (lv)"],)"
-            R"("format":"mp3","codec":"mp3","durationMs":4075,"bitrate":32000,)"
-            R"("sampleRate":22050,"channels":1})");
-        QCOMPARE(json["files"][0]["width"], 800);
-        QCOMPARE(json["files"][0]["height"], 600);
+        const std::string hall
+            = R"({"name":"/audio/hall.mp3","kind":"audio","size":16527,"used":true,)"
+              R"j("items":["exhibit 12 “Great hall” (en)","exhibit 12 “Great hall” (lv)"],)j"
+              R"("format":"mp3","codec":"mp3","durationMs":4075,"bitrate":32000,)"
+              R"("sampleRate":22050,"channels":1})";
+        QCOMPARE(json["files"][3].dump(), hall);
+        QCOMPARE(json["files"][0]["width"].get<int>(), 800);
+        QCOMPARE(json["files"][0]["height"].get<int>(), 600);
         QStringList found;
         for (const Json &warning : json["warnings"])
             found.append(QString::fromStdString(
@@ -152,8 +153,8 @@ private slots:
         QFETCH(QString, said);
         const CliRun run = runCli(arguments);
         QCOMPARE(run.code, code);
-        QVERIFY2(
-            QString::fromUtf8(run.out + run.err).contains(said), run.out.constData() + run.err);
+        const QByteArray written = run.out + run.err;
+        QVERIFY2(QString::fromUtf8(written).contains(said), written.constData());
     }
 };
 
