@@ -116,8 +116,10 @@ QCoro::Task<> ExporterBloc::checkMedia(
     const int run = m_mediaRun;
     emitState(ExporterInitial{});
     const QPointer<ExporterBloc> self(this);
-    const QList<MediaFile> files
-        = co_await QtConcurrent::run([folder, uses] { return MediaCheck::survey(folder, uses); });
+    // Awaited through a named future: GCC 12 mishandles a temporary in a co_await expression.
+    const QFuture<QList<MediaFile>> reading
+        = QtConcurrent::run([folder, uses] { return MediaCheck::survey(folder, uses); });
+    const QList<MediaFile> files = co_await reading;
     if (!self || run != m_mediaRun || m_publishing)
         co_return;
     confirmation.mediaWarnings = MediaCheck::warnings(files, uses, s);
