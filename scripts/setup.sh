@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-qpa-plugins libqt6svg6 libqt6network6 qt6-wayland qt6-translations-l10n
   qtkeychain-qt6-dev qcoro-qt6-dev nlohmann-json3-dev libgl-dev
   libcpp-httplib-dev
+  libavformat-dev libavcodec-dev libavutil-dev
   libssl-dev openssl ca-certificates
   dbus gnome-keyring libsecret-tools
   xvfb at-spi2-core python3-pyatspi gir1.2-atspi-2.0

@@ -28,6 +28,12 @@ const QList<CommandInfo> &commands()
             QStringLiteral("List the asset files that would be checked and uploaded, with size "
                            "and MD5."),
             {QStringLiteral("excursions"), QStringLiteral("json"), QStringLiteral("by-language")}},
+        {QStringLiteral("media check"),
+            QStringLiteral("Show each published picture's and recording's size, dimensions or "
+                           "length, codec and bitrate, then warnings about what phones make of "
+                           "them. Warnings do not change the exit code (0); a project that "
+                           "would not publish gives 1."),
+            {QStringLiteral("json")}},
         {QStringLiteral("build"),
             QStringLiteral("Write the publication document exactly as it would be sent."),
             {QStringLiteral("excursions"), QStringLiteral("output")}},
@@ -192,6 +198,10 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
     if ((first == u"translations"
             && (arguments.value(2) == u"export" || arguments.value(2) == u"import"))
         || (first == u"media" && arguments.value(2) == u"import")) {
+        name += QLatin1Char(' ') + arguments.at(2);
+        rest.removeAt(1);
+    }
+    if (first == u"media" && arguments.value(2) == u"check") {
         name += QLatin1Char(' ') + arguments.at(2);
         rest.removeAt(1);
     }

@@ -12,5 +12,6 @@ int runBuild(const CommandLine &line);
 int runPublish(const CommandLine &line);
 int runTranslations(const CommandLine &line);
 int runMediaImport(const CommandLine &line);
+int runMediaCheck(const CommandLine &line);
 
 } // namespace velko::cli

@@ -26,6 +26,8 @@ int main(int argc, char **argv)
         return runAssets(line);
     if (line.command == u"build")
         return runBuild(line);
+    if (line.command == u"media check")
+        return runMediaCheck(line);
     if (line.command.startsWith(u"translations"))
         return runTranslations(line);
     if (line.command == u"media import")

@@ -2,6 +2,7 @@
 
 #include "downloadsizesview.h"
 #include "exporterlabel.h"
+#include "mediawarningsview.h"
 
 #include "app/widgets/dividerwithtext.h"
 #include "app/flags/flaggrid.h"
@@ -73,6 +74,7 @@ ExportConfirmationPage::ExportConfirmationPage(
         rows->addWidget(new DownloadSizesView(*state.downloadSizes, state.excursionsAliases));
         gap();
     }
+    rows->addWidget(new MediaWarningsView(state.mediaWarnings));
     rows->addStretch();
 
     auto *scroll = new QScrollArea;

@@ -12,7 +12,8 @@ namespace velko {
 
 // The languages the museum card, the museum page and each chosen excursion will appear in,
 // with, under each excursion, the project's languages it lacks and the steps that lack them;
-// then what a visitor downloads per language. "Start exporting" confirms.
+// then what a visitor downloads per language and the media check's warnings. "Start exporting"
+// confirms, warnings or not.
 class ExportConfirmationPage : public QWidget
 {
     Q_OBJECT

@@ -3,12 +3,15 @@
 #include "core/documents/documentreaderror.h"
 #include "core/exporter/errordescriptions.h"
 #include "core/exporter/publicationplan.h"
+#include "core/media/mediacheck.h"
 #include "core/service/constructorexporterrepository.h"
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/store/constructorexcursionrepository.h"
 
+#include <QCoroFuture>
 #include <QPointer>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <stdexcept>
 
@@ -73,6 +76,7 @@ void ExporterBloc::initialize(const InitExporter &event)
     if (m_publishing)
         return;
     const QString folder = projectFolder();
+    ++m_mediaRun;
     try {
         const auto excursions = m_excursions.getModel(folder);
         if (excursions && !excursions->isEmpty())
@@ -90,6 +94,7 @@ void ExporterBloc::prepare(const UploadingDataInitializationAsked &event)
     if (m_publishing)
         return;
     const QString folder = projectFolder();
+    ++m_mediaRun;
     const auto plan = preparePublication(
         folder, event.excursionsList, event.s, PublicationStores{m_museum, m_exhibits, m_routes});
     if (!plan.isSuccess()) {
@@ -110,6 +115,22 @@ void ExporterBloc::prepare(const UploadingDataInitializationAsked &event)
         // A model the document cannot be assembled from fails the publication with its own
         // message; the page goes without sizes.
     }
+    checkMedia(std::move(confirmation), folder, MediaCheck::usesOf(p, event.s), event.s);
+}
+
+QCoro::Task<> ExporterBloc::checkMedia(
+    ExportConfirmationState confirmation, QString folder, QList<MediaUse> uses, S s)
+{
+    const int run = m_mediaRun;
+    emitState(ExporterInitial{});
+    const QPointer<ExporterBloc> self(this);
+    // Awaited through a named future: GCC 12 mishandles a temporary in a co_await expression.
+    const QFuture<QList<MediaFile>> reading
+        = QtConcurrent::run([folder, uses] { return MediaCheck::survey(folder, uses); });
+    const QList<MediaFile> files = co_await reading;
+    if (!self || run != m_mediaRun || m_publishing)
+        co_return;
+    confirmation.mediaWarnings = MediaCheck::warnings(files, uses, s);
     emitState(confirmation);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/exporter/exporterevent.h"
 #include "core/exporter/exporterstate.h"
+#include "core/media/mediause.h"
 #include "core/service/apiurl.h"
 #include "core/service/connectionsettings.h"
 
@@ -56,6 +57,10 @@ private:
     void initialize(const InitExporter &event);
     void prepare(const UploadingDataInitializationAsked &event);
     QCoro::Task<> publish(UploadingAsked event, QString folder);
+    // Reads the media files on a worker, then shows the confirmation with their warnings,
+    // unless another step began meanwhile.
+    QCoro::Task<> checkMedia(
+        ExportConfirmationState confirmation, QString folder, QList<MediaUse> uses, S s);
     QString projectFolder() const;
     void emitState(const ExporterState &state);
 
@@ -68,6 +73,8 @@ private:
     std::unique_ptr<ConstructorExporterRepository> m_otherService;
     QString m_baseUrl = apiURL;
     bool m_publishing = false;
+    // Counts the steps that make a media check's answer stale.
+    int m_mediaRun = 0;
     ExporterState m_state = ExporterInitial{};
 };
 

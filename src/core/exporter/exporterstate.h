@@ -7,6 +7,7 @@
 #include "core/exporter/publicationrun.h"
 #include "core/exporter/velkoerrordescription.h"
 #include "core/media/downloadsizes.h"
+#include "core/media/mediawarning.h"
 
 #include <QList>
 #include <QMetaType>
@@ -17,7 +18,7 @@
 
 namespace velko {
 
-// Before the first use.
+// Before the first use, and while the media files of a checked project are read.
 struct ExporterInitial
 {
     bool operator==(const ExporterInitial &) const = default;
@@ -55,6 +56,8 @@ struct ExportConfirmationState
     UploadingAsked onConfirmation;
     // What a visitor downloads per language; none when it could not be measured.
     std::optional<DownloadSizes> downloadSizes;
+    // What visitors' phones would make of the files: warnings only, never a stop.
+    MediaWarnings mediaWarnings = {};
     bool operator==(const ExportConfirmationState &) const = default;
 };
 

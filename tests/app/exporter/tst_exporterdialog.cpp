@@ -22,6 +22,7 @@
 #include "app/exporter/exporterexcursionerrorpage.h"
 #include "app/exporter/exporterexcursionlistpage.h"
 #include "app/exporter/exporteruploadingpage.h"
+#include "app/exporter/mediawarningsview.h"
 #include "core/l10n/s.h"
 #include "app/museum/constructormuseumpage.h"
 #include "app/museum/museumform.h"
@@ -136,6 +137,10 @@ private slots:
         QCOMPARE(grids.at(2)->tags(), (QStringList{u"en"_s, u"lv"_s}));
         QCOMPARE(grids.at(3)->tags(), (QStringList{u"en"_s, u"lv"_s}));
         QCOMPARE(confirmation->findChild<DividerWithText *>()->text(), u"Main"_s);
+        // The golden project's files are no real pictures or recordings: each is warned about
+        // once, and the publication below goes ahead all the same.
+        QCOMPARE(confirmation->findChild<MediaWarningsView *>()->texts().size(),
+            goldenproject::assetNames().size());
         auto *missing = confirmation->findChild<QLabel *>(u"missingLanguages"_s);
         QVERIFY(missing);
         QVERIFY2(

@@ -259,6 +259,28 @@ private slots:
             goldenproject::assetNames());
     }
 
+    // The golden project's files are not real pictures or recordings: the confirmation names
+    // each once with the items using it, and publishing still goes ahead.
+    void confirmationCarriesTheMediaWarnings()
+    {
+        const auto found = confirmation();
+        QVERIFY(found);
+        QStringList shown;
+        for (const MediaWarning &warning : found->mediaWarnings) {
+            QCOMPARE(warning.kind, MediaWarning::Kind::unreadable);
+            shown.append(warning.asset + u": "_s + warning.items.join(u"; "_s));
+        }
+        QCOMPARE(shown,
+            (QStringList{u"/images/museum.jpg: the museum's photo"_s,
+                u"/images/tour.jpg: excursion “Main”"_s,
+                u"/images/hall.jpg: exhibit 12 “Great hall”"_s,
+                u"/audio/hall.mp3: exhibit 12 “Great hall” (en); exhibit 12 “Great hall” (lv)"_s,
+                u"/images/detail.jpg: a photo module of exhibit 12 “Great hall”"_s,
+                u"/images/way.png: the route at step 2 of “Main”"_s,
+                u"/audio/room-lv.mp3: exhibit “Amber room” (lv)"_s}));
+        QVERIFY(sendAndWaitFor<ExportComplete>(found->onConfirmation));
+    }
+
     void nothingChosenPublishesTheMuseumAlone()
     {
         const auto found = confirmation({});
