@@ -33,6 +33,7 @@ namespace {
 namespace tst_host {
 
 using namespace Qt::StringLiterals;
+namespace goldenproject = velko::test::goldenproject;
 
 // Runs the built program with the arguments to its end; its exit code and standard error.
 std::pair<int, QString> runVelko(const QStringList &arguments)
@@ -265,7 +266,7 @@ private slots:
             return;
         }
         QVERIFY(banner);
-        QVERIFY(banner->isVisible());
+        QTRY_VERIFY(banner->isVisible());
         QCOMPARE(banner->text(), velko::S().publishingToOtherServer(service.baseUrl()));
         QVERIFY(banner->text().contains(service.baseUrl()));
 

@@ -98,7 +98,8 @@ private slots:
             return;
         }
         const ServiceAddress *chosen = std::get_if<ServiceAddress>(&address);
-        QVERIFY2(chosen, qPrintable(std::get<QString>(address)));
+        if (!chosen)
+            QFAIL(qPrintable(std::get<QString>(address)));
         QCOMPARE(chosen->baseUrl, baseUrl);
         QCOMPARE(chosen->isBuildDefault(), buildDefault);
         QCOMPARE(chosen->certificates,

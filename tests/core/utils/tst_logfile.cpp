@@ -107,7 +107,7 @@ private slots:
         QTemporaryDir dir;
         LogFile log(dir.path(), u"test"_s, 300, 3);
         for (int i = 0; i < lines; ++i)
-            log.write(LogFile::Level::Info, u"run"_s, u"line %1"_s.arg(i, 3, 10, u'0'));
+            log.write(LogFile::Level::Info, u"run"_s, u"line %1"_s.arg(i, 3, 10, QLatin1Char('0')));
         QDir folder(dir.path());
         QCOMPARE(folder.entryList(QDir::Files, QDir::Name), files);
         for (const QString &file : files)
@@ -115,7 +115,8 @@ private slots:
         const QStringList last = log.lastLines(6);
         QCOMPARE(last.size(), std::min(lines, 6));
         for (qsizetype i = 0; i < last.size(); ++i)
-            QVERIFY2(last.at(i).endsWith(u"line %1"_s.arg(lines - last.size() + i, 3, 10, u'0')),
+            QVERIFY2(last.at(i).endsWith(
+                         u"line %1"_s.arg(lines - last.size() + i, 3, 10, QLatin1Char('0'))),
                 qPrintable(last.at(i)));
     }
 
