@@ -180,7 +180,8 @@ private slots:
         bool completed = false;
         {
             CapturedOutput captured(output);
-            AppFixture app(
+            // A data folder that outlives the window, so that what it left there is searched.
+            AppFixture app(m_dir.filePath(u"dialog-data"_s),
                 QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, project}}, QSize(1600, 1000));
             settings = app.dataDirectory();
             AppContext &context = AppContext::of(app.root().window());
