@@ -5,6 +5,7 @@
 #include "core/documents/documentreaderror.h"
 #include "core/exporter/errordescriptions.h"
 #include "core/models/fieldnames.h"
+#include "core/utils/paths.h"
 
 #include <QDir>
 #include <QMutex>
@@ -28,8 +29,8 @@ bool sameFile(const QString &path, const QString &document)
     if (QDir::cleanPath(QFileInfo(path).absoluteFilePath())
         == QDir::cleanPath(QFileInfo(document).absoluteFilePath()))
         return true;
-    const fs::path target(QFile::encodeName(path).toStdString());
-    const fs::path other(QFile::encodeName(document).toStdString());
+    const fs::path target = filesystemPath(path);
+    const fs::path other = filesystemPath(document);
     std::error_code targetError;
     std::error_code otherError;
     const fs::path resolvedTarget = fs::weakly_canonical(target, targetError);

@@ -5,6 +5,8 @@
 #include "commandline.h"
 #include "commands.h"
 
+#include "core/utils/logfile.h"
+
 #include <QCoreApplication>
 
 using namespace velko::cli;
@@ -13,6 +15,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velko-cli"));
+    // Into the desktop program's log: a support message then holds what both programs met.
+    velko::LogFile log(velko::LogFile::desktopDataDirectory(), QStringLiteral("velko-cli"));
+    log.makeCurrent();
 
     const auto parsed = parseCommandLine(QCoreApplication::arguments());
     if (const int *code = std::get_if<int>(&parsed))

@@ -7,6 +7,7 @@
 #include "core/exporter/transfertext.h"
 #include "core/l10n/s.h"
 #include "core/service/constructorexporterrepository.h"
+#include "core/service/serviceaddress.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSslCertificate>
 
 #include <cstdio>
 #include <iostream>
@@ -114,22 +114,15 @@ int runPublish(const CommandLine &line)
         project.useKey(*key);
     }
 
-    ConnectionSettings settings = ConnectionSettings::defaults();
+    const auto address = ServiceAddress::fromOptions(line.service, line.caFile);
+    if (const QString *wrong = std::get_if<QString>(&address)) {
+        complain(*wrong);
+        return kUsageOrFileError;
+    }
+    const ServiceAddress &chosenService = std::get<ServiceAddress>(address);
+    ConnectionSettings settings = chosenService.connectionSettings();
     if (line.stallTimeoutSeconds > 0)
         settings.stallTimeout = std::chrono::seconds(line.stallTimeoutSeconds);
-    if (!line.caFile.isEmpty()) {
-        if (!QFileInfo(line.caFile).isReadable()) {
-            complain(QStringLiteral("--ca-file: cannot read %1").arg(line.caFile));
-            return kUsageOrFileError;
-        }
-        const QList<QSslCertificate> certificates
-            = QSslCertificate::fromPath(line.caFile, QSsl::Pem);
-        if (certificates.isEmpty()) {
-            complain(QStringLiteral("--ca-file: no PEM certificate in %1").arg(line.caFile));
-            return kUsageOrFileError;
-        }
-        settings.extraCaCertificates += certificates;
-    }
 
     const auto chosen = project.chosenExcursions(line.excursions, s);
     if (const int *code = std::get_if<int>(&chosen))
@@ -141,7 +134,7 @@ int runPublish(const CommandLine &line)
     const PublicationPlan &plan = std::get<PublicationPlan>(prepared);
 
     ConstructorExporterRepository repository(settings);
-    const PublicationService service{repository, line.service.isEmpty() ? apiURL : line.service};
+    const PublicationService service{repository, chosenService.baseUrl};
     const PublicationRequest request{plan.assets, plan.museum, plan.excursions,
         plan.museumAvailableLanguages, plan.excursionsAvailableLanguages,
         plan.possibleMuseumPageLanguages};

@@ -1,9 +1,13 @@
 #include "firstframeprobe.h"
 #include "mainwindow.h"
+#include "serviceaddressplugin.h"
 
 #include "core/platform/pluginregistry.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -14,7 +18,21 @@ int main(int argc, char *argv[])
     // Closing the window ends the process.
     QApplication::setQuitOnLastWindowClosed(true);
 
+    QCommandLineParser options;
+    options.addHelpOption();
+    ServiceAddressPlugin::addOptions(options);
+    options.process(application);
+    // A wrong address never falls back to the build's: publishing there would go unnoticed.
+    const auto address = ServiceAddressPlugin::read(options);
+    if (const QString *wrong = std::get_if<QString>(&address)) {
+        std::fprintf(stderr, "velko: %s\n", qPrintable(*wrong));
+        return 2;
+    }
+
     velko::PluginRegistry registry;
+    ServiceAddressPlugin::registerWith(
+        registry.registrarForPlugin(QStringLiteral("ServiceAddressPlugin")),
+        std::get<velko::ServiceAddress>(address));
     MainWindow window(registry);
     // Benchmarks time the start to the first painted frame; users never set this.
     if (qEnvironmentVariableIsSet("VELKO_BENCH_FIRST_FRAME"))

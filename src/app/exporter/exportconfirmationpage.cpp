@@ -5,6 +5,7 @@
 #include "mediawarningsview.h"
 
 #include "app/widgets/dividerwithtext.h"
+#include "app/widgets/servicebanner.h"
 #include "app/flags/flaggrid.h"
 #include "app/scaling/velkoscreenutil.h"
 #include "core/l10n/s.h"
@@ -99,6 +100,12 @@ ExportConfirmationPage::ExportConfirmationPage(
             space->setFixedHeight(padding);
         setFixedHeight(qRound(data.setByScreenHeight(0.8)));
     });
+}
+
+void ExportConfirmationPage::nameOtherService(const QString &baseUrl)
+{
+    if (auto *column = qobject_cast<QVBoxLayout *>(layout()))
+        column->insertWidget(1, new ServiceBanner(baseUrl));
 }
 
 } // namespace velko

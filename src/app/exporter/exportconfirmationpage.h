@@ -22,6 +22,9 @@ public:
     ExportConfirmationPage(const ExportConfirmationState &state, std::function<void()> onConfirm,
         QWidget *parent = nullptr);
     QPushButton *startButton() const { return m_start; }
+    // Names the service the publication will go to, under the title: for a service other than
+    // the build's, so that "Start exporting" is never pressed unaware of it.
+    void nameOtherService(const QString &baseUrl);
 
 private:
     QPushButton *m_start;

@@ -9,6 +9,7 @@
 
 #include "core/exporter/exporterbloc.h"
 #include "core/l10n/s.h"
+#include "core/service/apiurl.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -76,8 +77,11 @@ void ExporterDialog::showState(const ExporterState &state)
             }));
     } else if (const auto *confirmation = std::get_if<ExportConfirmationState>(&state)) {
         const UploadingAsked confirm = confirmation->onConfirmation;
-        setContent(
-            new ExportConfirmationPage(*confirmation, [bloc, confirm] { bloc->add(confirm); }));
+        auto *page
+            = new ExportConfirmationPage(*confirmation, [bloc, confirm] { bloc->add(confirm); });
+        if (m_bloc.serviceBaseUrl() != apiURL)
+            page->nameOtherService(m_bloc.serviceBaseUrl());
+        setContent(page);
     } else if (std::holds_alternative<ExportComplete>(state)) {
         setContent(new ExportCompletePage);
     }

@@ -173,11 +173,22 @@ RendererBloc &AppContext::rendererBloc()
 
 ExporterBloc &AppContext::exporterBloc()
 {
-    if (!m_exporterBloc)
+    if (!m_exporterBloc) {
         m_exporterBloc
             = new ExporterBloc(exhibitRepository(), exporterRepository(), museumRepository(),
                 routeRepository(), settingsRepository(), excursionRepository(), this);
+        if (m_otherService)
+            m_exporterBloc->setService(
+                m_otherService->baseUrl, m_otherService->connectionSettings());
+    }
     return *m_exporterBloc;
+}
+
+void AppContext::setOtherService(const std::optional<ServiceAddress> &address)
+{
+    m_otherService = address && !address->isBuildDefault() ? address : std::nullopt;
+    if (m_exporterBloc && m_otherService)
+        m_exporterBloc->setService(m_otherService->baseUrl, m_otherService->connectionSettings());
 }
 
 TranslationBloc &AppContext::translationBloc()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/service/serviceaddress.h"
+
 #include <QObject>
 #include <QString>
 
@@ -28,6 +30,7 @@ class RendererBloc;
 class ExcursionBloc;
 class ExporterBloc;
 class TranslationBloc;
+class LogFile;
 
 // The stores and state holders of one run. Each is created on first use and kept until the
 // window closes; nothing else creates or frees them.
@@ -43,6 +46,13 @@ public:
     // The host's services (audio for the preview); null where the run has no host.
     BinaryMessenger *messenger() const { return m_messenger; }
     void setMessenger(BinaryMessenger *messenger) { m_messenger = messenger; }
+    // The log of this run; null where the run keeps none.
+    LogFile *logFile() const { return m_logFile; }
+    void setLogFile(LogFile *log) { m_logFile = log; }
+    // The service chosen when the program started, when it is not the build's; publications
+    // go there.
+    const std::optional<ServiceAddress> &otherService() const { return m_otherService; }
+    void setOtherService(const std::optional<ServiceAddress> &address);
     ApplicationLanguageRepository &applicationLanguageRepository();
     ConstructorSettingsRepository &settingsRepository();
 
@@ -82,6 +92,8 @@ private:
     SettingsBox &m_box;
     QWidget *m_dialogParent;
     BinaryMessenger *m_messenger = nullptr;
+    LogFile *m_logFile = nullptr;
+    std::optional<ServiceAddress> m_otherService;
     std::unique_ptr<ApplicationLanguageRepository> m_languageRepository;
     std::unique_ptr<ConstructorSettingsRepository> m_settingsRepository;
     std::unique_ptr<ProjectStores> m_stores;

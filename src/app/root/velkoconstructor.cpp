@@ -5,10 +5,15 @@
 #include "app/frame/velkoconstructorframe.h"
 #include "core/l10n/s.h"
 #include "core/l10n/toolkittranslations.h"
+#include "core/platform/binarymessenger.h"
 #include "core/platform/standarddirectories.h"
 #include "core/settings/settingsbox.h"
 #include "core/settings/settingsboxerror.h"
 #include "app/theme/theme.h"
+#include "core/service/apiurl.h"
+#include "core/service/serviceaddress.h"
+#include "core/utils/logfile.h"
+#include "app/widgets/servicebanner.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +30,9 @@ VelkoConstructor::VelkoConstructor(BinaryMessenger &messenger, QWidget *parent)
     const QString dataDirectory = StandardDirectories(messenger).applicationSupportDirectory();
     if (dataDirectory.isEmpty())
         throw std::runtime_error("the standard data location is not available");
+    // The log first: what goes wrong from here on is kept for support.
+    m_log = std::make_unique<LogFile>(dataDirectory, QStringLiteral("velko"));
+    m_log->makeCurrent();
     m_box = std::make_unique<SettingsBox>(dataDirectory);
 
     // The application's own texts start in English and then follow the settings; Qt's own start
@@ -36,12 +44,22 @@ VelkoConstructor::VelkoConstructor(BinaryMessenger &messenger, QWidget *parent)
 
     m_context = new AppContext(*m_box, this, this);
     m_context->setMessenger(&messenger);
+    m_context->setLogFile(m_log.get());
+    m_context->setOtherService(
+        ServiceAddress::fromMessage(messenger.send(ServiceAddress::kChannel, {})));
     setProperty("velkoAppContext", QVariant::fromValue(static_cast<void *>(m_context)));
     setObjectName(QStringLiteral("velkoConstructor"));
     setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (const auto &other = m_context->otherService(); other && other->baseUrl != apiURL) {
+        LogFile::info(QStringLiteral("service"),
+            QStringLiteral("publications go to %1, not to the build's %2")
+                .arg(other->baseUrl, apiURL));
+        layout->addWidget(new ServiceBanner(other->baseUrl, this));
+    }
     m_frame = new VelkoConstructorFrame(this);
     layout->addWidget(m_frame);
 }

@@ -10,6 +10,7 @@ namespace velko {
 
 class AppContext;
 class BinaryMessenger;
+class LogFile;
 class SettingsBox;
 class VelkoConstructorFrame;
 
@@ -35,6 +36,7 @@ private:
     // Closes the window once every editor's unsaved changes are saved or discarded.
     QCoro::Task<> closeWhenLeft();
 
+    std::unique_ptr<LogFile> m_log;
     std::unique_ptr<SettingsBox> m_box;
     AppContext *m_context = nullptr;
     VelkoConstructorFrame *m_frame = nullptr;

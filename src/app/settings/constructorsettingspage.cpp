@@ -6,6 +6,7 @@
 #include "directorypicker.h"
 #include "core/l10n/s.h"
 #include "languagechoice.h"
+#include "logsection.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@ ConstructorSettingsPage::ConstructorSettingsPage(QWidget *parent)
     column->addWidget(new FieldsSpacer);
     m_languageChoice = new LanguageChoice(this);
     column->addWidget(m_languageChoice);
+    column->addWidget(new LogSection(this));
     column->addStretch(1);
     VelkoScreenUtil::bind(this, [column](const ScreenUtilData &data) {
         const int margin = qRound(data.setRadius(20));

@@ -9,7 +9,9 @@
 #include "core/service/authentication.h"
 #include "core/service/constructorexporterrepository.h"
 #include "core/service/velkoapi.h"
+#include "core/utils/logfile.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
@@ -22,9 +24,21 @@ namespace {
 
 constexpr qint64 kByteReportIntervalMs = 100;
 
+const QString kLogArea = QStringLiteral("publication");
+
+// The key and the credentials built from it are replaced wherever a log line would show them.
+void keepSecretsOutOfTheLog(const PublicationRequest &request)
+{
+    const QString key = request.museumModel.museumKey();
+    LogFile::secretKnown(key);
+    if (!key.isEmpty())
+        LogFile::secretKnown(QString::number(request.museumModel.museumID()) + u':' + key);
+}
+
 std::shared_ptr<Velkoapi> clientFor(
     const PublicationRequest &request, const PublicationService &service)
 {
+    keepSecretsOutOfTheLog(request);
     return Velkoapi::create(service.baseUrl,
         {getAuthenticationInterceptor(
             request.museumModel.museumID(), request.museumModel.museumKey())},
@@ -53,7 +67,9 @@ QCoro::Task<Result<AssetSet, VelkoErrorDescription>> findAssetsToUpload(Publicat
     }
 }
 
-QCoro::Task<std::optional<VelkoErrorDescription>> runPublication(PublicationRequest request,
+namespace {
+
+QCoro::Task<std::optional<VelkoErrorDescription>> publishSteps(PublicationRequest request,
     QString folder, S s, PublicationService service, PublicationProgressHandler onProgress)
 {
     const auto found = co_await findAssetsToUpload(request, folder, s, service, onProgress);
@@ -129,6 +145,46 @@ QCoro::Task<std::optional<VelkoErrorDescription>> runPublication(PublicationRequ
     if (!published.isSuccess())
         co_return getResponseErrorDescription(*published.error(), s);
     co_return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<VelkoErrorDescription>> runPublication(PublicationRequest request,
+    QString folder, S s, PublicationService service, PublicationProgressHandler onProgress)
+{
+    keepSecretsOutOfTheLog(request);
+    LogFile::info(kLogArea,
+        QStringLiteral("started: museum %1 to %2, %3 excursion(s), %4 asset file(s) to check, "
+                       "project folder %5")
+            .arg(request.museumModel.museumID())
+            .arg(service.baseUrl)
+            .arg(request.excursionModels.size())
+            .arg(request.uploadingAssetCandidates.size())
+            .arg(QDir::toNativeSeparators(folder)));
+    QElapsedTimer timer;
+    timer.start();
+    std::optional<TransferProgress> transfer;
+    const PublicationProgressHandler watched
+        = [&transfer, onProgress](const PublicationProgress &progress) {
+              if (progress.transfer)
+                  transfer = progress.transfer;
+              onProgress(progress);
+          };
+    const std::optional<VelkoErrorDescription> failure
+        = co_await publishSteps(request, folder, s, service, watched);
+    const TransferProgress sent = transfer.value_or(TransferProgress{});
+    const QString counts = QStringLiteral("%1 of %2 file(s) and %3 of %4 byte(s) uploaded in %5 s")
+                               .arg(sent.filesSent)
+                               .arg(sent.filesTotal)
+                               .arg(sent.bytesSent)
+                               .arg(sent.bytesTotal)
+                               .arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1);
+    if (failure)
+        LogFile::error(kLogArea,
+            QStringLiteral("failed: %1: %2; %3").arg(failure->title, failure->text, counts));
+    else
+        LogFile::info(kLogArea, QStringLiteral("published: %1").arg(counts));
+    co_return failure;
 }
 
 } // namespace velko

@@ -1,5 +1,8 @@
 #include "core/service/httpexchange.h"
 
+#include "core/service/responseerror.h"
+#include "core/utils/logfile.h"
+
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QTimer>
@@ -49,6 +52,50 @@ struct NextEventLoopTurn
     void await_resume() const noexcept { }
 };
 
+QString exchangeName(const QNetworkReply &reply)
+{
+    QByteArray verb;
+    switch (reply.operation()) {
+    case QNetworkAccessManager::GetOperation:
+        verb = "GET";
+        break;
+    case QNetworkAccessManager::PostOperation:
+        verb = "POST";
+        break;
+    case QNetworkAccessManager::PutOperation:
+        verb = "PUT";
+        break;
+    case QNetworkAccessManager::DeleteOperation:
+        verb = "DELETE";
+        break;
+    default:
+        verb = reply.request().attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
+    }
+    // The address without credentials or query: nothing secret goes to the log.
+    return QString::fromLatin1(verb) + u' '
+        + reply.request().url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+}
+
+// Each answer of the service goes to the log: its status and the error it stands for, never
+// its body or the request's headers.
+void logAnswer(const QNetworkReply &reply, const RawResponse &response)
+{
+    const QString area = QStringLiteral("service");
+    if (response.statusCode == 0) {
+        LogFile::warning(area,
+            QStringLiteral("%1: no answer (%2)").arg(exchangeName(reply), response.transportError));
+    } else if (response.statusCode >= 200 && response.statusCode < 300) {
+        LogFile::info(area,
+            QStringLiteral("%1: status %2").arg(exchangeName(reply)).arg(response.statusCode));
+    } else {
+        LogFile::warning(area,
+            QStringLiteral("%1: status %2 (%3)")
+                .arg(exchangeName(reply))
+                .arg(response.statusCode)
+                .arg(responseErrorName(responseErrorForStatus(response.statusCode))));
+    }
+}
+
 struct LaterDeleter
 {
     void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
@@ -85,11 +132,13 @@ QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent, std::chrono::millis
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || !isStatusError(reply->error())) {
         response.transportError = reply->errorString();
+        logAnswer(*reply, response);
         co_return response;
     }
     response.statusCode = status.toInt();
     response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     response.body = reply->readAll();
+    logAnswer(*reply, response);
     co_return response;
 }
 

@@ -1,6 +1,8 @@
 #include "settingsbox.h"
 
 #include "settingsboxerror.h"
+#include "core/utils/logfile.h"
+#include "core/utils/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +31,7 @@ std::optional<QString> SettingsBox::folderProblem(const QString &dataDirectory)
 {
     // std::filesystem, unlike QDir::mkpath, says why a folder could not be made.
     std::error_code error;
-    std::filesystem::create_directories(QFile::encodeName(dataDirectory).toStdString(), error);
+    std::filesystem::create_directories(filesystemPath(dataDirectory), error);
     if (error)
         return QString::fromLocal8Bit(error.message());
     if (!QFileInfo(dataDirectory).isDir())
@@ -63,6 +65,8 @@ void SettingsBox::put(const QString &key, const QString &value)
     // QSettings gives no reason; trying the folder again usually finds it.
     const QString reason
         = folderProblem(m_dataDirectory).value_or(QString::fromLocal8Bit(std::strerror(EIO)));
+    LogFile::error(QStringLiteral("settings"),
+        QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(filePath()), reason));
     emit writeFailed(QDir::toNativeSeparators(filePath()), reason);
 }
 

@@ -1,6 +1,7 @@
 #include "documentfiles.h"
 
 #include "core/documents/documentjson.h"
+#include "core/utils/logfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,14 @@ QString path(const QString &folder, const QString &fileName)
     return QDir::cleanPath(folder + QStringLiteral("/texts/") + fileName);
 }
 
+DocumentReadError logged(const DocumentReadError &error)
+{
+    LogFile::warning(QStringLiteral("documents"),
+        QStringLiteral("cannot read %1: %2")
+            .arg(QDir::toNativeSeparators(error.filePath()), error.message()));
+    return error;
+}
+
 std::optional<QByteArray> read(
     DocumentWriter &writer, const QString &folder, const QString &fileName, ReadFor purpose)
 {
@@ -30,7 +39,8 @@ std::optional<QByteArray> read(
     // documents read always agree.
     if (const std::optional<QString> failure
         = writer.finishInterruptedWrites(QFileInfo(filePath).absolutePath())) {
-        throw DocumentReadError(shownName(fileName) + QStringLiteral(": ") + *failure, filePath);
+        throw logged(
+            DocumentReadError(shownName(fileName) + QStringLiteral(": ") + *failure, filePath));
     }
     QFile file(filePath);
     if (!file.exists()) {
@@ -39,15 +49,15 @@ std::optional<QByteArray> read(
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        throw DocumentReadError(QStringLiteral("%1: the file cannot be read (%2)")
-                                    .arg(shownName(fileName), file.errorString()),
-            filePath);
+        throw logged(DocumentReadError(QStringLiteral("%1: the file cannot be read (%2)")
+                                           .arg(shownName(fileName), file.errorString()),
+            filePath));
     }
     // A hostile or runaway file is refused before it is read into memory.
     if (file.size() > documentjson::maxDocumentBytes()) {
-        throw DocumentReadError(
+        throw logged(DocumentReadError(
             shownName(fileName) + QStringLiteral(": ") + documentjson::tooLargeReason(file.size()),
-            filePath);
+            filePath));
     }
     QByteArray content = file.readAll();
     if (purpose == ReadFor::editing)

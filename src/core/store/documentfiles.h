@@ -25,6 +25,9 @@ enum class ReadFor { looking, editing };
 std::optional<QByteArray> read(DocumentWriter &writer, const QString &folder,
     const QString &fileName, ReadFor purpose = ReadFor::looking);
 
+// The error, written to the log as a failed read of its file.
+DocumentReadError logged(const DocumentReadError &error);
+
 // Runs a document reader over the text; its DocumentReadError comes out naming the file.
 template <typename Reader>
 auto parse(const QString &folder, const QString &fileName, const QByteArray &content, Reader reader)
@@ -33,7 +36,7 @@ auto parse(const QString &folder, const QString &fileName, const QByteArray &con
     try {
         return reader(content);
     } catch (const DocumentReadError &error) {
-        throw error.inFile(shownName(fileName), path(folder, fileName));
+        throw logged(error.inFile(shownName(fileName), path(folder, fileName)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "documenttransaction.h"
 
+#include "core/utils/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,15 +19,6 @@ namespace {
 
 const QString kFrom = QStringLiteral("from");
 const QString kTo = QStringLiteral("to");
-
-std::filesystem::path nativePath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 } // namespace
 
@@ -56,7 +49,7 @@ bool DocumentTransaction::replace(const QString &from, const QString &to)
     // rename(2) (MoveFileEx on Windows) replaces the target in one step; QFile::rename refuses
     // an existing target.
     std::error_code error;
-    std::filesystem::rename(nativePath(from), nativePath(to), error);
+    std::filesystem::rename(filesystemPath(from), filesystemPath(to), error);
     return !error;
 }
 

@@ -4,6 +4,7 @@
 #include "documenttransaction.h"
 #include "core/documents/documentjson.h"
 #include "core/l10n/s.h"
+#include "core/utils/logfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -54,6 +55,28 @@ DocumentWriter::Version DocumentWriter::Version::of(const QByteArray &content)
 DocumentWriter::DocumentWriter(QObject *parent)
     : QObject(parent)
 {
+    // Every failure goes to the log from the thread that meets it; the author sees it too.
+    connect(this, &DocumentWriter::writeFailed, [](const QString &path, const QString &reason) {
+        LogFile::error(QStringLiteral("documents"),
+            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    });
+    connect(this, &DocumentWriter::unreadableFileKept,
+        [](const QString &path, const QString &backup, const QString &reason) {
+            LogFile::warning(QStringLiteral("documents"),
+                QStringLiteral("%1 could not be read (%2); kept as %3")
+                    .arg(QDir::toNativeSeparators(path), reason, QDir::toNativeSeparators(backup)));
+        });
+    connect(this, &DocumentWriter::changedFileKept, [](const QString &path, const QString &backup) {
+        LogFile::warning(QStringLiteral("documents"),
+            QStringLiteral("%1 was changed by another program; its version kept as %2")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup)));
+    });
+    connect(this, &DocumentWriter::projectFolderMissing,
+        [](const QString &path, const QString &folder) {
+            LogFile::error(QStringLiteral("documents"),
+                QStringLiteral("cannot write %1: the project folder %2 is missing")
+                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder)));
+        });
     m_thread.reset(QThread::create([this] { run(); }));
     m_thread->setObjectName(QStringLiteral("DocumentWriter"));
     m_thread->start();

@@ -1,5 +1,7 @@
 #include "museumkeystore.h"
 
+#include "core/utils/logfile.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -127,6 +129,8 @@ void MuseumKeyStore::waitForPendingWrites()
 void MuseumKeyStore::reportFailure(const QString &folder, const QString &message)
 {
     m_lastError = message;
+    LogFile::error(QStringLiteral("keyring"),
+        QStringLiteral("the museum key of %1: %2").arg(QDir::toNativeSeparators(folder), message));
     emit failed(folder, message);
 }
 

@@ -1,5 +1,8 @@
 #include "paths.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace velko {
 
 QString convertPathToPosix(const QString &path)
@@ -21,6 +24,15 @@ QString relativeAssetPath(const QString &projectFolder, const QString &filePath)
 QString fullAssetPath(const QString &projectFolder, const QString &assetPath)
 {
     return projectFolder + assetPath;
+}
+
+std::filesystem::path filesystemPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
 } // namespace velko

@@ -17,6 +17,7 @@
 #include "app/flags/flaggrid.h"
 #include "app/exporter/exportcompletepage.h"
 #include "app/exporter/exportconfirmationpage.h"
+#include "app/widgets/servicebanner.h"
 #include "core/exporter/exporterbloc.h"
 #include "app/exporter/exporterdialog.h"
 #include "app/exporter/exporterexcursionerrorpage.h"
@@ -130,6 +131,10 @@ private slots:
 
         auto *confirmation = waitForPage<ExportConfirmationPage>(dialog);
         QVERIFY(confirmation);
+        // The local service is not the build's: the page names it where "Start" is pressed.
+        auto *banner = confirmation->findChild<ServiceBanner *>();
+        QVERIFY(banner);
+        QVERIFY(banner->text().contains(m_service->baseUrl()));
         const auto grids = confirmation->findChildren<FlagGrid *>();
         QCOMPARE(grids.size(), 4);
         QCOMPARE(grids.at(0)->tags(), QStringList{u"en"_s});

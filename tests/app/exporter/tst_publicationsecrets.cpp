@@ -1,10 +1,10 @@
 // After a publication through the export dialog and through velko-cli, the museum key is
-// nowhere in the clear: not in the project folder, the settings, the home folder, standard
-// output and error, nor the guide service's request log. The key's Base64 form and the
-// Base64 of "number:key" (what the Authorization header carries) are searched as well. The
-// test runs on a home and XDG folders of its own, so that everything the tool writes there is
-// searched. The key the test stores goes into the keyring under the tests' own service name and
-// is removed again.
+// nowhere in the clear: not in the project folder, the settings, the program's log, the home
+// folder, standard output and error, nor the guide service's request log. The key's Base64 form and
+// the Base64 of "number:key" (what the Authorization header carries) are searched as well. The test
+// runs on a home and XDG folders of its own, so that everything the tool writes there is searched.
+// The key the test stores goes into the keyring under the tests' own service name and is removed
+// again.
 
 #include "appfixture.h"
 #include "clirun.h"
@@ -180,7 +180,8 @@ private slots:
         bool completed = false;
         {
             CapturedOutput captured(output);
-            AppFixture app(
+            // A data folder that outlives the window, so that what it left there is searched.
+            AppFixture app(m_dir.filePath(u"dialog-data"_s),
                 QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, project}}, QSize(1600, 1000));
             settings = app.dataDirectory();
             AppContext &context = AppContext::of(app.root().window());
@@ -200,7 +201,12 @@ private slots:
         // The application kept the key under the test service, where cleanup() removes it.
         QCOMPARE(MuseumKeyStore(kTestKeyringService, nullptr).get(project),
             std::optional(goldenproject::kMuseumKey));
-        const QStringList places{project, settings, g_home, output, m_service->requestLogPath()};
+        // The run is in the log, which is searched like every other place.
+        const QString log = settings + u"/velko.log"_s;
+        QVERIFY2(fileContent(log).contains("velko publication: published: "),
+            fileContent(log).constData());
+        const QStringList places{
+            project, settings, log, g_home, output, m_service->requestLogPath()};
         const QStringList found = hits(places);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
         qInfo("dialog publication: 0 hits of %lld forms in %s", qlonglong(secretForms().size()),
@@ -222,7 +228,11 @@ private slots:
         const QString output = m_dir.filePath(u"cli-output.txt"_s);
         putFile(output, run.out + run.err);
 
-        const QStringList places{project, g_home, output, m_service->requestLogPath()};
+        // velko-cli writes to the desktop program's log, in the data location under the home.
+        const QString log = g_home + u"/.local/share/Velko/VelkoConstructor/velko.log"_s;
+        QVERIFY2(fileContent(log).contains("velko-cli publication: published: "),
+            fileContent(log).constData());
+        const QStringList places{project, log, g_home, output, m_service->requestLogPath()};
         const QStringList found = hits(places);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
         qInfo("velko-cli publication: 0 hits of %lld forms in %s", qlonglong(secretForms().size()),
