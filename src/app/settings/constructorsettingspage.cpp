@@ -1,5 +1,6 @@
 #include "constructorsettingspage.h"
 
+#include "aboutdialog.h"
 #include "app/widgets/dividerwithtext.h"
 #include "app/form/fieldsspacer.h"
 #include "app/scaling/velkoscreenutil.h"
@@ -8,6 +9,7 @@
 #include "languagechoice.h"
 
 #include <QEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -31,6 +33,11 @@ ConstructorSettingsPage::ConstructorSettingsPage(QWidget *parent)
     column->addWidget(new FieldsSpacer);
     m_languageChoice = new LanguageChoice(this);
     column->addWidget(m_languageChoice);
+    column->addWidget(new SectionsSpacer);
+    m_about = new QPushButton(s.about());
+    m_about->setObjectName(QStringLiteral("aboutButton"));
+    connect(m_about, &QPushButton::clicked, this, [this] { (new AboutDialog(this))->open(); });
+    column->addWidget(m_about, 0, Qt::AlignLeft);
     column->addStretch(1);
     VelkoScreenUtil::bind(this, [column](const ScreenUtilData &data) {
         const int margin = qRound(data.setRadius(20));
@@ -44,6 +51,7 @@ void ConstructorSettingsPage::changeEvent(QEvent *event)
         const S s;
         m_folderTitle->setText(s.chooseRootDirectory());
         m_languageTitle->setText(s.chooseLanguage());
+        m_about->setText(s.about());
     }
     QWidget::changeEvent(event);
 }
