@@ -11,13 +11,13 @@ if [ "${1:-}" = "--no-check" ]; then CHECK=0; fi
 bash scripts/setup-packaging.sh
 
 BUILD_DIR=${BUILD_DIR:-build-package}
-# The objects are those of a development build (RelWithDebInfo, the same compiler flags), so
-# ccache serves them from one build directory to the other; the binaries are linked with
-# Debian's RELRO and immediate binding and shipped stripped.
-export CCACHE_NOHASHDIR=1
+# Debian's build flags with every hardening feature (fortified functions, stack protector,
+# RELRO and immediate binding) on top of the project's RelWithDebInfo flags; the package ships
+# the binaries stripped.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sed -e 's/\(^\| \)-g\( \|$\)/ /')"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-export LDFLAGS
+export CXXFLAGS LDFLAGS
 EXTRA=()
 if [ -n "${VELKO_API_URL:-}" ]; then EXTRA+=("-DVELKO_API_URL=$VELKO_API_URL"); fi
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
@@ -28,7 +28,7 @@ cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target velko velko-cli App ve
 (cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
 DEB=$(ls -t "$BUILD_DIR"/velko-constructor_*_amd64.deb | head -n 1)
 echo "Package: $DEB"
-dpkg-deb --info "$DEB" | sed -n '/Package:/,$p'
+dpkg-deb --field "$DEB"
 
 if [ "$CHECK" = 1 ]; then
   echo "== appstreamcli validate"
