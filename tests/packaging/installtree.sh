@@ -11,21 +11,17 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 mapfile -t patterns < <(grep -v '^#' "$expected" | grep -v '^$' | sed "s|^LIBDIR/|$libdir/|")
 mapfile -t files < <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 status=0
+declare -A used
 for file in "${files[@]}"; do
   matched=0
   for pattern in "${patterns[@]}"; do
     # shellcheck disable=SC2053
-    if [[ $file == $pattern ]]; then matched=1; break; fi
+    if [[ $file == $pattern ]]; then matched=1; used[$pattern]=1; fi
   done
   if [ $matched = 0 ]; then echo "FAIL: not expected in an installation: $file"; status=1; fi
 done
 for pattern in "${patterns[@]}"; do
-  found=0
-  for file in "${files[@]}"; do
-    # shellcheck disable=SC2053
-    if [[ $file == $pattern ]]; then found=1; break; fi
-  done
-  if [ $found = 0 ]; then echo "FAIL: missing from the installation: $pattern"; status=1; fi
+  if [ -z "${used[$pattern]:-}" ]; then echo "FAIL: missing from the installation: $pattern"; status=1; fi
 done
 if [ -n "$(find "$prefix/share/icons/hicolor" -name '*.png' -print -quit)" ]; then
   for size in 16 32 48 64 128 256; do
