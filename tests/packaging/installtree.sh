@@ -8,7 +8,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-mapfile -t patterns < <(grep -v '^#' "$expected" | grep -v '^$' | sed "s|^LIBDIR/|$libdir/|")
+mapfile -t patterns < <(grep -v '^#' "$expected" | grep -v '^$' | sed "s|^\(?\?\)LIBDIR/|\1$libdir/|")
 mapfile -t files < <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 status=0
 declare -A used
@@ -16,12 +16,12 @@ for file in "${files[@]}"; do
   matched=0
   for pattern in "${patterns[@]}"; do
     # shellcheck disable=SC2053
-    if [[ $file == $pattern ]]; then matched=1; used[$pattern]=1; fi
+    if [[ $file == ${pattern#\?} ]]; then matched=1; used[$pattern]=1; fi
   done
   if [ $matched = 0 ]; then echo "FAIL: not expected in an installation: $file"; status=1; fi
 done
 for pattern in "${patterns[@]}"; do
-  if [ -z "${used[$pattern]:-}" ]; then echo "FAIL: missing from the installation: $pattern"; status=1; fi
+  if [ -z "${used[$pattern]:-}" ] && [[ $pattern != \?* ]]; then echo "FAIL: missing from the installation: $pattern"; status=1; fi
 done
 if [ -n "$(find "$prefix/share/icons/hicolor" -name '*.png' -print -quit)" ]; then
   for size in 16 32 48 64 128 256; do
