@@ -38,5 +38,3 @@ configure_file(${VELKO_NPM_DIR}/@mdi/svg/svg/headphones.svg ${VELKO_ASSET_BUILD_
 install(DIRECTORY ${VELKO_ASSET_BUILD_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velko/assets)
 install(FILES ${CMAKE_SOURCE_DIR}/src/host/velko.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${VELKO_ASSET_BUILD_DIR}/logo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-        RENAME velko.svg)

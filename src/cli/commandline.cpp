@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "clioutput.h"
+#include "core/about/buildversion.h"
 
 #include <QCommandLineParser>
 
@@ -75,7 +76,8 @@ QString generalHelp()
     for (const CommandInfo &command : commands())
         text += QStringLiteral("  %1  %2\n").arg(command.name.leftJustified(19), command.summary);
     text += QStringLiteral(
-        "\nRun \"velko-cli COMMAND --help\" for the options of a command.\n"
+        "\nRun \"velko-cli COMMAND --help\" for the options of a command, \"velko-cli "
+        "--version\" for the version.\n"
         "Exit codes: 0 success; 1 problems found or refused by the service; 2 usage or file "
         "errors.\n");
     return text;
@@ -189,6 +191,10 @@ std::variant<CommandLine, int> parseCommandLine(const QStringList &arguments)
         return usageError(QStringLiteral("a command is missing"), generalHelp());
     if (first == u"--help" || first == u"-h" || first == u"help") {
         printOut(generalHelp().trimmed());
+        return kSuccess;
+    }
+    if (first == u"--version") {
+        printOut(QStringLiteral("velko-cli ") + BuildVersion::text());
         return kSuccess;
     }
     // A sub-command is taken as part of the command's name.

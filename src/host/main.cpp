@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "serviceaddressplugin.h"
 
+#include "core/about/buildversion.h"
 #include "core/platform/pluginregistry.h"
 
 #include <QApplication>
@@ -9,8 +10,16 @@
 
 #include <cstdio>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
+    // Answered before the application starts, so it needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("velko %s\n", qPrintable(velko::BuildVersion::text()));
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velko"));
     QApplication::setApplicationName(QStringLiteral("VelkoConstructor"));

@@ -1,5 +1,6 @@
 #include "constructorsettingspage.h"
 
+#include "aboutdialog.h"
 #include "app/widgets/dividerwithtext.h"
 #include "app/form/fieldsspacer.h"
 #include "app/scaling/velkoscreenutil.h"
@@ -9,6 +10,7 @@
 #include "logsection.h"
 
 #include <QEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -33,6 +35,11 @@ ConstructorSettingsPage::ConstructorSettingsPage(QWidget *parent)
     m_languageChoice = new LanguageChoice(this);
     column->addWidget(m_languageChoice);
     column->addWidget(new LogSection(this));
+    column->addWidget(new SectionsSpacer);
+    m_about = new QPushButton(s.about());
+    m_about->setObjectName(QStringLiteral("aboutButton"));
+    connect(m_about, &QPushButton::clicked, this, [this] { (new AboutDialog(this))->open(); });
+    column->addWidget(m_about, 0, Qt::AlignLeft);
     column->addStretch(1);
     VelkoScreenUtil::bind(this, [column](const ScreenUtilData &data) {
         const int margin = qRound(data.setRadius(20));
@@ -46,6 +53,7 @@ void ConstructorSettingsPage::changeEvent(QEvent *event)
         const S s;
         m_folderTitle->setText(s.chooseRootDirectory());
         m_languageTitle->setText(s.chooseLanguage());
+        m_about->setText(s.about());
     }
     QWidget::changeEvent(event);
 }
