@@ -139,7 +139,8 @@ int main(int argc, char *argv[])
     }
     PaintSeen seen(table->viewport());
     window.show();
-    QTest::qWaitFor([&] { return seen.painted; }, 60000);
+    if (!QTest::qWaitFor([&] { return seen.painted; }, 60000))
+        qFatal("the anchor table was never painted");
     const double anchorOpen = clock.nsecsElapsed() / 1e6;
     const double anchorScroll = slowestScrollFrame(table);
 

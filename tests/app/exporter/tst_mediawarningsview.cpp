@@ -43,7 +43,7 @@ private slots:
         const ConstructorCompleteMuseumModel museum(
             42, QString(30, u'k'), u"/images/museum.jpg"_s, Location{}, {});
         ExportConfirmationState state{{}, {}, {}, {}, {}, {},
-            UploadingAsked{PublicationRequest{{}, museum, {}, {}, {}, {}}, S()}};
+            UploadingAsked{PublicationRequest{{}, museum, {}, {}, {}, {}}, S()}, std::nullopt};
         state.mediaWarnings = warnings;
         int confirmed = 0;
         ExportConfirmationPage page(state, [&] { ++confirmed; });

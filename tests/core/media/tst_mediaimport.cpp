@@ -1,6 +1,7 @@
 #include "storefixture.h"
 #include "suiteregistry.h"
 #include "testsupport.h"
+#include "core/l10n/s.h"
 #include "core/media/mediaimport.h"
 #include "core/models/fieldnames.h"
 
