@@ -18,7 +18,8 @@ namespace tst_catalogue {
 const QHash<QString, QStringList> kAlikeInEnglish = {
     {QStringLiteral("lv"),
         {QStringLiteral("excursionDuration"), QStringLiteral("museumDistanceKm"),
-            QStringLiteral("museumDistanceM"), QStringLiteral("missingLanguageSteps")}},
+            QStringLiteral("museumDistanceM"), QStringLiteral("missingLanguageSteps"),
+            QStringLiteral("aboutLicenceColumn")}},
     {QStringLiteral("ru"), {QStringLiteral("missingLanguageSteps")}},
 };
 
