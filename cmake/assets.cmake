@@ -22,6 +22,8 @@ set(VELKO_ICONS
     help-circle-outline magnify)
 # The excursion editor's fields and steps.
 list(APPEND VELKO_ICONS format-title timer-outline human-child run)
+# The warnings, the service strip and copying the log.
+list(APPEND VELKO_ICONS alert alert-circle content-copy)
 # The guide preview's views.
 list(APPEND VELKO_ICONS map-marker-outline human-handsup clock-outline school-outline help magnify
      run phone-in-talk volume-high speedometer-slow speedometer-medium speedometer lightning-bolt)

@@ -61,7 +61,8 @@ VelkoConstructor::VelkoConstructor(BinaryMessenger &messenger, QWidget *parent)
         layout->addWidget(new ServiceBanner(other->baseUrl, this));
     }
     m_frame = new VelkoConstructorFrame(this);
-    layout->addWidget(m_frame);
+    // The frame takes every spare pixel; the banner stays one line high.
+    layout->addWidget(m_frame, 1);
 }
 
 VelkoConstructor::~VelkoConstructor()

@@ -26,6 +26,7 @@ ServiceBanner::ServiceBanner(const QString &baseUrl, QWidget *parent)
     m_label->setWordWrap(true);
     // The address can be copied into a message to whoever runs that service.
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 6, 12, 6);
     row->addWidget(icon);
