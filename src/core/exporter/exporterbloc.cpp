@@ -108,13 +108,6 @@ void ExporterBloc::prepare(const UploadingDataInitializationAsked &event)
         p.museumAvailableLanguages, p.possibleMuseumPageLanguages,
         p.possibleMuseumDescriptionLanguages, p.missingLanguages, UploadingAsked{request, event.s},
         std::nullopt};
-    // One look at each file's size, as the check of the files above made one at each file.
-    try {
-        confirmation.downloadSizes = DownloadSizes::measure(folder, request);
-    } catch (const std::exception &) {
-        // A model the document cannot be assembled from fails the publication with its own
-        // message; the page goes without sizes.
-    }
     checkMedia(std::move(confirmation), folder, MediaCheck::usesOf(p, event.s), event.s);
 }
 
@@ -124,12 +117,25 @@ QCoro::Task<> ExporterBloc::checkMedia(
     const int run = m_mediaRun;
     emitState(ExporterInitial{});
     const QPointer<ExporterBloc> self(this);
-    // Awaited through a named future: GCC 12 mishandles a temporary in a co_await expression.
-    const QFuture<QList<MediaFile>> reading
-        = QtConcurrent::run([folder, uses] { return MediaCheck::survey(folder, uses); });
-    const QList<MediaFile> files = co_await reading;
+    // The files are read on a worker thread: thousands of them, on a network folder, would
+    // stall the window. Awaited through a named future: GCC 12 mishandles a temporary in a
+    // co_await expression.
+    const PublicationRequest request = confirmation.onConfirmation.request;
+    const QFuture<std::pair<QList<MediaFile>, std::optional<DownloadSizes>>> reading
+        = QtConcurrent::run([folder, uses, request] {
+              std::optional<DownloadSizes> sizes;
+              try {
+                  sizes = DownloadSizes::measure(folder, request);
+              } catch (const std::exception &) {
+                  // A model the document cannot be assembled from fails the publication with
+                  // its own message; the page goes without sizes.
+              }
+              return std::pair{MediaCheck::survey(folder, uses), sizes};
+          });
+    const auto [files, sizes] = co_await reading;
     if (!self || run != m_mediaRun || m_publishing)
         co_return;
+    confirmation.downloadSizes = sizes;
     confirmation.mediaWarnings = MediaCheck::warnings(files, uses, s);
     emitState(confirmation);
 }
