@@ -123,13 +123,13 @@ private slots:
         QVERIFY(!cell(3, MediaImportTableModel::Take, Qt::CheckStateRole).isValid());
         QVERIFY(!(
             model->flags(model->index(3, MediaImportTableModel::Take)) & Qt::ItemIsUserCheckable));
-        QVERIFY(dialog->countsLabel()->text().startsWith(u"2 to import, 1 conflicts"_s));
+        QVERIFY(dialog->countsLabel()->text().startsWith(u"To import: 2, conflicts: 1"_s));
 
         // The author ticks the conflict in the table.
         QTableView *table = dialog->table();
         const QModelIndex tick = model->index(0, MediaImportTableModel::Take);
         QVERIFY(model->setData(tick, Qt::Checked, Qt::CheckStateRole));
-        QVERIFY(dialog->countsLabel()->text().startsWith(u"3 to import"_s));
+        QVERIFY(dialog->countsLabel()->text().startsWith(u"To import: 3,"_s));
         QVERIFY(table->isVisible());
         // Nothing changes before Import.
         QCOMPARE(fileContent(exhibitsFile()), before);
