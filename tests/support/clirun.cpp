@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace velko::test {
 
@@ -10,6 +11,11 @@ CliRun runCli(const QStringList &arguments, const QByteArray &input, const QStri
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // velko-cli writes its log in the data location: a test that names none keeps it out of the
+    // developer's own.
+    static const QTemporaryDir data;
+    if (!env.contains(QStringLiteral("XDG_DATA_HOME")))
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     for (const QString &entry : environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     process.setProcessEnvironment(env);
