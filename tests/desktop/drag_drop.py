@@ -15,48 +15,22 @@ Usage: drag_drop.py PATH_TO_VELKO PATH_TO_DRAGSOURCE SOURCE_DIR [FOLDER_FOR_SCRE
 Exits 77 (skipped) when Xvfb or xdotool is missing.
 """
 
-import json
 import os
 import queue
 import shutil
-import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import zlib
 
-SKIPPED = 77
+from virtualdesktop import DesktopError, open_exhibits_tab, read_exhibits, run_velko
+
 # The picture dragged in, and the stored path its copy must get.
 DROPPED = "hall.jpg"
 EXPECTED = "/images/hall-2.jpg"
 OWN_HALL = b"the project's own hall picture"
-
-
-class DragError(Exception):
-    pass
-
-
-def start_xvfb():
-    """Starts Xvfb on a free display; gives the process and the display name."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,),
-        stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL,
-    )
-    os.close(write_end)
-    number = b""
-    with os.fdopen(read_end, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                raise DragError("Xvfb did not start")
-            number += chunk
-    return xvfb, ":" + number.decode().strip()
 
 
 def png(width, height, rgb):
@@ -70,43 +44,6 @@ def png(width, height, rgb):
 
     header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", body) + chunk(b"IEND", b"")
-
-
-class Desktop:
-    def __init__(self, display, shots):
-        self.env = dict(os.environ, DISPLAY=display)
-        self.shots = shots
-        self.step = 0
-
-    def xdotool(self, *args, timeout=20):
-        result = subprocess.run(
-            ["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=timeout
-        )
-        if result.returncode != 0:
-            raise DragError(f"xdotool {' '.join(args)}: {result.stderr.strip()}")
-        return result.stdout.strip()
-
-    def keys(self, *names, pause=0.6):
-        self.xdotool("key", "--delay", "120", *names)
-        time.sleep(pause)
-        self.shot(" ".join(names))
-
-    def geometry(self, window):
-        values = {}
-        for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
-            key, _, value = line.partition("=")
-            values[key] = int(value) if value.isdigit() else value
-        return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
-
-    def shot(self, what):
-        """Keeps a picture of the screen after each step, to see where a failed drag went."""
-        if not self.shots or not shutil.which("import"):
-            return
-        self.step += 1
-        name = os.path.join(self.shots, f"step-{self.step:02d}-{what.replace(' ', '_')}.png")
-        subprocess.run(
-            ["import", "-window", "root", name], env=self.env, capture_output=True, timeout=20
-        )
 
 
 class DragSource:
@@ -156,19 +93,6 @@ class DragSource:
                 self.process.kill()
 
 
-def open_exhibits_tab(desktop):
-    """The Exhibits tab with its list; gives the main window."""
-    window = desktop.xdotool(
-        "search", "--sync", "--onlyvisible", "--name", "Velko Constructor", timeout=40
-    ).splitlines()[0]
-    # No window manager hands out the focus: the window takes it itself.
-    time.sleep(2.0)
-    # The focus starts on the main tab bar: to its first tab, then right to Exhibits.
-    desktop.keys(*["Left"] * 8, pause=0.3)
-    desktop.keys("Right", "Right", "Right", pause=1.5)
-    return window
-
-
 def press_on_source(desktop, source):
     """Puts the drag source's window in the corner and presses the mouse on it: the drag
     starts."""
@@ -182,7 +106,7 @@ def press_on_source(desktop, source):
     time.sleep(0.3)
     desktop.xdotool("mousedown", "1")
     if not source.wait_for("drag started", 10):
-        raise DragError("the drag did not start")
+        raise DesktopError("the drag did not start")
 
 
 def scan(desktop, source, x, ys, stop=None):
@@ -221,17 +145,17 @@ def drag_onto_photo(desktop, dragsource, picture, recording, env, window):
     probe = DragSource(dragsource, [recording], env)
     try:
         if not probe.wait_for("ready", 20):
-            raise DragError("dragsource did not start")
+            raise DesktopError("dragsource did not start")
         any_file = taking_places(desktop, probe, x, ys)
     finally:
         probe.stop()
     if not any_file:
-        raise DragError("nothing in the form took the dragged recording")
+        raise DesktopError("nothing in the form took the dragged recording")
 
     source = DragSource(dragsource, [picture], env)
     if not source.wait_for("ready", 20):
         source.stop()
-        raise DragError("dragsource did not start")
+        raise DesktopError("dragsource did not start")
     try:
         press_on_source(desktop, source)
         # Two steps in a row that take the picture and not the recording: the pointer is well
@@ -242,25 +166,17 @@ def drag_onto_photo(desktop, dragsource, picture, recording, env, window):
         if at is None:
             desktop.xdotool("key", "Escape")
             desktop.xdotool("mouseup", "1")
-            raise DragError("no place of the exhibit's form took the picture alone")
+            raise DesktopError("no place of the exhibit's form took the picture alone")
         desktop.shot("over the picker")
         desktop.xdotool("mouseup", "1")
         dropped = source.wait_for("dropped", 10)
         if dropped != "dropped copy":
-            raise DragError(f"the drop at {(x, at)} ended as {dropped!r}")
+            raise DesktopError(f"the drop at {(x, at)} ended as {dropped!r}")
         # The source stays: the program reads the dropped file's name from it.
         return (x, at), source
     except BaseException:
         source.stop()
         raise
-
-
-def read_exhibits(project):
-    try:
-        with open(os.path.join(project, "texts", "exhibits.json"), encoding="utf-8") as document:
-            return json.load(document)
-    except (OSError, ValueError):
-        return None
 
 
 def wait_until(predicate, timeout):
@@ -277,7 +193,7 @@ def run(desktop, dragsource, project, picture, recording, program_env):
     source = DragSource(dragsource, [picture], program_env)
     try:
         if not source.wait_for("ready", 20):
-            raise DragError("dragsource did not start")
+            raise DesktopError("dragsource did not start")
         open_card(desktop, source, window)
     finally:
         source.stop()
@@ -290,18 +206,18 @@ def run(desktop, dragsource, project, picture, recording, program_env):
         desktop.keys("Return", pause=1.0)
         copied = os.path.join(project, EXPECTED.lstrip("/"))
         if not wait_until(lambda: os.path.isfile(copied), 10):
-            raise DragError(f"{EXPECTED} was not copied into the project folder")
+            raise DesktopError(f"{EXPECTED} was not copied into the project folder")
     finally:
         source.stop()
     desktop.keys("ctrl+s", pause=1.0)
     if not wait_until(lambda: photo_of_first(project) == EXPECTED, 10):
-        raise DragError(f"the saved exhibit names {photo_of_first(project)!r}, not {EXPECTED}")
+        raise DesktopError(f"the saved exhibit names {photo_of_first(project)!r}, not {EXPECTED}")
     with open(copied, "rb") as copy, open(picture, "rb") as original:
         if copy.read() != original.read():
-            raise DragError("the copy differs from the dropped picture")
+            raise DesktopError("the copy differs from the dropped picture")
     with open(os.path.join(project, "images", "hall.jpg"), "rb") as own:
         if own.read() != OWN_HALL:
-            raise DragError("the project's own hall.jpg was changed")
+            raise DesktopError("the project's own hall.jpg was changed")
     return where
 
 
@@ -315,9 +231,9 @@ def open_card(desktop, source, window):
     desktop.xdotool("key", "Escape")
     desktop.xdotool("mouseup", "1")
     if found is None:
-        raise DragError("the exhibit list did not take a dragged picture")
+        raise DesktopError("the exhibit list did not take a dragged picture")
     if source.wait_for("dropped", 10) != "dropped ignore":
-        raise DragError("the drag over the list was not cancelled")
+        raise DesktopError("the drag over the list was not cancelled")
     time.sleep(0.5)
     # The list's top edge is where it first took the drag; its first card starts a margin below
     # it and fills the first column (about 360 pixels wide).
@@ -340,65 +256,28 @@ def main():
         return 2
     velko, dragsource, source_dir = sys.argv[1:4]
     shots = sys.argv[4] if len(sys.argv) > 4 else None
-    missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
-    if missing:
-        print(f"SKIPPED: the drag and drop test needs {' and '.join(missing)} (not installed)")
-        return SKIPPED
-    if shots:
-        shutil.rmtree(shots, ignore_errors=True)
-        os.makedirs(shots)
+    files = {}
 
-    with tempfile.TemporaryDirectory(prefix="velko-drag-") as temporary:
-        project = os.path.join(temporary, "project")
+    def prepare(temporary, project):
         shutil.copytree(os.path.join(source_dir, "tests", "data", "goldenproject"), project)
         os.makedirs(os.path.join(project, "images"))
         with open(os.path.join(project, "images", "hall.jpg"), "wb") as own:
             own.write(OWN_HALL)
         outside = os.path.join(temporary, "from the photographer")
         os.makedirs(outside)
-        picture = os.path.join(outside, DROPPED)
-        with open(picture, "wb") as image:
+        files["picture"] = os.path.join(outside, DROPPED)
+        with open(files["picture"], "wb") as image:
             image.write(png(64, 48, (200, 120, 40)))
-        recording = os.path.join(outside, "hall_en.mp3")
-        with open(recording, "wb") as track:
+        files["recording"] = os.path.join(outside, "hall_en.mp3")
+        with open(files["recording"], "wb") as track:
             track.write(b"not heard: only its name is looked at")
-        data_home = os.path.join(temporary, "data")
-        box = os.path.join(data_home, "Velko", "VelkoConstructor")
-        os.makedirs(box)
-        with open(os.path.join(box, "VelkoConstructorBox.ini"), "w", encoding="utf-8") as ini:
-            ini.write(f"[General]\nASSET_DIRECTORY={project}\nLANGUAGE=en\n")
 
-        xvfb, display = start_xvfb()
-        desktop = Desktop(display, shots)
-        program_env = dict(
-            desktop.env,
-            QT_QPA_PLATFORM="xcb",
-            XDG_DATA_HOME=data_home,
-            XDG_CONFIG_HOME=os.path.join(temporary, "config"),
-            XDG_CACHE_HOME=os.path.join(temporary, "cache"),
-            HOME=temporary,
-            LANG="C.UTF-8",
-        )
-        log = open(os.path.join(temporary, "velko.log"), "w+", encoding="utf-8")
-        program = subprocess.Popen([velko], env=program_env, stdout=log, stderr=subprocess.STDOUT)
-        try:
-            where = run(desktop, dragsource, project, picture, recording, program_env)
-            print(f"PASSED: dropped at {where}; the exhibit names {EXPECTED}")
-            return 0
-        except (DragError, subprocess.TimeoutExpired, IndexError) as error:
-            desktop.shot("failed")
-            log.flush()
-            log.seek(0)
-            print(f"FAILED: {error}\n--- velko's output ---\n{log.read()[-4000:]}")
-            return 1
-        finally:
-            program.send_signal(signal.SIGTERM)
-            try:
-                program.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                program.kill()
-            xvfb.terminate()
-            xvfb.wait(timeout=10)
+    def body(desktop, project, program_env):
+        where = run(desktop, dragsource, project, files["picture"], files["recording"],
+                    program_env)
+        return f"dropped at {where}; the exhibit names {EXPECTED}"
+
+    return run_velko(velko, "the drag and drop test", shots, prepare, body)
 
 
 if __name__ == "__main__":

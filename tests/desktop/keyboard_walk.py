@@ -9,104 +9,17 @@ Usage: keyboard_walk.py PATH_TO_VELKO [FOLDER_FOR_SCREENSHOTS]
 Exits 77 (skipped) when Xvfb or xdotool is missing.
 """
 
-import json
 import os
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 
-SKIPPED = 77
+from virtualdesktop import DesktopError, open_exhibits_tab, read_exhibits, run_velko
+
 TITLES = {"first": "Keyboard hall", "second": "Tastatūras zāle"}
 
 
-class WalkError(Exception):
-    pass
-
-
-def start_xvfb():
-    """Starts Xvfb on a free display; gives the process and the display name."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,),
-        stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL,
-    )
-    os.close(write_end)
-    number = b""
-    with os.fdopen(read_end, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                raise WalkError("Xvfb did not start")
-            number += chunk
-    return xvfb, ":" + number.decode().strip()
-
-
-class Desktop:
-    def __init__(self, display, shots):
-        self.env = dict(os.environ, DISPLAY=display)
-        self.shots = shots
-        self.step = 0
-
-    def xdotool(self, *args, timeout=20):
-        result = subprocess.run(
-            ["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=timeout
-        )
-        if result.returncode != 0:
-            raise WalkError(f"xdotool {' '.join(args)}: {result.stderr.strip()}")
-        return result.stdout.strip()
-
-    def keys(self, *names, pause=0.6):
-        """Presses the keys one after another, then lets the program answer."""
-        self.xdotool("key", "--delay", "120", *names)
-        time.sleep(pause)
-        self.shot(" ".join(names))
-
-    def type(self, text, pause=0.6):
-        self.xdotool("type", "--delay", "60", text)
-        time.sleep(pause)
-        self.shot("type")
-
-    def shot(self, what):
-        """Keeps a picture of the screen after each step, to see where a failed walk went."""
-        if not self.shots or not shutil.which("import"):
-            return
-        self.step += 1
-        name = os.path.join(self.shots, f"step-{self.step:02d}.png")
-        subprocess.run(
-            ["import", "-window", "root", name], env=self.env, capture_output=True, timeout=20
-        )
-
-
-def write_settings(data_home, project):
-    """The host reads its settings box from the data folder: the project folder is chosen."""
-    box = os.path.join(data_home, "Velko", "VelkoConstructor")
-    os.makedirs(box)
-    with open(os.path.join(box, "VelkoConstructorBox.ini"), "w", encoding="utf-8") as ini:
-        ini.write(f"[General]\nASSET_DIRECTORY={project}\nLANGUAGE=en\n")
-
-
-def read_exhibits(project):
-    path = os.path.join(project, "texts", "exhibits.json")
-    try:
-        with open(path, encoding="utf-8") as document:
-            return json.load(document)
-    except (OSError, ValueError):
-        return None
-
-
 def walk(desktop, project):
-    desktop.xdotool("search", "--sync", "--onlyvisible", "--name", "Velko Constructor", timeout=40)
-    # No window manager hands out the focus: the window takes it itself.
-    time.sleep(2.0)
-    desktop.shot("start")
-    # The focus starts on the main tab bar: to its first tab, then right to Exhibits.
-    desktop.keys(*["Left"] * 8, pause=0.3)
-    desktop.keys("Right", "Right", "Right", pause=1.0)
+    open_exhibits_tab(desktop)
     # A new exhibit; the focus stays on the tab bar.
     desktop.keys("ctrl+n", pause=1.0)
     # Tab: back arrow, the item's menu, remove language, add language. Space opens the dialog
@@ -134,21 +47,21 @@ def walk(desktop, project):
         if exhibits:
             return exhibits
         time.sleep(0.3)
-    raise WalkError("texts/exhibits.json was not written")
+    raise DesktopError("texts/exhibits.json was not written")
 
 
 def check(exhibits):
     if len(exhibits) != 1:
-        raise WalkError(f"expected one exhibit, found {len(exhibits)}")
+        raise DesktopError(f"expected one exhibit, found {len(exhibits)}")
     exhibit = exhibits[0]
     languages = exhibit.get("localizations", [])
     fields = exhibit.get("formFields", {})
     if languages != ["en", "lv"]:
-        raise WalkError(f"expected the languages en and lv, found {languages}")
+        raise DesktopError(f"expected the languages en and lv, found {languages}")
     found = {tag: fields.get(f"ExhibitTitle {tag}") for tag in languages}
     expected = {"en": TITLES["first"], "lv": TITLES["second"]}
     if found != expected:
-        raise WalkError(f"expected the titles {expected}, found {found}")
+        raise DesktopError(f"expected the titles {expected}, found {found}")
 
 
 def main():
@@ -157,50 +70,15 @@ def main():
         return 2
     velko = sys.argv[1]
     shots = sys.argv[2] if len(sys.argv) > 2 else None
-    missing = [tool for tool in ("Xvfb", "xdotool") if not shutil.which(tool)]
-    if missing:
-        print(f"SKIPPED: the keyboard walk needs {' and '.join(missing)} (not installed)")
-        return SKIPPED
-    if shots:
-        shutil.rmtree(shots, ignore_errors=True)
-        os.makedirs(shots)
 
-    with tempfile.TemporaryDirectory(prefix="velko-walk-") as temporary:
-        project = os.path.join(temporary, "project")
-        data_home = os.path.join(temporary, "data")
+    def prepare(temporary, project):
         os.makedirs(os.path.join(project, "texts"))
-        write_settings(data_home, project)
-        xvfb, display = start_xvfb()
-        desktop = Desktop(display, shots)
-        program_env = dict(
-            desktop.env,
-            QT_QPA_PLATFORM="xcb",
-            XDG_DATA_HOME=data_home,
-            XDG_CONFIG_HOME=os.path.join(temporary, "config"),
-            XDG_CACHE_HOME=os.path.join(temporary, "cache"),
-            HOME=temporary,
-            LANG="C.UTF-8",
-        )
-        log = open(os.path.join(temporary, "velko.log"), "w+", encoding="utf-8")
-        program = subprocess.Popen([velko], env=program_env, stdout=log, stderr=subprocess.STDOUT)
-        try:
-            check(walk(desktop, project))
-        except (WalkError, subprocess.TimeoutExpired, IndexError) as error:
-            log.flush()
-            log.seek(0)
-            print(f"FAILED: {error}\n--- velko's output ---\n{log.read()[-4000:]}")
-            return 1
-        finally:
-            program.send_signal(signal.SIGTERM)
-            try:
-                program.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                program.kill()
-            xvfb.terminate()
-            xvfb.wait(timeout=10)
-            log.close()
-    print("PASSED: an exhibit with its title in English and Latvian, made and saved with keys only")
-    return 0
+
+    def body(desktop, project, program_env):
+        check(walk(desktop, project))
+        return "an exhibit with its title in English and Latvian, made and saved with keys only"
+
+    return run_velko(velko, "the keyboard walk", shots, prepare, body)
 
 
 if __name__ == "__main__":
