@@ -13,11 +13,7 @@ int runBuild(const CommandLine &line)
     const S s = S::load(QStringLiteral("en"));
     CliProject project(line.folder);
     project.tolerateMissingKeyring();
-    const auto chosen = project.chosenExcursions(line.excursions, s);
-    if (const int *code = std::get_if<int>(&chosen))
-        return *code;
-    const auto prepared
-        = project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
+    const auto prepared = project.preparePlan(line.excursions, s);
     if (const int *code = std::get_if<int>(&prepared))
         return *code;
     const PublicationPlan &plan = std::get<PublicationPlan>(prepared);

@@ -212,4 +212,12 @@ QStringList CliProject::saveAndWait(const std::function<void(ProjectStores &)> &
     return failures;
 }
 
+std::variant<PublicationPlan, int> CliProject::preparePlan(const QString &list, const S &s)
+{
+    const auto chosen = chosenExcursions(list, s);
+    if (const int *code = std::get_if<int>(&chosen))
+        return *code;
+    return prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
+}
+
 } // namespace velko::cli

@@ -43,6 +43,8 @@ public:
     std::variant<PublicationPlan, int> prepare(
         const QList<ConstructorPartialExcursionModel> &chosen, const S &s,
         bool problemsOnStandardOutput = false, bool json = false);
+    // Both steps for the excursions the list names, problems printed as the export shows them.
+    std::variant<PublicationPlan, int> preparePlan(const QString &list, const S &s);
 
     // The paths of the project's documents, which no command but the translation import writes.
     QStringList documentPaths() const;

@@ -104,11 +104,7 @@ int runMediaCheck(const CommandLine &line)
     }
     CliProject project(line.folder);
     project.tolerateMissingKeyring();
-    const auto chosen = project.chosenExcursions(QStringLiteral("all"), s);
-    if (const int *code = std::get_if<int>(&chosen))
-        return *code;
-    const auto prepared
-        = project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
+    const auto prepared = project.preparePlan(QStringLiteral("all"), s);
     if (const int *code = std::get_if<int>(&prepared))
         return *code;
 

@@ -124,11 +124,7 @@ int runPublish(const CommandLine &line)
     if (line.stallTimeoutSeconds > 0)
         settings.stallTimeout = std::chrono::seconds(line.stallTimeoutSeconds);
 
-    const auto chosen = project.chosenExcursions(line.excursions, s);
-    if (const int *code = std::get_if<int>(&chosen))
-        return *code;
-    const auto prepared
-        = project.prepare(std::get<QList<ConstructorPartialExcursionModel>>(chosen), s);
+    const auto prepared = project.preparePlan(line.excursions, s);
     if (const int *code = std::get_if<int>(&prepared))
         return *code;
     const PublicationPlan &plan = std::get<PublicationPlan>(prepared);
