@@ -169,18 +169,19 @@ int main(int argc, char *argv[])
 
     meter.start();
     clock.start();
-    waitUntil(
-        [&] {
-            for (int i = 0; i < count; ++i) {
-                if (!qobject_cast<ConstructorCard *>(page->list()->card(i))->showsPicture())
-                    return false;
-            }
-            return true;
-        },
-        120000);
+    // Cards read their photos when shown: every card in view shows its photo.
+    const auto photosInView = [&] {
+        for (int i = 0; i < count; ++i) {
+            auto *card = qobject_cast<ConstructorCard *>(page->list()->card(i));
+            if (card->isVisible() && !card->showsPicture())
+                return false;
+        }
+        return true;
+    };
+    waitUntil(photosInView, 120000);
     const qint64 photoPause = meter.stop();
     listPause = std::max(listPause, photoPause);
-    report("every photo decoded and shown", clock.elapsed(), photoPause);
+    report("photos in view decoded and shown", clock.elapsed(), photoPause);
 
     auto *scroll = page->list()->findChild<QScrollArea *>();
     meter.start();
@@ -190,7 +191,10 @@ int main(int argc, char *argv[])
         scroll->verticalScrollBar()->setValue(value);
         QTest::qWait(5);
     }
-    report("list scrolled from top to bottom", clock.elapsed(), meter.stop());
+    // Cards coming into view read their photos now: the scroll counts for the list's pause.
+    const qint64 scrollPause = meter.stop();
+    listPause = std::max(listPause, scrollPause);
+    report("list scrolled from top to bottom", clock.elapsed(), scrollPause);
 
     meter.start();
     clock.start();

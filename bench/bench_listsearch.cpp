@@ -219,8 +219,10 @@ int main(int argc, char *argv[])
         }
         const bool pictures = QTest::qWaitFor(
             [&] {
+                // Cards read their photos when shown.
                 for (int i = 0; i < count; ++i) {
-                    if (!qobject_cast<ConstructorCard *>(grid->card(i))->showsPicture())
+                    auto *card = qobject_cast<ConstructorCard *>(grid->card(i));
+                    if (card->isVisible() && !card->showsPicture())
                         return false;
                 }
                 return true;

@@ -53,6 +53,8 @@ int showWindow(bool largest)
             {MuseumTab, ExcursionsTab, ExhibitsTab, RoutesTab, RoutePainterTab, TranslationsTab}) {
             openEditorTab(app, tab);
             QTest::qWait(3000);
+            // Where the memory goes, tab by tab (stderr: the row reads only stdout).
+            std::fprintf(stderr, "tab %d opened: resident %.1f MiB\n", int(tab), residentMb());
         }
     }
     QTest::qWait(2000);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -51,20 +52,10 @@ ConstructorCard::ConstructorCard(int number, std::optional<QString> title,
         updateGeometry();
     });
 
-    if (m_picturePath && !m_picturePath->isEmpty()) {
-        PictureCache &cache = PictureCache::instance();
-        if (const std::optional<QImage> picture = cache.picture(*m_picturePath)) {
-            takePicture(*picture);
-        } else {
-            m_awaitingPicture = true;
-            connect(&cache, &PictureCache::loaded, this, [this](const QString &path) {
-                if (path != *m_picturePath)
-                    return;
-                if (const std::optional<QImage> picture = PictureCache::instance().picture(path))
-                    pictureRead(*picture);
-            });
-        }
-    }
+    // The picture is read when the card is first shown: a grid of thousands of cards reads
+    // only the ones in view. A missing file leaves no room from the start.
+    m_awaitingPicture
+        = m_picturePath && !m_picturePath->isEmpty() && QFileInfo::exists(*m_picturePath);
 }
 
 void ConstructorCard::setMenuActions(
@@ -145,7 +136,7 @@ QString ConstructorCard::shownTitle() const
 
 int ConstructorCard::pictureHeight(int width) const
 {
-    return m_picture.isNull() && !m_awaitingPicture ? 0 : qRound(width / kPictureAspectRatio);
+    return m_hasPicture || m_awaitingPicture ? qRound(width / kPictureAspectRatio) : 0;
 }
 
 int ConstructorCard::padding() const
@@ -177,29 +168,54 @@ QRect ConstructorCard::pictureRect() const
     return QRect(0, 0, width(), pictureHeight(width()));
 }
 
-void ConstructorCard::takePicture(const QImage &picture)
+void ConstructorCard::showEvent(QShowEvent *event)
 {
-    if (picture.isNull())
+    TappableCard::showEvent(event);
+    requestPicture();
+}
+
+void ConstructorCard::hideEvent(QHideEvent *event)
+{
+    TappableCard::hideEvent(event);
+    // A card the grid put away lets its picture go (the cache keeps the recent ones): thousands
+    // of cards would otherwise hold a decoded picture each. Hidden with its page, it keeps it.
+    if (isHidden()) {
+        m_picture = QImage();
+        m_scaled = QPixmap();
+    }
+}
+
+void ConstructorCard::requestPicture()
+{
+    if (!m_picture.isNull() || (!m_hasPicture && !m_awaitingPicture))
         return;
-    m_picture = picture;
-    m_scaled = QPixmap();
-    placeTitle();
-    updateGeometry();
-    update();
+    PictureCache &cache = PictureCache::instance();
+    if (const std::optional<QImage> picture = cache.picture(*m_picturePath)) {
+        pictureRead(*picture);
+        return;
+    }
+    if (m_followsCache)
+        return;
+    m_followsCache = true;
+    connect(&cache, &PictureCache::loaded, this, [this](const QString &path) {
+        if (path != *m_picturePath || isHidden() || !m_picture.isNull())
+            return;
+        if (const std::optional<QImage> picture = PictureCache::instance().picture(path))
+            pictureRead(*picture);
+    });
 }
 
 void ConstructorCard::pictureRead(const QImage &picture)
 {
+    const bool hadRoom = m_hasPicture || m_awaitingPicture;
     m_awaitingPicture = false;
-    if (!picture.isNull()) {
-        // Its room was kept: only the picture changes.
-        m_picture = picture;
-        m_scaled = QPixmap();
-        update();
-        return;
+    m_hasPicture = !picture.isNull();
+    m_picture = picture;
+    m_scaled = QPixmap();
+    if (hadRoom != m_hasPicture) {
+        placeTitle();
+        updateGeometry();
     }
-    placeTitle();
-    updateGeometry();
     update();
 }
 

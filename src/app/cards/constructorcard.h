@@ -38,7 +38,8 @@ public:
 
     int number() const { return m_number; }
     QString shownTitle() const;
-    // True once a picture has been read from the file and is shown.
+    // True while a picture read from the file is held for showing (a card the grid put away
+    // lets it go).
     bool showsPicture() const { return !m_picture.isNull(); }
 
     bool hasHeightForWidth() const override { return true; }
@@ -51,9 +52,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    void takePicture(const QImage &picture);
+    void requestPicture();
     void pictureRead(const QImage &picture);
     QRect pictureRect() const;
     int pictureHeight(int width) const;
@@ -69,8 +72,10 @@ private:
     QMenu *m_menu = nullptr;
     std::function<void()> m_onDelete;
     QImage m_picture;
-    // A picture file is being read: its room is kept.
+    // The file gave a picture, or is still to be read: its room is kept, held or not.
+    bool m_hasPicture = false;
     bool m_awaitingPicture = false;
+    bool m_followsCache = false;
     QPixmap m_scaled;
     double m_scale = 1;
 };

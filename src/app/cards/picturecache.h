@@ -18,7 +18,9 @@ class PictureCache : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kMaxSide = 1600;
+    // Cards are painted at most about 760 pixels wide and pickers' thumbnails far smaller; a
+    // larger picture would only cost memory (a 12-megapixel photo at 1600 pixels is 7 MB).
+    static constexpr int kMaxSide = 800;
 
     static PictureCache &instance();
 

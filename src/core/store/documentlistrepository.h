@@ -3,21 +3,29 @@
 #include "documentfiles.h"
 #include "documentwriter.h"
 
+#include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace velko {
 
 // A store of one list document (routes, exhibits, excursions) in the project folder's texts
-// sub-folder. It keeps nothing: every call reads or writes the whole file of the folder given.
+// sub-folder. Every call reads or writes the whole file of the folder given; the list last read
+// or saved is remembered with the text it stands for, so that a read of that same text gives
+// the same list (shared) instead of parsing it again. Every editor, the translations and the
+// checks read the large documents; at 2,000 exhibits in 22 languages a parse takes seconds and
+// each parsed copy hundreds of megabytes.
 template <typename T> class DocumentListRepository
 {
 public:
     DocumentListRepository(DocumentWriter &writer, QString fileName)
         : m_writer(writer)
         , m_fileName(std::move(fileName))
+        , m_remembered(std::make_shared<Remembered>())
     { }
 
     QString filePath(const QString &folder) const
@@ -52,7 +60,14 @@ public:
     // (DocumentWriter::writeTogether).
     DocumentWriter::Part savePart(const QList<T> &list, const QString &folder) const
     {
-        return {filePath(folder), [list] { return T::listToJson(list); },
+        // The text is made on the writer's thread; the list is remembered as that text's.
+        const QString path = filePath(folder);
+        return {path,
+            [list, path, remembered = m_remembered] {
+                QByteArray text = T::listToJson(list);
+                remembered->keep(path, text, list);
+                return text;
+            },
             documentfiles::checkWith(m_fileName, &T::listFromJson)};
     }
 
@@ -65,11 +80,53 @@ private:
             = documentfiles::read(m_writer, folder, m_fileName, purpose);
         if (!content)
             return std::nullopt;
-        return documentfiles::parse(folder, m_fileName, *content, &T::listFromJson);
+        const QString path = filePath(folder);
+        if (std::optional<QList<T>> known = m_remembered->find(path, *content))
+            return known;
+        QList<T> list = documentfiles::parse(folder, m_fileName, *content, &T::listFromJson);
+        m_remembered->keep(path, *content, list);
+        return list;
     }
+
+    // The last list read or saved and the text it stands for, known by the text's path, length
+    // and hash (not the text itself, which would double the memory). Shared with the writes
+    // still on the writer's thread, which outlive nothing but may outlive a read.
+    class Remembered
+    {
+    public:
+        std::optional<QList<T>> find(const QString &path, const QByteArray &text) const
+        {
+            const Key key{path, text.size(), qHash(text, 0)};
+            QMutexLocker lock(&m_mutex);
+            if (m_list && m_key == key)
+                return m_list;
+            return std::nullopt;
+        }
+
+        void keep(const QString &path, const QByteArray &text, const QList<T> &list)
+        {
+            const Key key{path, text.size(), qHash(text, 0)};
+            QMutexLocker lock(&m_mutex);
+            m_key = key;
+            m_list = list;
+        }
+
+    private:
+        struct Key
+        {
+            QString path;
+            qsizetype size = -1;
+            size_t hash = 0;
+            bool operator==(const Key &) const = default;
+        };
+        mutable QMutex m_mutex;
+        Key m_key;
+        std::optional<QList<T>> m_list;
+    };
 
     DocumentWriter &m_writer;
     QString m_fileName;
+    std::shared_ptr<Remembered> m_remembered;
 };
 
 } // namespace velko

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 using namespace velko;
 using velko::test::AppRoot;
@@ -218,6 +219,45 @@ private slots:
         QCOMPARE(walked, expected);
         QVERIFY(area->viewport()->rect().contains(
             grid->card(last)->geometry().translated(area->widget()->pos())));
+    }
+
+    // Cards read their pictures when first shown and let them go when the grid puts them away,
+    // keeping their room: a list of thousands holds only the pictures in view. A missing file
+    // leaves no room from the start.
+    void farCardsReadPicturesWhenShown()
+    {
+        QTemporaryDir folder;
+        QImage picture(1200, 480, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(folder.filePath(u"a.png"_s)));
+        QList<CardGrid::Card> cards = cardsNamed(400);
+        for (CardGrid::Card &card : cards)
+            card.picturePath = folder.filePath(u"a.png"_s);
+        cards[1].picturePath = folder.filePath(u"missing.png"_s);
+        AppRoot app;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [](int) {}, [] {}));
+        grid->setCards(cards);
+        QTRY_VERIFY(grid->isFilled());
+        const auto card = [grid](int position) {
+            return qobject_cast<ConstructorCard *>(grid->card(position));
+        };
+        QTRY_VERIFY(card(0)->showsPicture());
+        const int withRoom = card(0)->heightForWidth(300);
+        QVERIFY(!card(1)->showsPicture());
+        QVERIFY(card(1)->heightForWidth(300) < withRoom);
+        QVERIFY(!card(399)->showsPicture());
+        QCOMPARE(card(399)->heightForWidth(300), withRoom);
+
+        auto *area = grid->findChild<QScrollArea *>();
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTRY_VERIFY(card(399)->showsPicture());
+        QTRY_VERIFY(!card(0)->isVisibleTo(grid));
+        QVERIFY(!card(0)->showsPicture());
+        QCOMPARE(card(0)->heightForWidth(300), withRoom);
+
+        area->verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(card(0)->showsPicture());
     }
 
     // Typing from a list scrolled far down shows the first match, not the last few of them.

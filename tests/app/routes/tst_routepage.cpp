@@ -157,13 +157,15 @@ private slots:
         AppFixture app(m_data->path(), {{u"ASSET_DIRECTORY"_s, m_project->path()}}, window);
         ConstructorRoutePage *page = routePage(app);
         QTRY_COMPARE(page->list()->cardCount(), 5);
-        QTRY_VERIFY(card(page, 4)->showsPicture());
+        QTRY_VERIFY(card(page, 0)->showsPicture());
         QTest::qWait(50);
         for (int i = 0; i < 5; ++i) {
-            // The list shows the cards near its visible part: each one is scrolled to.
+            // The list shows the cards near its visible part, which read their pictures when
+            // shown: each one is scrolled to.
             page->list()->scrollToCard(i);
             ConstructorCard *shown = card(page, i);
             QTRY_VERIFY(shown->isVisible());
+            QTRY_VERIFY(shown->showsPicture());
             QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
                 qPrintable(u"card %1: %2 x %3, needs %4"_s.arg(i)
                                .arg(shown->width())

@@ -50,6 +50,7 @@ private slots:
     void emptyArrayGivesAnEmptyList_data() { listStores_data(); }
     void emptyArrayGivesAnEmptyList();
     void listsComeBackInFileOrder();
+    void readsOfTheSameTextShareOneList();
 
     void readErrorsNameTheFile_data();
     void readErrorsNameTheFile();
@@ -153,6 +154,44 @@ void TestDocumentStores::listsComeBackInFileOrder()
     // A second store over the same folder keeps nothing of its own: it reads the same file.
     DocumentWriter otherWriter;
     QCOMPARE(ConstructorRouteRepository(otherWriter).getModel(m_folder), std::optional(saved));
+}
+
+// The list last read or saved is given again, shared, for the same text; any other text is
+// read anew. Modules compare by identity, so equal lists are the same parse.
+void TestDocumentStores::readsOfTheSameTextShareOneList()
+{
+    ConstructorExhibitRepository &exhibits = m_store.stores().exhibits();
+    const auto exhibit = [](const QString &alias) {
+        return ConstructorPartialExhibitModel({u"en"_s}, {{u"ExhibitAlias"_s, alias}},
+            {std::make_shared<const ConstructorPartialAdditionalModuleModel>(
+                AdditionalModuleKind::paragraph, FormFields{})},
+            {0});
+    };
+    const QString file = m_folder + u"/texts/exhibits.json"_s;
+    putFile(file, ConstructorPartialExhibitModel::listToJson({exhibit(u"A"_s)}));
+    const auto first = exhibits.getModel(m_folder);
+    QVERIFY(first);
+    QCOMPARE(exhibits.getModel(m_folder), first);
+    QCOMPARE(exhibits.getModelForEditing(m_folder), first);
+
+    // Another program's change of the same length.
+    putFile(file, ConstructorPartialExhibitModel::listToJson({exhibit(u"B"_s)}));
+    const auto changed = exhibits.getModel(m_folder);
+    QVERIFY(changed && changed != first);
+    QCOMPARE(changed->first().getName(), std::optional(u"B"_s));
+
+    // A save is what the next read gives, without reading it back.
+    const QList<ConstructorPartialExhibitModel> saved{exhibit(u"C"_s), exhibit(u"D"_s)};
+    exhibits.saveModel(saved, m_folder);
+    QCOMPARE(exhibits.getModel(m_folder), std::optional(saved));
+    m_store.writer().waitForPendingWrites();
+    QCOMPARE(exhibits.getModel(m_folder), std::optional(saved));
+    // A store of its own reads the file: the same texts, other modules.
+    DocumentWriter otherWriter;
+    const auto other = ConstructorExhibitRepository(otherWriter).getModel(m_folder);
+    QVERIFY(other && other != std::optional(saved));
+    QCOMPARE(ConstructorPartialExhibitModel::listToJson(*other),
+        ConstructorPartialExhibitModel::listToJson(saved));
 }
 
 void TestDocumentStores::readErrorsNameTheFile_data()
