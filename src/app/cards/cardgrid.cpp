@@ -40,9 +40,12 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     , m_scroll(new QScrollArea)
     , m_emptyHint(new EmptyListHint(std::move(emptyHint)))
     , m_noMatchHint(new EmptyListHint(&S::listSearchNoMatch))
+    , m_loadingHint(new EmptyListHint(&S::listLoading))
 {
     m_noMatchHint->setObjectName(QStringLiteral("noMatchHint"));
     m_noMatchHint->hide();
+    m_loadingHint->setObjectName(QStringLiteral("loadingHint"));
+    m_loadingHint->hide();
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     // The cards take the focus; the area scrolls to them.
@@ -61,6 +64,7 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->addWidget(m_emptyHint, 1);
     bodyColumn->addWidget(m_noMatchHint, 1);
+    bodyColumn->addWidget(m_loadingHint, 1);
     bodyColumn->addWidget(m_scroll, 1);
     m_scroll->hide();
     auto *column = new QVBoxLayout(this);
@@ -213,11 +217,19 @@ void CardGrid::match()
     }
 }
 
+void CardGrid::setLoading(bool loading)
+{
+    m_loading = loading;
+    m_createButton->setEnabled(!loading);
+    showHints();
+}
+
 void CardGrid::showHints()
 {
-    m_emptyHint->setVisible(m_cards.isEmpty());
-    m_noMatchHint->setVisible(!m_cards.isEmpty() && m_matchCount == 0);
-    m_scroll->setVisible(m_matchCount > 0);
+    m_loadingHint->setVisible(m_loading);
+    m_emptyHint->setVisible(!m_loading && m_cards.isEmpty());
+    m_noMatchHint->setVisible(!m_loading && !m_cards.isEmpty() && m_matchCount == 0);
+    m_scroll->setVisible(!m_loading && m_matchCount > 0);
 }
 
 void CardGrid::addCards(int count)

@@ -81,6 +81,11 @@ public:
     EmptyListHint *emptyHint() const { return m_emptyHint; }
     // Shown in place of the cards while none matches the filter.
     EmptyListHint *noMatchHint() const { return m_noMatchHint; }
+    // The stored list is still being read: a hint says so in place of the cards, and nothing
+    // can be added to a list not read yet.
+    void setLoading(bool loading);
+    bool isLoading() const { return m_loading; }
+    EmptyListHint *loadingHint() const { return m_loadingHint; }
     QPushButton *createButton() const { return m_createButton; }
     // The cell of a matching card made so far, in the coordinates of the widget that holds the
     // cards; an empty rectangle for one that does not match or is not made yet.
@@ -138,6 +143,8 @@ private:
     QScrollArea *m_scroll;
     EmptyListHint *m_emptyHint;
     EmptyListHint *m_noMatchHint;
+    EmptyListHint *m_loadingHint;
+    bool m_loading = false;
     QPushButton *m_createButton;
     QList<QWidget *> m_cardWidgets;
     QList<Card> m_cards;

@@ -390,6 +390,7 @@ void EditorShell::showView(const View &view)
         documentClosed();
         m_history->reset();
         if (m_list) {
+            m_list->setLoading(list->loading);
             m_list->setCards(list->cards);
             m_stack->setCurrentWidget(m_listSide);
             m_undoGroup->setActiveStack(m_listUndo);

@@ -64,6 +64,8 @@ public:
     {
         QList<CardGrid::Card> cards;
         std::optional<QString> loadError;
+        // The stored list is still being read.
+        bool loading = false;
     };
     // A state with one document open.
     struct DocumentView

@@ -23,7 +23,7 @@ EditorShell::View editorView(const ExcursionState &state, const QString &project
             CardGrid::cardsOf(list->excursions, fieldnames::kExcursionAlias,
                 fieldnames::kExcursionPhoto, projectFolder,
                 {{fieldnames::kExcursionAlias}, {getExcursionName}}),
-            list->loadError};
+            list->loadError, list->loading};
     }
     const auto &page = std::get<ExcursionPageState>(state);
     const ConstructorPartialExcursionModel &excursion = page.constructorPartialExcursionModel;

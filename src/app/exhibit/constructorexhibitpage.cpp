@@ -49,7 +49,7 @@ EditorShell::View editorView(const ExhibitState &state, const QString &projectFo
                                          fieldnames::kExhibitPhoto, projectFolder,
                                          {{fieldnames::kExhibitAlias, fieldnames::kExhibitNumber},
                                              {getExhibitTitleNameLocalized}}),
-            list->loadError};
+            list->loadError, list->loading};
     }
     const auto &page = std::get<ExhibitPageState>(state);
     const ConstructorPartialExhibitModel &exhibit = page.constructorPartialExhibitModel;

@@ -18,7 +18,7 @@ EditorShell::View editorView(const RouteState &state, const QString &projectFold
         return EditorShell::ListView{
             CardGrid::cardsOf(list->routes, fieldnames::kRouteAlias, fieldnames::kRoutePhoto,
                 projectFolder, {{fieldnames::kRouteAlias}, {getRouteTextLocalized}}),
-            list->loadError};
+            list->loadError, list->loading};
     }
     const auto &page = std::get<RoutePageState>(state);
     const ConstructorPartialRouteModel &route = page.constructorPartialRouteModel;

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "core/documents/documentreaderror.h"
+#include "listloading.h"
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/store/constructorexcursionrepository.h"
 #include "listitemevents.h"
 #include "projectevents.h"
 #include "workinglist.h"
+
+#include <QFileInfo>
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <type_traits>
@@ -72,7 +79,15 @@ public:
 
     const WorkingList<Model> &list() const { return m_list; }
     WorkingList<Model> &list() { return m_list; }
-    ListState listState() const { return ListState{m_list.items(), m_list.readError()}; }
+    ListState listState() const { return ListState{m_list.items(), m_list.readError(), m_loading}; }
+
+    // The state holder the editor works for: with one, a stored list larger than
+    // listloading::backgroundBytes() is read on another thread and the list shows as loading
+    // meanwhile; without one, every list is read at once.
+    void setOwner(QObject *owner) { m_owner = owner; }
+    // A stored list is being read: the working list is not the project's yet, so nothing is
+    // created in it, changed or saved.
+    bool isLoading() const { return m_loading; }
 
     // Handles the list's events, showing the resulting states, and says whether the event was
     // one of them; the others belong to the editor's page.
@@ -87,6 +102,8 @@ public:
         if (std::holds_alternative<ProjectFolderChanged>(event)) {
             // Nothing of the old project stays: the list starts empty, then loads the new folder.
             m_list.clear();
+            m_loading = false;
+            ++m_reads;
             show(ListState{});
             load(true, show);
         } else if (std::holds_alternative<typename Traits::Load>(event)) {
@@ -94,7 +111,7 @@ public:
         } else if (std::holds_alternative<typename Traits::Back>(event)) {
             show(listState());
         } else if (std::holds_alternative<typename Traits::Create>(event)) {
-            if (!onList)
+            if (!onList || m_loading)
                 return true;
             const int position = int(m_list.items().size());
             m_list.append(Traits::created(position));
@@ -113,9 +130,12 @@ public:
     // Keeps a page's changed document in the working list.
     void keep(int position, const Model &model) { m_list.replace(position, model); }
 
-    // Writes the whole working list into the project folder; without one, nothing.
+    // Writes the whole working list into the project folder; without one, or while the stored
+    // list is still being read, nothing.
     void save()
     {
+        if (m_loading)
+            return;
         if (const auto folder = m_settings.getAssetDirectory())
             m_list.save(m_store, *folder);
     }
@@ -125,6 +145,13 @@ private:
     template <typename Event, typename Show>
     bool handleItemChange(const Event &event, const Show &show)
     {
+        if (m_loading) {
+            // Nothing of the list is shown yet; an undo step from before the read has nothing
+            // to act on.
+            return std::holds_alternative<typename Traits::Delete>(event)
+                || std::holds_alternative<typename Traits::Restore>(event)
+                || std::holds_alternative<typename Traits::Duplicate>(event);
+        }
         if (const auto *deletion = std::get_if<typename Traits::Delete>(&event)) {
             // The open document goes with it, or closes: the list shows what is left.
             if (deletion->record && m_list.contains(deletion->position))
@@ -175,7 +202,7 @@ private:
     template <typename Change> ProjectListEdit::Removal saveWithSteps(const Change &change)
     {
         const auto folder = m_settings.getAssetDirectory();
-        if (!folder)
+        if (!folder || m_loading)
             return {};
         if constexpr (Traits::kStepKind.has_value()) {
             std::optional<ProjectListEdit::Excursions> stored;
@@ -204,10 +231,31 @@ private:
     template <typename Show> void load(bool onList, const Show &show)
     {
         const auto folder = m_settings.getAssetDirectory();
-        if (!folder || !m_list.load(m_store, *folder))
+        if (!folder)
             return;
-        if (onList)
+        const int reads = ++m_reads;
+        // A page open meanwhile keeps the read at once, as its saves need the list.
+        if (!m_owner || !onList
+            || QFileInfo(m_store.filePath(*folder)).size() <= listloading::backgroundBytes()) {
+            m_loading = false;
+            if (m_list.load(m_store, *folder) && onList)
+                show(listState());
+            return;
+        }
+        // A large list is parsed off the UI thread, which stays fluid meanwhile. The store is
+        // safe to read from any thread; a later read or another folder makes this one stale.
+        m_loading = true;
+        show(listState());
+        const Store &store = m_store;
+        QtConcurrent::run([&store, folder = *folder] {
+            return WorkingList<Model>::read(store, folder);
+        }).then(m_owner, [this, reads, show](typename WorkingList<Model>::Read read) {
+            if (reads != m_reads)
+                return;
+            m_loading = false;
+            m_list.take(std::move(read));
             show(listState());
+        });
     }
 
     Store &m_store;
@@ -215,6 +263,10 @@ private:
     Traits m_traits;
     ConstructorExcursionRepository *m_stepUsers;
     WorkingList<Model> m_list;
+    QObject *m_owner = nullptr;
+    bool m_loading = false;
+    // Counts the reads started, so that only the latest one is taken.
+    int m_reads = 0;
 };
 
 } // namespace velko

@@ -22,19 +22,41 @@ public:
     bool contains(int position) const { return position >= 0 && position < m_items.size(); }
     const Model &at(int position) const { return m_items.at(position); }
 
-    // Reads the stored list in place of the working one; false when nothing is stored, which
-    // leaves the list as it is. A list that cannot be read leaves it too, and is noted.
-    template <typename Store> bool load(const Store &store, const QString &folder)
+    // What a read of the stored list found: the list, none when nothing is stored, or why it
+    // could not be read. Made on any thread; taken on the list's.
+    struct Read
+    {
+        std::optional<QList<Model>> items;
+        std::optional<QString> error;
+    };
+
+    template <typename Store> static Read read(const Store &store, const QString &folder)
     {
         try {
-            auto stored = store.getModelForEditing(folder);
-            if (!stored)
-                return false;
-            m_items = std::move(*stored);
+            return {store.getModelForEditing(folder), std::nullopt};
         } catch (const DocumentReadError &error) {
-            m_readError = QString::fromStdString(error.what());
+            return {std::nullopt, QString::fromStdString(error.what())};
         }
+    }
+
+    // Takes a read in place of the working list; false when nothing is stored, which leaves the
+    // list as it is. A list that could not be read leaves it too, and is noted.
+    bool take(Read read)
+    {
+        if (read.error) {
+            m_readError = std::move(read.error);
+            return true;
+        }
+        if (!read.items)
+            return false;
+        m_items = std::move(*read.items);
         return true;
+    }
+
+    // Reads the stored list in place of the working one (read and take).
+    template <typename Store> bool load(const Store &store, const QString &folder)
+    {
+        return take(read(store, folder));
     }
 
     // Adds a document at the end and gives its position.

@@ -37,7 +37,9 @@ ExcursionBloc::ExcursionBloc(ConstructorExcursionRepository &excursions,
     , m_routes(routes)
     , m_settings(settings)
     , m_editor(excursions, settings, {{}, [this] { return getExcursionStepsList(); }})
-{ }
+{
+    m_editor.setOwner(this);
+}
 
 void ExcursionBloc::add(const ExcursionEvent &event)
 {

@@ -17,6 +17,8 @@ struct ExcursionListState
     QList<ConstructorPartialExcursionModel> excursions;
     // Why the stored excursions could not be read, naming the file; the list then starts empty.
     std::optional<QString> loadError;
+    // The stored list is still being read (a large one, off the UI thread).
+    bool loading = false;
     bool operator==(const ExcursionListState &) const = default;
 };
 

@@ -28,14 +28,18 @@ ExhibitBloc::ExhibitBloc(ConstructorExhibitRepository &exhibits,
     ConstructorSettingsRepository &settings, QObject *parent)
     : QObject(parent)
     , m_editor(exhibits, settings)
-{ }
+{
+    m_editor.setOwner(this);
+}
 
 ExhibitBloc::ExhibitBloc(ConstructorExhibitRepository &exhibits,
     ConstructorExcursionRepository &excursions, ConstructorSettingsRepository &settings,
     QObject *parent)
     : QObject(parent)
     , m_editor(exhibits, settings, {}, &excursions)
-{ }
+{
+    m_editor.setOwner(this);
+}
 
 void ExhibitBloc::add(const ExhibitEvent &event)
 {
@@ -134,6 +138,8 @@ void ExhibitBloc::save(const ExhibitPageState &page, const SaveExhibitRequested 
 
 void ExhibitBloc::importMedia(const ExhibitMediaImported &imported)
 {
+    if (m_editor.isLoading())
+        return;
     const QList<ConstructorPartialExhibitModel> list
         = MediaImport::applied(m_editor.list().items(), imported.changes);
     for (int position = 0; position < list.size(); ++position)

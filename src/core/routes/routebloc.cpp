@@ -11,13 +11,17 @@ RouteBloc::RouteBloc(
     ConstructorRouteRepository &routes, ConstructorSettingsRepository &settings, QObject *parent)
     : QObject(parent)
     , m_editor(routes, settings)
-{ }
+{
+    m_editor.setOwner(this);
+}
 
 RouteBloc::RouteBloc(ConstructorRouteRepository &routes, ConstructorExcursionRepository &excursions,
     ConstructorSettingsRepository &settings, QObject *parent)
     : QObject(parent)
     , m_editor(routes, settings, {}, &excursions)
-{ }
+{
+    m_editor.setOwner(this);
+}
 
 void RouteBloc::add(const RouteEvent &event)
 {

@@ -16,6 +16,8 @@ struct RoutesListState
     QList<ConstructorPartialRouteModel> routes;
     // Why the stored routes could not be read, naming the file; the list then starts empty.
     std::optional<QString> loadError;
+    // The stored list is still being read (a large one, off the UI thread).
+    bool loading = false;
     bool operator==(const RoutesListState &) const = default;
 };
 

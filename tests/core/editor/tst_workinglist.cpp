@@ -3,13 +3,16 @@
 
 #include "core/editor/languagerules.h"
 #include "core/editor/listeditor.h"
+#include "core/editor/listloading.h"
 #include "core/settings/constructorsettingsrepository.h"
 #include "core/settings/settingsbox.h"
 #include "suiteregistry.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 using namespace velko;
@@ -25,6 +28,10 @@ struct FakeStore
     QHash<QString, QList<QString>> files;
     QSet<QString> unreadable;
     QList<std::pair<QString, QList<QString>>> writes;
+    // The file whose size every folder's list takes, when set.
+    QString sizedAs;
+
+    QString filePath(const QString &) const { return sizedAs; }
 
     std::optional<QList<QString>> getModelForEditing(const QString &folder) const
     {
@@ -44,6 +51,7 @@ struct ListState
 {
     QList<QString> titles;
     std::optional<QString> readError;
+    bool loading = false;
     bool operator==(const ListState &) const = default;
 };
 
@@ -139,6 +147,50 @@ private slots:
         m_editor->store.unreadable.insert(u"/broken"_s);
         m_editor->settings.setAssetDirectory(u"/a"_s);
         m_editor->send(Load{});
+    }
+
+    // A stored list larger than the bound is read on another thread: the list shows as loading
+    // meanwhile and takes in, changes and writes nothing, then shows what was read. A read made
+    // stale by another folder is dropped.
+    void largeListIsReadInTheBackground()
+    {
+        Editor &e = *m_editor;
+        QTemporaryFile sized;
+        QVERIFY(sized.open());
+        sized.write("0123456789");
+        sized.flush();
+        e.store.sizedAs = sized.fileName();
+        QObject owner;
+        e.editor.setOwner(&owner);
+        listloading::setBackgroundBytes(4);
+        const auto restore = qScopeGuard([] { listloading::setBackgroundBytes(-1); });
+
+        e.settings.setAssetDirectory(u"/b"_s);
+        e.send(ProjectFolderChanged{});
+        QCOMPARE(e.state, State(ListState{{}, std::nullopt, true}));
+        e.send(Create{});
+        e.send(Save{});
+        e.send(Open{0});
+        QVERIFY(e.list() && e.list()->loading);
+        QVERIFY(e.store.writes.isEmpty());
+
+        e.settings.setAssetDirectory(u"/a"_s);
+        e.send(ProjectFolderChanged{});
+        QTRY_VERIFY(!e.list()->loading);
+        QCOMPARE(e.list()->titles, (QList<QString>{u"a0"_s, u"a1"_s, u"a2"_s}));
+        QTest::qWait(20);
+        for (const State &shown : std::as_const(e.shown)) {
+            const auto *list = std::get_if<ListState>(&shown);
+            QVERIFY(!list || !list->titles.contains(u"b0"_s));
+        }
+        QCOMPARE(e.list()->titles.size(), 3);
+        e.send(Create{});
+        QCOMPARE(e.page()->title, u"new 3"_s);
+
+        // Without the bound, the same list is read at once.
+        listloading::setBackgroundBytes(64);
+        e.send(ProjectFolderChanged{});
+        QCOMPARE(e.state, State(ListState{{u"a0"_s, u"a1"_s, u"a2"_s}, std::nullopt, false}));
     }
 
     void opensOnlyAPositionInTheList_data()
