@@ -29,6 +29,7 @@ TranslationPage::TranslationPage(QWidget *parent)
     , m_bloc(AppContext::of(parent).translationBloc())
     , m_title(new QLabel)
     , m_loadError(new QLabel)
+    , m_loading(new QLabel)
     , m_matrix(new QTableWidget)
     , m_legend(new QLabel)
     , m_export(new QPushButton)
@@ -41,6 +42,8 @@ TranslationPage::TranslationPage(QWidget *parent)
     m_title->setFont(titleFont);
     m_loadError->setWordWrap(true);
     m_loadError->setStyleSheet(QStringLiteral("color: #FF8A80;"));
+    m_loading->setObjectName(QStringLiteral("translationLoading"));
+    m_loading->hide();
     m_matrix->setObjectName(QStringLiteral("translationMatrix"));
     m_matrix->verticalHeader()->hide();
     m_matrix->setSelectionMode(QAbstractItemView::NoSelection);
@@ -57,6 +60,7 @@ TranslationPage::TranslationPage(QWidget *parent)
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_title);
+    top->addWidget(m_loading);
     top->addStretch();
     top->addWidget(m_export);
     top->addWidget(m_import);
@@ -84,7 +88,11 @@ void TranslationPage::showEvent(QShowEvent *event)
 
 void TranslationPage::render(const TranslationState &state)
 {
+    // Rebuilding the matrix of a large museum costs a visible moment: only when it changed.
+    const bool matrixChanged = !m_matrixShown || !(state.matrix == m_state.matrix);
+    m_matrixShown = true;
     m_state = state;
+    m_loading->setVisible(state.loading);
     // The file is read off the window's thread; one import at a time.
     m_import->setEnabled(state.importReading.isEmpty());
     m_import->setText(state.importReading.isEmpty()
@@ -94,47 +102,8 @@ void TranslationPage::render(const TranslationState &state)
     if (state.loadError)
         m_loadError->setText(S().documentNotRead(*state.loadError));
 
-    const TranslationMatrix &matrix = state.matrix;
-    m_matrix->clear();
-    m_matrix->setColumnCount(int(matrix.languages().size()) + 1);
-    m_matrix->setRowCount(int(matrix.rows().size()));
-    QStringList headers{S().translationItem()};
-    for (qsizetype c = 0; c < matrix.languages().size(); ++c) {
-        const QString &tag = matrix.languages().at(c);
-        const TranslationColumnCounts &counts = matrix.counts().at(c);
-        headers.append(
-            QStringLiteral("%1\n%2 %3  %4 %5  %6 %7")
-                .arg(getLanguageFromTag(tag).trimmed().isEmpty() ? tag
-                                                                 : tag.toUpper()
-                            + QStringLiteral(" \u00B7 ") + getLanguageFromTag(tag).trimmed())
-                .arg(translationStatusMark(TranslationStatus::complete))
-                .arg(counts.complete)
-                .arg(translationStatusMark(TranslationStatus::partly))
-                .arg(counts.partly)
-                .arg(translationStatusMark(TranslationStatus::missing))
-                .arg(counts.missing));
-    }
-    m_matrix->setHorizontalHeaderLabels(headers);
-    for (int r = 0; r < matrix.rows().size(); ++r) {
-        const TranslationMatrixRow &row = matrix.rows().at(r);
-        auto *label = new QTableWidgetItem(translationItemLabel(row.item));
-        label->setFlags(Qt::ItemIsEnabled);
-        m_matrix->setItem(r, 0, label);
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const TranslationStatus status = row.cells.at(c);
-            auto *cell = new QTableWidgetItem(translationStatusMark(status));
-            cell->setFlags(Qt::ItemIsEnabled);
-            cell->setTextAlignment(Qt::AlignCenter);
-            cell->setBackground(translationStatusColor(status));
-            cell->setForeground(QColor(Qt::white));
-            cell->setToolTip(translationStatusText(status) + QStringLiteral("\n")
-                + S().translationOpenInEditor());
-            m_matrix->setItem(r, c + 1, cell);
-        }
-    }
-    m_matrix->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    for (int c = 1; c < m_matrix->columnCount(); ++c)
-        m_matrix->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    if (matrixChanged)
+        showMatrix(state.matrix);
 
     if (state.notice) {
         const S s;
@@ -230,6 +199,8 @@ void TranslationPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // The headers and tooltips are worded anew.
+        m_matrixShown = false;
         render(m_state);
     }
     QWidget::changeEvent(event);
@@ -239,12 +210,57 @@ void TranslationPage::retranslate()
 {
     const S s;
     m_title->setText(s.translations());
+    m_loading->setText(s.translationLoading());
     m_export->setText(s.translationExport());
     m_legend->setText(
         QStringLiteral("%1 %2     %3 %4     %5 %6")
             .arg(translationStatusMark(TranslationStatus::complete), s.translationComplete(),
                 translationStatusMark(TranslationStatus::partly), s.translationPartly(),
                 translationStatusMark(TranslationStatus::missing), s.translationMissing()));
+}
+
+void TranslationPage::showMatrix(const TranslationMatrix &matrix)
+{
+    m_matrix->clear();
+    m_matrix->setColumnCount(int(matrix.languages().size()) + 1);
+    m_matrix->setRowCount(int(matrix.rows().size()));
+    QStringList headers{S().translationItem()};
+    for (qsizetype c = 0; c < matrix.languages().size(); ++c) {
+        const QString &tag = matrix.languages().at(c);
+        const TranslationColumnCounts &counts = matrix.counts().at(c);
+        headers.append(
+            QStringLiteral("%1\n%2 %3  %4 %5  %6 %7")
+                .arg(getLanguageFromTag(tag).trimmed().isEmpty() ? tag
+                                                                 : tag.toUpper()
+                            + QStringLiteral(" \u00B7 ") + getLanguageFromTag(tag).trimmed())
+                .arg(translationStatusMark(TranslationStatus::complete))
+                .arg(counts.complete)
+                .arg(translationStatusMark(TranslationStatus::partly))
+                .arg(counts.partly)
+                .arg(translationStatusMark(TranslationStatus::missing))
+                .arg(counts.missing));
+    }
+    m_matrix->setHorizontalHeaderLabels(headers);
+    for (int r = 0; r < matrix.rows().size(); ++r) {
+        const TranslationMatrixRow &row = matrix.rows().at(r);
+        auto *label = new QTableWidgetItem(translationItemLabel(row.item));
+        label->setFlags(Qt::ItemIsEnabled);
+        m_matrix->setItem(r, 0, label);
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const TranslationStatus status = row.cells.at(c);
+            auto *cell = new QTableWidgetItem(translationStatusMark(status));
+            cell->setFlags(Qt::ItemIsEnabled);
+            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setBackground(translationStatusColor(status));
+            cell->setForeground(QColor(Qt::white));
+            cell->setToolTip(translationStatusText(status) + QStringLiteral("\n")
+                + S().translationOpenInEditor());
+            m_matrix->setItem(r, c + 1, cell);
+        }
+    }
+    m_matrix->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int c = 1; c < m_matrix->columnCount(); ++c)
+        m_matrix->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
 }
 
 } // namespace velko

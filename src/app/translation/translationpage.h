@@ -42,6 +42,7 @@ protected:
 
 private:
     void render(const TranslationState &state);
+    void showMatrix(const TranslationMatrix &matrix);
     void retranslate();
     // Asks for the item of the cell in the cell's language.
     void openCell(int row, int column);
@@ -51,6 +52,9 @@ private:
     TranslationState m_state;
     QLabel *m_title;
     QLabel *m_loadError;
+    QLabel *m_loading;
+    // The matrix was built once: later states rebuild it only when it changed.
+    bool m_matrixShown = false;
     QTableWidget *m_matrix;
     QLabel *m_legend;
     QPushButton *m_export;

@@ -32,6 +32,9 @@ void TranslationBloc::add(const TranslationEvent &event)
 
 void TranslationBloc::load(TranslationState &next)
 {
+    // What is read now is newer than any reading on its way.
+    ++m_loads;
+    next.loading = false;
     next.loadError.reset();
     m_documents = {};
     if (const auto folder = m_settings.getAssetDirectory()) {
@@ -61,11 +64,15 @@ void TranslationBloc::handle(const TranslationEvent &event)
         // A file's plan was made against the documents as they were; it goes with them. A file
         // still being read is planned against the documents read now.
         next.importPlan.reset();
-        load(next);
         if (std::holds_alternative<ProjectFolderChanged>(event)) {
             ++m_reading;
             next.importReading.clear();
         }
+        // The documents of a large museum take seconds to read: the tab shows at once.
+        next.loading = true;
+        emitState(next);
+        loadInBackground();
+        return;
     } else if (const auto *exporting = std::get_if<TranslationExportRequested>(&event)) {
         load(next);
         if (next.loadError) {
@@ -122,6 +129,55 @@ void TranslationBloc::handle(const TranslationEvent &event)
         ++m_reading;
         next.importReading.clear();
     }
+    emitState(next);
+}
+
+struct TranslationBloc::Loaded
+{
+    TranslationDocuments documents;
+    std::optional<QString> error;
+    TranslationInventory inventory;
+    TranslationMatrix matrix;
+};
+
+QCoro::Task<> TranslationBloc::loadInBackground()
+{
+    const int loads = ++m_loads;
+    const QPointer<TranslationBloc> self(this);
+    Loaded museum;
+    const std::optional<QString> folder = m_settings.getAssetDirectory();
+    if (folder) {
+        try {
+            museum.documents = TranslationDocuments::readMuseum(m_stores, *folder);
+        } catch (const DocumentReadError &error) {
+            museum.error = QString::fromStdString(error.what());
+        }
+    }
+    const QFuture<Loaded> future
+        = QtConcurrent::run([stores = m_stores, folder, loaded = std::move(museum)]() mutable {
+              if (folder && !loaded.error) {
+                  try {
+                      loaded.documents.readLists(stores, *folder);
+                  } catch (const DocumentReadError &error) {
+                      loaded.error = QString::fromStdString(error.what());
+                  }
+              }
+              // As the reading at once: nothing of documents that could not all be read.
+              if (loaded.error)
+                  loaded.documents = {};
+              loaded.inventory = TranslationInventory::fromDocuments(loaded.documents);
+              loaded.matrix = TranslationMatrix::fromInventory(loaded.inventory);
+              return loaded;
+          });
+    Loaded loaded = co_await future;
+    if (!self || loads != m_loads)
+        co_return;
+    m_documents = std::move(loaded.documents);
+    TranslationState next = m_state;
+    next.loading = false;
+    next.loadError = std::move(loaded.error);
+    next.inventory = std::move(loaded.inventory);
+    next.matrix = std::move(loaded.matrix);
     emitState(next);
 }
 

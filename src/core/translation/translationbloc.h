@@ -33,6 +33,11 @@ signals:
 private:
     void handle(const TranslationEvent &event);
     void load(TranslationState &next);
+    // The overview's reading: the documents, their inventory and matrix, made on a worker
+    // thread; the latest one started is shown.
+    QCoro::Task<> loadInBackground();
+    struct Loaded;
+    int m_loads = 0;
     // Reads and plans the chosen file on a worker thread: a file of tens of megabytes takes
     // seconds, which the window must not stand still for.
     QCoro::Task<> readImportFile(QString path, int reading, TranslationInventory inventory);

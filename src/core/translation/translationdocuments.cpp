@@ -18,15 +18,25 @@ TranslationStores TranslationStores::of(ProjectStores &stores)
 TranslationDocuments TranslationDocuments::read(
     const TranslationStores &stores, const QString &folder)
 {
+    TranslationDocuments documents = readMuseum(stores, folder);
+    documents.readLists(stores, folder);
+    return documents;
+}
+
+TranslationDocuments TranslationDocuments::readMuseum(
+    const TranslationStores &stores, const QString &folder)
+{
     TranslationDocuments documents;
     documents.museum = stores.museum.getModel(folder);
-    documents.excursions
-        = stores.excursions.getModel(folder).value_or(QList<ConstructorPartialExcursionModel>());
-    documents.exhibits
-        = stores.exhibits.getModel(folder).value_or(QList<ConstructorPartialExhibitModel>());
-    documents.routes
-        = stores.routes.getModel(folder).value_or(QList<ConstructorPartialRouteModel>());
     return documents;
+}
+
+void TranslationDocuments::readLists(const TranslationStores &stores, const QString &folder)
+{
+    excursions
+        = stores.excursions.getModel(folder).value_or(QList<ConstructorPartialExcursionModel>());
+    exhibits = stores.exhibits.getModel(folder).value_or(QList<ConstructorPartialExhibitModel>());
+    routes = stores.routes.getModel(folder).value_or(QList<ConstructorPartialRouteModel>());
 }
 
 TranslationDocuments::Changed TranslationDocuments::changedFrom(

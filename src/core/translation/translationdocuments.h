@@ -40,6 +40,10 @@ public:
 
     // Throws DocumentReadError naming the file when a document cannot be read.
     static TranslationDocuments read(const TranslationStores &stores, const QString &folder);
+    // The same in two steps: the museum (whose key comes from the keyring, on the thread that
+    // serves it), then the three lists, which may be read on any thread.
+    static TranslationDocuments readMuseum(const TranslationStores &stores, const QString &folder);
+    void readLists(const TranslationStores &stores, const QString &folder);
 
     // Which documents differ from before, by value (modules compared by identity, so a
     // replaced module counts as a change).

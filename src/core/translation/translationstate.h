@@ -36,6 +36,9 @@ struct TranslationState
     TranslationMatrix matrix;
     // Why the saved documents could not be read (naming the file); the matrix is then empty.
     std::optional<QString> loadError;
+    // The documents are being read anew for the overview (off the UI thread); the matrix shown
+    // meanwhile is the last one.
+    bool loading = false;
     // The plan of the chosen file while its preview is shown.
     std::optional<TranslationImportPlan> importPlan;
     QString importFileName;
