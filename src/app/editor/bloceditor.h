@@ -5,6 +5,7 @@
 #include "core/editor/languageevents.h"
 #include "core/form/formconversion.h"
 #include "core/form/formmodel.h"
+#include "core/store/projectstores.h"
 #include "editorshell.h"
 #include "listitemcommand.h"
 
@@ -28,6 +29,24 @@ template <typename OpenEvent, typename CreateEvent, typename GoToListEvent> stru
 struct NoList
 {
 };
+
+// The store each editor's state holder writes its documents through.
+inline const ConstructorMuseumRepository &editorStore(AppContext &context, const MuseumBloc &)
+{
+    return context.museumRepository();
+}
+inline const ConstructorRouteRepository &editorStore(AppContext &context, const RouteBloc &)
+{
+    return context.routeRepository();
+}
+inline const ConstructorExhibitRepository &editorStore(AppContext &context, const ExhibitBloc &)
+{
+    return context.exhibitRepository();
+}
+inline const ConstructorExcursionRepository &editorStore(AppContext &context, const ExcursionBloc &)
+{
+    return context.excursionRepository();
+}
 
 // An editor shell tied to its state holder (add(event), state(), stateChanged(state)). What the
 // shell shows of a state comes from the editor's
@@ -127,6 +146,19 @@ protected:
             if (openCopy)
                 m_bloc.add(typename List::Open{copy});
         }
+    }
+
+    QString documentPath() const override
+    {
+        const QString folder = projectFolder();
+        if (folder.isEmpty())
+            return {};
+        return editorStore(AppContext::of(this), m_bloc).filePath(folder);
+    }
+    void sendRewrite() override
+    {
+        if constexpr (!std::is_same_v<List, NoList>)
+            m_bloc.add(SaveListRequested{});
     }
 
     void sendGoToList() override

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace velko {
 
@@ -81,8 +82,14 @@ void EditorPage::closeDocument()
 
 void EditorPage::save()
 {
-    if (!m_form)
+    if (!m_form) {
+        // The list shown, its last write failed: written again as the editor holds it.
+        if (!m_unwrittenPath.isEmpty() && m_unwrittenPath == documentPath()) {
+            awaitWrite(m_unwrittenPath);
+            sendRewrite();
+        }
         return;
+    }
     m_confirmSave = true;
     sendSave(toFormFields(m_form->allValues()));
     // Nothing to wait for when the document was already as saved.
@@ -91,13 +98,19 @@ void EditorPage::save()
 
 void EditorPage::refreshUnsaved()
 {
-    const bool unsaved = m_form
+    const bool edited = m_form
         && (m_unsavedLanguages || hasOtherUnsavedChanges()
             || !sameFormValues(toFormFields(m_form->allValues()), m_document));
-    if (m_confirmSave && !unsaved) {
+    if (m_confirmSave && !edited) {
         m_confirmSave = false;
-        BriefMessage::show(this, S().saved());
+        // Said once the file is written; without a file there is nothing to wait for.
+        awaitWrite(documentPath());
+        if (m_awaitedWrite.isEmpty())
+            BriefMessage::show(this, S().saved());
     }
+    // A failed write of another project folder's file is nothing of this one.
+    const bool unsaved
+        = edited || (!m_unwrittenPath.isEmpty() && m_unwrittenPath == documentPath());
     unsavedRefreshed(unsaved);
     if (unsaved == m_unsaved)
         return;
@@ -111,6 +124,38 @@ void EditorPage::refreshUnsaved()
         m_saveButton->setProperty("unsaved", unsaved);
     }
     emit unsavedChangesChanged(unsaved);
+}
+
+void EditorPage::followWrite(const QString &path, bool written)
+{
+    if (path.isEmpty() || path != documentPath())
+        return;
+    ++m_writesEnded;
+    const bool saveEnded = path == std::exchange(m_awaitedWrite, QString());
+    if (written) {
+        m_unwrittenPath.clear();
+        // What the writer said about this write meanwhile (another program's version kept
+        // aside) stays: the mark going says it was saved.
+        const BriefMessage *message = BriefMessage::current(this);
+        if (saveEnded && (message ? message->text() : QString()) == m_messageBeforeWrite)
+            BriefMessage::show(this, S().saved());
+    } else {
+        m_unwrittenPath = path;
+    }
+    refreshUnsaved();
+}
+
+void EditorPage::awaitWrite(const QString &path)
+{
+    m_awaitedWrite = path;
+    const BriefMessage *message = BriefMessage::current(this);
+    m_messageBeforeWrite = message ? message->text() : QString();
+}
+
+void EditorPage::discardWork()
+{
+    m_unwrittenPath.clear();
+    refreshUnsaved();
 }
 
 void EditorPage::setSaveButton(QPushButton *button)
@@ -167,9 +212,14 @@ QCoro::Task<> EditorPage::goToList()
 QCoro::Task<bool> EditorPage::saveWork()
 {
     const QPointer<EditorPage> self(this);
+    const int writesEnded = m_writesEnded;
     save();
-    // The state holder takes the save on its next turn; done only once it has.
-    for (int turn = 0; turn < 100 && self && self->m_unsaved; ++turn) {
+    // The state holder takes the save on its next turn; done only once it has, and once its
+    // file is written, so that a write that fails leaves the work open.
+    for (int turn = 0; turn < 1500 && self; ++turn) {
+        const bool writing = !m_awaitedWrite.isEmpty() && m_awaitedWrite == documentPath();
+        if (!writing && (!m_unsaved || m_writesEnded != writesEnded || turn >= 100))
+            break;
         QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(20));
         co_await pause;
     }

@@ -32,7 +32,11 @@ namespace velko {
 // - Unsaved changes. The page has them when form()->allValues() differs from the state's form
 //   values, or the state's languages differ from those last loaded or saved. The Save button
 //   (setSaveButton) and the frame's tab then carry a mark (unsavedChangesChanged tells the
-//   frame). A save ends in a brief "Saved" once the state shows the document saved.
+//   frame). A save ends in a brief "Saved" once the state shows the document saved and its
+//   file is written. Writes happen on the writer's thread, after the state shows the document
+//   saved: when a write of the editor's file fails (followWrite), the mark comes back, even
+//   while the list is shown, and stays until a later write of that file succeeds or the
+//   author discards; saving then writes again.
 // - Leaving. Whatever drops the form first awaits confirmLeaving(): Save / Discard / Cancel
 //   when there are unsaved changes; it answers whether to go on. The back arrow is given with
 //   setBackButton and leaves through goToList() (sendGoToList); closing the window and another
@@ -80,6 +84,8 @@ public:
 
     bool hasUnsavedWork() const override { return hasUnsavedChanges(); }
     QCoro::Task<bool> saveWork() override;
+    // What the editor holds stays as it is; only the mark of a failed write goes.
+    void discardWork() override;
 
 signals:
     void unsavedChangesChanged(bool unsaved);
@@ -103,6 +109,13 @@ protected:
         const std::function<QString(const QString &baseName)> &fieldLabel);
     // Sends the save event with the form's current values.
     virtual void sendSave(const FormFields &values) = 0;
+    // The file the editor's documents are written to; empty while there is none.
+    virtual QString documentPath() const { return {}; }
+    // Sends the event that writes the editor's documents again while none is open.
+    virtual void sendRewrite() { }
+    // A write of the path ended (DocumentWriter::writeFinished); one of the editor's file
+    // decides whether what the editor holds is on disk.
+    void followWrite(const QString &path, bool written);
     // The language bar's removal: a language with filled texts goes only once the author says
     // so, asked by its name (sendRemoveLanguage).
     void removeLanguage(const QString &tag);
@@ -120,6 +133,8 @@ protected:
 
 private:
     QString saveToolTip() const;
+    // "Saved" waits for the write of the path.
+    void awaitWrite(const QString &path);
 
     QPointer<FormModel> m_form;
     int m_revision = -1;
@@ -127,6 +142,14 @@ private:
     bool m_unsavedLanguages = false;
     bool m_unsaved = false;
     bool m_confirmSave = false;
+    // The file of a save taken: "Saved" shows once it is written.
+    QString m_awaitedWrite;
+    // The brief message shown when the write began, to tell a report of the write from it.
+    QString m_messageBeforeWrite;
+    // Counts the ends of writes of the editor's file, so that a save knows when its own ended.
+    int m_writesEnded = 0;
+    // The editor's file whose last write failed: what the editor holds is not on disk.
+    QString m_unwrittenPath;
     QPushButton *m_saveButton = nullptr;
 };
 

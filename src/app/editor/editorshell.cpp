@@ -10,6 +10,7 @@
 #include "app/theme/theme.h"
 #include "app/widgets/shortcutpriority.h"
 #include "core/settings/settingsbloc.h"
+#include "core/store/documentwriter.h"
 #include "documenthistory.h"
 #include "documentnotreadnotice.h"
 #include "listsearchfield.h"
@@ -93,6 +94,9 @@ EditorShell::EditorShell(const QString &objectName, LocalizedText name,
     connect(m_design, &QPushButton::clicked, this, [this] { design(); });
     connect(m_save, &QPushButton::clicked, this, &EditorShell::save);
     setSaveButton(m_save);
+    // Saves are written after the state shows them; a failed write brings the mark back.
+    connect(&AppContext::of(parent).documentWriter(), &DocumentWriter::writeFinished, this,
+        &EditorShell::followWrite);
 
     // Undo and redo: the open document's history and the list's, under one pair of keys.
     {

@@ -54,7 +54,8 @@ struct CanHold<T, std::variant<Alternatives...>>
 } // namespace listeditor
 
 // The list side of an editor over a working list: loading, a project-folder change, going back
-// to the list, creating a document and opening one, deleting, restoring and duplicating one.
+// to the list, creating a document and opening one, deleting, restoring and duplicating one,
+// writing the list again.
 // Traits name the editor's types (as ListEditorTypes) and build its documents and pages:
 // created(position) gives a new document, createdPage and openedPage(model, position, revision)
 // the page it opens in, duplicated(model, position, copyPosition) a copy.
@@ -97,6 +98,12 @@ public:
         if constexpr (listeditor::CanHold<typename Traits::Delete, Event>::value) {
             if (handleItemChange(event, show))
                 return true;
+        }
+        if constexpr (listeditor::CanHold<SaveListRequested, Event>::value) {
+            if (std::holds_alternative<SaveListRequested>(event)) {
+                save();
+                return true;
+            }
         }
         const bool onList = std::holds_alternative<ListState>(state);
         if (std::holds_alternative<ProjectFolderChanged>(event)) {

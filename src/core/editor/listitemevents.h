@@ -44,4 +44,11 @@ template <typename Model> struct DuplicateListItemRequested
     bool operator==(const DuplicateListItemRequested &) const = default;
 };
 
+// Writes the working list again as it stands: a write of it failed, and the author saves once
+// more while no document of it is open.
+struct SaveListRequested
+{
+    bool operator==(const SaveListRequested &) const = default;
+};
+
 } // namespace velko

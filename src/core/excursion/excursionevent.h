@@ -108,6 +108,6 @@ using ExcursionEvent = std::variant<InitExcursionList, NewExcursionRequested,
     DeleteListItemRequested<ConstructorPartialExcursionModel>,
     RestoreListItemRequested<ConstructorPartialExcursionModel>,
     DuplicateListItemRequested<ConstructorPartialExcursionModel>, StepTargetRemoved,
-    StepTargetRestored, ExcursionRestored>;
+    StepTargetRestored, ExcursionRestored, SaveListRequested>;
 
 } // namespace velko

@@ -87,6 +87,6 @@ using ExhibitEvent = std::variant<InitExhibitsList, NewExhibitRequested, GoToExh
     DeleteListItemRequested<ConstructorPartialExhibitModel>,
     RestoreListItemRequested<ConstructorPartialExhibitModel>,
     DuplicateListItemRequested<ConstructorPartialExhibitModel>, ExhibitRestored,
-    ExhibitMediaImported>;
+    ExhibitMediaImported, SaveListRequested>;
 
 } // namespace velko

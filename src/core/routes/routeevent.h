@@ -45,6 +45,6 @@ using RouteEvent = std::variant<InitRoutesList, NewRouteRequested, GoToRouteList
     ChangeLocalizationRequested, ProjectFolderChanged,
     DeleteListItemRequested<ConstructorPartialRouteModel>,
     RestoreListItemRequested<ConstructorPartialRouteModel>,
-    DuplicateListItemRequested<ConstructorPartialRouteModel>, RouteRestored>;
+    DuplicateListItemRequested<ConstructorPartialRouteModel>, RouteRestored, SaveListRequested>;
 
 } // namespace velko

@@ -202,10 +202,11 @@ void DocumentWriter::run()
         }
 
         lock.unlock();
-        if (taken.size() == 1)
-            writeFile(path, *taken.first().content, taken.first().check);
-        else
-            writeFiles(taken);
+        const bool written = taken.size() == 1
+            ? writeFile(path, *taken.first().content, taken.first().check)
+            : writeFiles(taken);
+        for (const Taken &each : taken)
+            emit writeFinished(each.path, written);
         lock.relock();
 
         // A newer write of the same path that arrived meanwhile stays pending (and queued).
@@ -250,30 +251,31 @@ bool DocumentWriter::refuseIfTooLarge(const QString &path, const QByteArray &byt
     return true;
 }
 
-void DocumentWriter::writeFiles(const QList<Taken> &taken)
+bool DocumentWriter::writeFiles(const QList<Taken> &taken)
 {
     // A document the readers would refuse stops them all before anything is touched.
     for (const Taken &each : taken) {
         if (refuseIfTooLarge(each.path, each.content->bytes()))
-            return;
+            return false;
     }
     if (!prepareFolder(taken.first().path))
-        return;
+        return false;
     QMutexLocker transaction(&m_transactionMutex);
     QList<DocumentTransaction::File> files;
     for (const Taken &each : taken) {
         // One document that cannot be kept aside stops them all: they are written together or
         // not at all.
         if (QFileInfo::exists(each.path) && !keepAsideIfNeeded(each.path, each.check))
-            return;
+            return false;
         files << DocumentTransaction::File{each.path, each.content->bytes()};
     }
     if (const std::optional<QString> failure = DocumentTransaction::commit(files)) {
         emit writeFailed(taken.first().path, *failure);
-        return;
+        return false;
     }
     for (const DocumentTransaction::File &file : files)
         noteWritten(file.path, file.content);
+    return true;
 }
 
 void DocumentWriter::noteWritten(const QString &path, const QByteArray &bytes)
@@ -284,28 +286,29 @@ void DocumentWriter::noteWritten(const QString &path, const QByteArray &bytes)
     m_basis.insert(path, written);
 }
 
-void DocumentWriter::writeFile(const QString &path, Content &content, const ContentCheck &check)
+bool DocumentWriter::writeFile(const QString &path, Content &content, const ContentCheck &check)
 {
     // Made before anything is touched, so that a document the readers would refuse leaves the
     // folder as it was.
     const QByteArray &bytes = content.bytes();
     if (refuseIfTooLarge(path, bytes))
-        return;
+        return false;
     if (!prepareFolder(path))
-        return;
+        return false;
     if (QFileInfo::exists(path) && !keepAsideIfNeeded(path, check))
-        return;
+        return false;
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         emit writeFailed(path, file.errorString());
-        return;
+        return false;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         emit writeFailed(path, file.errorString());
-        return;
+        return false;
     }
     noteWritten(path, bytes);
+    return true;
 }
 
 bool DocumentWriter::keepAsideIfNeeded(const QString &path, const ContentCheck &check)

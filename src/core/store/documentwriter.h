@@ -84,6 +84,11 @@ public:
     void waitForPendingWrites();
 
 signals:
+    // The write of the path ended: written, or not (with one of the reports below, or as part
+    // of documents written together that were not). Reported once for each path of a write of
+    // several together; a write dropped for a newer one of the same path reports nothing, the
+    // newer one does.
+    void writeFinished(const QString &path, bool written);
     // A write did not happen; the file keeps its previous content. A document larger than the
     // readers take (documentjson::maxDocumentBytes) is never written: its message names its size
     // and the bound.
@@ -138,8 +143,9 @@ private:
     bool refuseIfTooLarge(const QString &path, const QByteArray &bytes);
     // Checks that the folder can take the file and finishes an interrupted transaction there.
     bool prepareFolder(const QString &path);
-    void writeFile(const QString &path, Content &content, const ContentCheck &check);
-    void writeFiles(const QList<Taken> &taken);
+    // True once the documents are written.
+    bool writeFile(const QString &path, Content &content, const ContentCheck &check);
+    bool writeFiles(const QList<Taken> &taken);
     void noteWritten(const QString &path, const QByteArray &bytes);
     bool keepAsideIfNeeded(const QString &path, const ContentCheck &check);
     bool keepCopy(

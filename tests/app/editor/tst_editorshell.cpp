@@ -1,6 +1,7 @@
 // What every editor has from its shell, one table over the editors: Ctrl+S saves the open
-// document with the unsaved mark on Save until then, an unreadable document is named above the
-// page, and Design and Save follow the interface language.
+// document with the unsaved mark on Save until then, a save whose write fails is marked unsaved
+// again until a write succeeds, an unreadable document is named above the page, and Design and
+// Save follow the interface language.
 
 #include "appfixture.h"
 #include "editordriver.h"
@@ -9,16 +10,21 @@
 #include "app/cards/cardgrid.h"
 #include "app/editor/editorshell.h"
 #include "app/editor/localizationscaffold.h"
+#include "app/editor/unsavedchangesdialog.h"
 #include "app/form/formtextfield.h"
 #include "app/root/appcontext.h"
+#include "app/widgets/briefmessage.h"
+#include "core/documents/documentjson.h"
 #include "core/documents/constructorpartialexcursionmodel.h"
 #include "core/documents/constructorpartialexhibitmodel.h"
 #include "core/documents/constructorpartialmuseummodel.h"
 #include "core/documents/constructorpartialroutemodel.h"
 #include "core/l10n/s.h"
+#include "core/store/documentwriter.h"
 
 #include "testsupport.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +32,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace velko;
 using namespace velko::test;
@@ -74,6 +82,24 @@ QList<FormFields> storedDocuments(EditorTab tab, const QByteArray &json)
     return documents;
 }
 
+// Every text the window's brief message shows, in turn, until the condition holds (or five
+// seconds pass); true when it held.
+bool messagesUntil(QWidget *window, const std::function<bool()> &condition, QStringList &shown)
+{
+    // Events one turn at a time, without sleeping, so that a message shown for a moment is
+    // seen before the next one takes its place.
+    for (QDeadlineTimer deadline(5000); !deadline.hasExpired();) {
+        QCoreApplication::processEvents();
+        if (const BriefMessage *message = BriefMessage::current(window)) {
+            if (shown.isEmpty() || shown.constLast() != message->text())
+                shown << message->text();
+        }
+        if (condition())
+            return true;
+    }
+    return false;
+}
+
 class TestEditorShell : public QObject
 {
     Q_OBJECT
@@ -86,7 +112,11 @@ private slots:
         QVERIFY(m_data->isValid() && m_project->isValid());
     }
 
-    void cleanup() { S::load(u"en"_s); }
+    void cleanup()
+    {
+        S::load(u"en"_s);
+        documentjson::setMaxDocumentBytes(0);
+    }
 
     void ctrlSSaves_data() { editorRows(); }
 
@@ -113,6 +143,114 @@ private slots:
             editor, fileContent(m_project->path() + u"/"_s + documentFile(editor)));
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.first().value(field), FormValue(u"99"_s));
+    }
+
+    void failedWriteStaysUnsaved_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("field");
+        // The write that fails is the list's, shown again, not the open document's.
+        QTest::addColumn<bool>("onList");
+        const struct
+        {
+            const char *name;
+            EditorTab tab;
+            QString field;
+        } editors[]
+            = {{"routes", RoutesTab, u"RouteAlias"_s}, {"exhibits", ExhibitsTab, u"ExhibitAlias"_s},
+                {"excursions", ExcursionsTab, u"ExcursionAlias"_s},
+                {"museum", MuseumTab, u"MuseumID"_s}};
+        for (const auto &editor : editors) {
+            QTest::addRow("%s", editor.name) << int(editor.tab) << editor.field << false;
+            // The museum has no list.
+            if (editor.tab != MuseumTab)
+                QTest::addRow("%s, list shown", editor.name)
+                    << int(editor.tab) << editor.field << true;
+        }
+    }
+
+    // A save whose write fails (here: a document larger than the readers take) is unsaved
+    // again: marked on Save and on the tab, asked about when the window closes, with no "Saved"
+    // said, whether the document is still open or the list is shown again; saving once more
+    // while the write still fails keeps the window open, and the mark goes with the first save
+    // that is written.
+    void failedWriteStaysUnsaved()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, field);
+        QFETCH(bool, onList);
+        const auto editor = EditorTab(tab);
+        const QString file = m_project->path() + u"/"_s + documentFile(editor);
+        auto app = openApp();
+        EditorShell *shell = openShell(*app, editor);
+        QVERIFY(shell);
+        QVERIFY(openDocumentInEnglish(shell));
+        typeInto(shell->scaffold()->body(), field, u"98"_s);
+        QTest::mouseClick(shell->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!shell->hasUnsavedWork());
+        QTRY_VERIFY(
+            BriefMessage::current(shell) && BriefMessage::current(shell)->text() == S().saved());
+        AppContext::of(shell).finishPendingWrites();
+        const QString title = app->tabs().tabText(tab);
+        const qint64 size = QFileInfo(file).size();
+        QVERIFY(size > 0);
+        delete BriefMessage::current(shell);
+
+        QSignalSpy ended(&AppContext::of(shell).documentWriter(), &DocumentWriter::writeFinished);
+        if (onList) {
+            // The list with a copy of the document is larger than the one alone.
+            shell->goToList();
+            QTRY_VERIFY(!shell->showsDocument());
+            documentjson::setMaxDocumentBytes(size);
+            shell->duplicateItem(0);
+        } else {
+            // The same length as before: just over the bound.
+            documentjson::setMaxDocumentBytes(size - 1);
+            typeInto(shell->scaffold()->body(), field, u"99"_s);
+            QTest::mouseClick(shell->saveButton(), Qt::LeftButton);
+        }
+        QStringList shown;
+        QVERIFY(messagesUntil(
+            shell, [shell] { return shell->hasUnsavedWork(); }, shown));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(1).toBool(), false);
+        QVERIFY2(!shown.contains(S().saved()), qPrintable(shown.join(u" | "_s)));
+        QVERIFY(app->tabs().tabText(tab) != title);
+        if (!onList) {
+            QVERIFY(shell->saveButton()->property("unsaved").toBool());
+            QVERIFY(!shell->saveButton()->icon().isNull());
+        }
+
+        // Save in the question writes again; still refused, the window stays open and marked.
+        app->root().close();
+        QVERIFY(answerUnsavedChanges(UnsavedChangesDialog::Save));
+        QTRY_COMPARE(ended.size(), 2);
+        QTest::qWait(50);
+        QVERIFY(app->root().isVisible());
+        QVERIFY(shell->hasUnsavedWork());
+        QVERIFY(app->tabs().tabText(tab) != title);
+
+        // Written at last, the mark goes and "Saved" is said; the window closes without asking.
+        documentjson::setMaxDocumentBytes(0);
+        if (onList) {
+            app->root().close();
+            QVERIFY(answerUnsavedChanges(UnsavedChangesDialog::Save));
+            QTRY_VERIFY(!app->root().isVisible());
+        } else {
+            QTest::mouseClick(shell->saveButton(), Qt::LeftButton);
+            QTRY_VERIFY(!shell->hasUnsavedWork());
+            QTRY_VERIFY(BriefMessage::current(shell)
+                && BriefMessage::current(shell)->text() == S().saved());
+            QVERIFY(!shell->saveButton()->property("unsaved").toBool());
+            QCOMPARE(app->tabs().tabText(tab), title);
+            app->root().close();
+            QTRY_VERIFY(!app->root().isVisible());
+            QCOMPARE(openUnsavedChangesQuestion(), nullptr);
+        }
+        AppContext::of(shell).finishPendingWrites();
+        const QList<FormFields> stored = storedDocuments(editor, fileContent(file));
+        QCOMPARE(stored.size(), onList ? 2 : 1);
+        QCOMPARE(stored.constFirst().value(field), FormValue(onList ? u"98"_s : u"99"_s));
     }
 
     void unreadableDocumentIsNamed_data() { editorRows(); }

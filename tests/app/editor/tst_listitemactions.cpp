@@ -1,7 +1,8 @@
 // Deleting and duplicating items of every editor's list, one table over the editors: from a
 // card's menu, the Delete key and the open item's menu; the question names the excursion steps
 // that go; the files on disk keep every other step naming the same item; undo and redo on the
-// list's undo stack; the excursion editor's unsaved steps follow.
+// list's undo stack; the excursion editor's unsaved steps follow; a delete whose write fails
+// leaves both editors unsaved.
 
 #include "appfixture.h"
 #include "editordriver.h"
@@ -15,10 +16,12 @@
 #include "core/documents/constructorpartialexcursionmodel.h"
 #include "core/documents/constructorpartialexhibitmodel.h"
 #include "core/documents/constructorpartialroutemodel.h"
+#include "core/documents/documentjson.h"
 #include "core/excursion/excursionbloc.h"
 
 #include "testsupport.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -123,6 +126,8 @@ class TestListItemActions : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { documentjson::setMaxDocumentBytes(0); }
+
     void init()
     {
         m_data = std::make_unique<QTemporaryDir>();
@@ -209,6 +214,63 @@ private slots:
         shell->listUndoStack()->redo();
         QTRY_COMPARE(shell->list()->cardCount(), 2);
         QCOMPARE(written(shell).meaning(), expectedMeaning);
+    }
+
+    void failedWriteTogetherLeavesBothEditorsUnsaved_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("exhibits") << int(ExhibitsTab);
+        QTest::newRow("routes") << int(RoutesTab);
+    }
+
+    // Undoing a delete writes the list and the excursions together; refused (larger than the
+    // readers take), both editors hold what is not on disk: both are marked, and the window
+    // asks, naming both, until a save writes them.
+    void failedWriteTogetherLeavesBothEditorsUnsaved()
+    {
+        QFETCH(int, tab);
+        const auto editor = EditorTab(tab);
+        auto app = openApp();
+        EditorShell *excursions = openShell(*app, ExcursionsTab);
+        EditorShell *shell = openShell(*app, editor);
+        QVERIFY(excursions && shell);
+        const QStringList titles = app->tabTitles();
+        const Project before = written(shell);
+        shell->askToDelete(1);
+        QVERIFY(answerDeleteQuestion(true));
+        QTRY_COMPARE(shell->list()->cardCount(), 2);
+        written(shell);
+        QVERIFY(!shell->hasUnsavedWork() && !excursions->hasUnsavedWork());
+
+        // The files as they are still read; both documents put back are larger.
+        documentjson::setMaxDocumentBytes(
+            std::max(QFileInfo(folder() + u"/texts/excursion.json"_s).size(),
+                QFileInfo(folder() + u"/texts/"_s
+                    + (editor == ExhibitsTab ? u"exhibits.json"_s : u"routes.json"_s))
+                    .size()));
+        shell->listUndoStack()->undo();
+        QTRY_VERIFY(shell->hasUnsavedWork() && excursions->hasUnsavedWork());
+        documentjson::setMaxDocumentBytes(0);
+        QCOMPARE(shell->list()->cardCount(), 3);
+        QVERIFY(written(shell).meaning() != before.meaning());
+        QVERIFY(app->tabs().tabText(tab) != titles.at(tab));
+        QVERIFY(app->tabs().tabText(ExcursionsTab) != titles.at(ExcursionsTab));
+
+        app->root().close();
+        UnsavedChangesDialog *question = nullptr;
+        QVERIFY(waitFor([&question] {
+            return (question = qobject_cast<UnsavedChangesDialog *>(openUnsavedChangesQuestion()))
+                != nullptr;
+        }));
+        const QString asked = question->question()->text();
+        for (const EditorShell *named : {shell, excursions})
+            QVERIFY2(asked.contains(named->unsavedWorkName()), qPrintable(asked));
+        QVERIFY(answerUnsavedChanges(UnsavedChangesDialog::Save));
+        QTRY_VERIFY(!app->root().isVisible());
+
+        const Project after = written(shell);
+        QCOMPARE(listOf(editor, after), listOf(editor, before));
+        QCOMPARE(after.excursions, before.excursions);
     }
 
     void duplicateAppendsACopyAndUndoes_data() { editorRows(); }

@@ -9,6 +9,7 @@
 #include "core/store/constructorexhibitrepository.h"
 #include "core/store/constructormuseumrepository.h"
 #include "core/store/constructorrouterepository.h"
+#include "core/documents/documentjson.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,9 @@ private slots:
     void ownSavesAreNotTakenForChanges();
     void changedMuseumIsKeptAside();
     void removedProjectFolderIsNotRecreated();
+
+    void everyDocumentHearsHowItsWriteEnded_data();
+    void everyDocumentHearsHowItsWriteEnded();
 
 private:
     StoreFixture m_store;
@@ -512,6 +516,60 @@ void TestDocumentStores::removedProjectFolderIsNotRecreated()
     QVERIFY(!QFileInfo::exists(m_folder));
     // Nothing to read either: the editors start empty, no crash.
     QVERIFY(!routes.getModel(m_folder));
+}
+
+void TestDocumentStores::everyDocumentHearsHowItsWriteEnded_data()
+{
+    QTest::addColumn<bool>("together"); // the routes written with the exhibits
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("written");
+    for (const bool together : {false, true}) {
+        const char *const kind = together ? "together" : "alone";
+        QTest::addRow("%s, written", kind) << together << QString() << true;
+        QTest::addRow("%s, too large", kind) << together << u"too large"_s << false;
+        QTest::addRow("%s, texts folder a file", kind) << together << u"texts file"_s << false;
+        QTest::addRow("%s, project folder gone", kind) << together << u"folder gone"_s << false;
+    }
+}
+
+// Each document of a write hears once whether it reached the disk, whatever stopped it, and
+// every document written together hears it, not only the one the failure names.
+void TestDocumentStores::everyDocumentHearsHowItsWriteEnded()
+{
+    QFETCH(bool, together);
+    QFETCH(QString, fault);
+    QFETCH(bool, written);
+    ConstructorRouteRepository &routes = m_store.stores().routes();
+    ConstructorExhibitRepository &exhibits = m_store.stores().exhibits();
+    const QList<ConstructorPartialRouteModel> routeList{route(u"Hall"_s)};
+    // Only the routes are too large: the exhibits alone would fit.
+    if (fault == u"too large")
+        documentjson::setMaxDocumentBytes(
+            ConstructorPartialRouteModel::listToJson(routeList).size() - 1);
+    else if (fault == u"texts file")
+        putFile(m_folder + u"/texts"_s, "not a folder");
+    else if (fault == u"folder gone")
+        QVERIFY(QDir(m_folder).removeRecursively());
+
+    QSignalSpy ended(&m_store.writer(), &DocumentWriter::writeFinished);
+    if (together) {
+        m_store.writer().writeTogether(
+            {routes.savePart(routeList, m_folder), exhibits.savePart({}, m_folder)});
+    } else {
+        routes.saveModel(routeList, m_folder);
+    }
+    m_store.writer().waitForPendingWrites();
+    documentjson::setMaxDocumentBytes(0);
+
+    QStringList expected{routes.filePath(m_folder)};
+    if (together)
+        expected << exhibits.filePath(m_folder);
+    QTRY_COMPARE(ended.size(), expected.size());
+    for (int i = 0; i < ended.size(); ++i) {
+        QCOMPARE(ended.at(i).at(0).toString(), expected.at(i));
+        QCOMPARE(ended.at(i).at(1).toBool(), written);
+    }
+    QCOMPARE(QFileInfo::exists(routes.filePath(m_folder)), written);
 }
 
 VELKO_TEST_GUILESS_MAIN(TestDocumentStores)
