@@ -19,8 +19,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <map>
+#include <memory>
 
 namespace velko {
 
@@ -241,22 +245,37 @@ void TranslationPage::showMatrix(const TranslationMatrix &matrix)
                 .arg(counts.missing));
     }
     m_matrix->setHorizontalHeaderLabels(headers);
-    for (int r = 0; r < matrix.rows().size(); ++r) {
-        const TranslationMatrixRow &row = matrix.rows().at(r);
-        auto *label = new QTableWidgetItem(translationItemLabel(row.item));
-        label->setFlags(Qt::ItemIsEnabled);
-        m_matrix->setItem(r, 0, label);
-        for (int c = 0; c < row.cells.size(); ++c) {
-            const TranslationStatus status = row.cells.at(c);
-            auto *cell = new QTableWidgetItem(translationStatusMark(status));
+    // One prepared cell per status, copied into place: a large museum has hundreds of thousands
+    // of cells, which the view hears about at once afterwards rather than one by one.
+    const QString openHint = QStringLiteral("\n") + S().translationOpenInEditor();
+    std::map<TranslationStatus, std::unique_ptr<QTableWidgetItem>> prepared;
+    const auto cellOf = [&prepared, &openHint](TranslationStatus status) {
+        std::unique_ptr<QTableWidgetItem> &cell = prepared[status];
+        if (!cell) {
+            cell = std::make_unique<QTableWidgetItem>(translationStatusMark(status));
             cell->setFlags(Qt::ItemIsEnabled);
             cell->setTextAlignment(Qt::AlignCenter);
             cell->setBackground(translationStatusColor(status));
             cell->setForeground(QColor(Qt::white));
-            cell->setToolTip(translationStatusText(status) + QStringLiteral("\n")
-                + S().translationOpenInEditor());
-            m_matrix->setItem(r, c + 1, cell);
+            cell->setToolTip(translationStatusText(status) + openHint);
         }
+        return cell->clone();
+    };
+    QAbstractItemModel *model = m_matrix->model();
+    {
+        const QSignalBlocker quiet(model);
+        for (int r = 0; r < matrix.rows().size(); ++r) {
+            const TranslationMatrixRow &row = matrix.rows().at(r);
+            auto *label = new QTableWidgetItem(translationItemLabel(row.item));
+            label->setFlags(Qt::ItemIsEnabled);
+            m_matrix->setItem(r, 0, label);
+            for (int c = 0; c < row.cells.size(); ++c)
+                m_matrix->setItem(r, c + 1, cellOf(row.cells.at(c)));
+        }
+    }
+    if (model->rowCount() > 0) {
+        emit model->dataChanged(
+            model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
     }
     m_matrix->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     for (int c = 1; c < m_matrix->columnCount(); ++c)
