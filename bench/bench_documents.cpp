@@ -215,7 +215,12 @@ int main(int argc, char *argv[])
     const double plainDump = best(rounds, [&] { parsed.dump(); });
     const double fromJson
         = best(rounds, [&] { ConstructorPartialExhibitModel::listFromJson(json); });
-    const double open = best(rounds, [&] { store.getModel(dir.path()); });
+    // A store of its own each time: a store gives the list it read or saved again, shared,
+    // without parsing, for the same text. The first open of a project is what counts.
+    const double open = best(rounds, [&] {
+        DocumentWriter reader;
+        ConstructorExhibitRepository(reader).getModel(dir.path());
+    });
     const double plainParse = best(rounds, [&] {
         const Json document = Json::parse(json.cbegin(), json.cend());
         Q_UNUSED(document);

@@ -39,10 +39,12 @@ echo "$out"
 if ldd "$prefix/bin/velko-cli" | grep -q "$build/"; then
   echo "FAIL: velko-cli takes libraries from the build tree"; status=1
 fi
-if ldd "$prefix/$libdir/libApp.so" | grep -q "not found"; then
-  echo "FAIL: libApp.so misses a library"; ldd "$prefix/$libdir/libApp.so" | grep "not found"
-  status=1
-fi
+for library in libApp.so libvelko_avprobe.so; do
+  if ldd "$prefix/$libdir/$library" | grep -q "not found"; then
+    echo "FAIL: $library misses a library"; ldd "$prefix/$libdir/$library" | grep "not found"
+    status=1
+  fi
+done
 
 # The window: App loaded and its first frame painted, with the installed assets.
 if ! out=$(HOME=$prefix XDG_DATA_HOME=$prefix/data XDG_CONFIG_HOME=$prefix/config \

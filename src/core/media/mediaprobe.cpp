@@ -1,19 +1,15 @@
 #include "mediaprobe.h"
 
+#include "avprobe/velkoavprobe.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLibrary>
 
-#include <memory>
+#include <dlfcn.h>
+
 #include <mutex>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/avutil.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-}
 
 namespace velko {
 
@@ -33,17 +29,29 @@ MediaInfo startWith(const QString &path, MediaKind kind)
     return info;
 }
 
-QString ffmpegError(int code)
+// The audio reader, loaded from the folder this library lies in the first time it is needed;
+// null with the reason when it cannot be loaded.
+VelkoProbeAudio audioReader(QString *failure)
 {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
+    static std::once_flag loading;
+    static VelkoProbeAudio reader = nullptr;
+    static QString reason;
+    std::call_once(loading, [] {
+        Dl_info self{};
+        if (dladdr(reinterpret_cast<void *>(&audioReader), &self) == 0 || !self.dli_fname) {
+            reason = QStringLiteral("the folder of the program's libraries is unknown");
+            return;
+        }
+        QLibrary library(QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath()
+            + QStringLiteral("/libvelko_avprobe.so"));
+        reader = reinterpret_cast<VelkoProbeAudio>(library.resolve("velko_probe_audio"));
+        if (!reader)
+            reason = library.errorString();
+    });
+    if (!reader && failure)
+        *failure = reason;
+    return reader;
 }
-
-struct FormatCloser
-{
-    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
-};
 
 } // namespace
 
@@ -87,44 +95,33 @@ MediaInfo MediaProbe::probeAudio(const QString &path)
     MediaInfo info = startWith(path, MediaKind::audio);
     if (!info.readable())
         return info;
-    // The reasons come back as values; FFmpeg's own messages on standard error would only
-    // repeat them.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
-
+    QString failure;
+    const VelkoProbeAudio reader = audioReader(&failure);
+    if (!reader) {
+        info.failure = MediaFailure::unreadable;
+        info.detail = QStringLiteral("the audio reader could not be loaded: ") + failure;
+        return info;
+    }
     // "file:" keeps a name with a colon from being taken for another protocol.
     const QByteArray url = QByteArrayLiteral("file:") + QFile::encodeName(path);
-    AVFormatContext *opened = nullptr;
-    if (const int code = avformat_open_input(&opened, url.constData(), nullptr, nullptr);
-        code < 0) {
+    VelkoAudioFacts facts;
+    reader(url.constData(), &facts);
+    info.format = QString::fromLatin1(facts.format);
+    if (facts.status == VelkoAudioUnreadable) {
         info.failure = MediaFailure::unreadable;
-        info.detail = ffmpegError(code);
+        info.detail = QString::fromUtf8(facts.detail);
         return info;
     }
-    const std::unique_ptr<AVFormatContext, FormatCloser> context(opened);
-    info.format = QString::fromLatin1(context->iformat->name).section(QLatin1Char(','), 0, 0);
-    if (const int code = avformat_find_stream_info(context.get(), nullptr); code < 0) {
-        info.failure = MediaFailure::unreadable;
-        info.detail = ffmpegError(code);
-        return info;
-    }
-    const int index = av_find_best_stream(context.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (index < 0) {
+    if (facts.status == VelkoAudioNoSound) {
         info.failure = MediaFailure::noAudio;
         return info;
     }
-    const AVStream *stream = context->streams[index];
-    const AVCodecParameters *codec = stream->codecpar;
-    info.codec = QString::fromLatin1(avcodec_get_name(codec->codec_id));
-    info.sampleRate = codec->sample_rate;
-    info.channels = codec->ch_layout.nb_channels;
-    info.bitrate = codec->bit_rate > 0 ? codec->bit_rate : std::max<int64_t>(context->bit_rate, 0);
-    if (context->duration != AV_NOPTS_VALUE && context->duration > 0) {
-        info.duration = std::chrono::milliseconds(context->duration * 1000 / AV_TIME_BASE);
-    } else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
-        info.duration = std::chrono::milliseconds(
-            av_rescale_q(stream->duration, stream->time_base, AVRational{1, 1000}));
-    }
+    info.codec = QString::fromLatin1(facts.codec);
+    info.sampleRate = facts.sampleRate;
+    info.channels = facts.channels;
+    info.bitrate = facts.bitrate;
+    if (facts.durationMs >= 0)
+        info.duration = std::chrono::milliseconds(facts.durationMs);
     return info;
 }
 
