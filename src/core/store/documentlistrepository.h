@@ -65,7 +65,7 @@ public:
         return {path,
             [list, path, remembered = m_remembered] {
                 QByteArray text = T::listToJson(list);
-                remembered->keep(path, text, list);
+                remembered->keep(Remembered::keyOf(path, text), list);
                 return text;
             },
             documentfiles::checkWith(m_fileName, &T::listFromJson)};
@@ -80,11 +80,11 @@ private:
             = documentfiles::read(m_writer, folder, m_fileName, purpose);
         if (!content)
             return std::nullopt;
-        const QString path = filePath(folder);
-        if (std::optional<QList<T>> known = m_remembered->find(path, *content))
+        const auto key = Remembered::keyOf(filePath(folder), *content);
+        if (std::optional<QList<T>> known = m_remembered->find(key))
             return known;
         QList<T> list = documentfiles::parse(folder, m_fileName, *content, &T::listFromJson);
-        m_remembered->keep(path, *content, list);
+        m_remembered->keep(key, list);
         return list;
     }
 
@@ -94,24 +94,6 @@ private:
     class Remembered
     {
     public:
-        std::optional<QList<T>> find(const QString &path, const QByteArray &text) const
-        {
-            const Key key{path, text.size(), qHash(text, 0)};
-            QMutexLocker lock(&m_mutex);
-            if (m_list && m_key == key)
-                return m_list;
-            return std::nullopt;
-        }
-
-        void keep(const QString &path, const QByteArray &text, const QList<T> &list)
-        {
-            const Key key{path, text.size(), qHash(text, 0)};
-            QMutexLocker lock(&m_mutex);
-            m_key = key;
-            m_list = list;
-        }
-
-    private:
         struct Key
         {
             QString path;
@@ -119,6 +101,28 @@ private:
             size_t hash = 0;
             bool operator==(const Key &) const = default;
         };
+
+        static Key keyOf(const QString &path, const QByteArray &text)
+        {
+            return Key{path, text.size(), qHash(text, 0)};
+        }
+
+        std::optional<QList<T>> find(const Key &key) const
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_list && m_key == key)
+                return m_list;
+            return std::nullopt;
+        }
+
+        void keep(Key key, const QList<T> &list)
+        {
+            QMutexLocker lock(&m_mutex);
+            m_key = std::move(key);
+            m_list = list;
+        }
+
+    private:
         mutable QMutex m_mutex;
         Key m_key;
         std::optional<QList<T>> m_list;
