@@ -18,6 +18,7 @@
 #include "core/settings/settingsbox.h"
 #include "core/utils/contentlanguages.h"
 
+#include <QThreadPool>
 #include <QPointer>
 #include <QWidget>
 
@@ -43,6 +44,9 @@ AppContext::AppContext(SettingsBox &box, QWidget *dialogParent, QObject *parent)
 
 AppContext::~AppContext()
 {
+    // Large documents are read on the shared pool's threads through the stores: the reads end
+    // before the stores go.
+    QThreadPool::globalInstance()->waitForDone();
     finishPendingWrites();
 }
 

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QObject>
-#include <QPointer>
 #include <QtConcurrent>
 
 #include <algorithm>

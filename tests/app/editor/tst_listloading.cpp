@@ -111,6 +111,23 @@ private slots:
             readable ? content : QByteArray("[{\"broken\""));
     }
 
+    // The window closes while a list is still being read: the read ends before the stores go.
+    void closingWhileReading()
+    {
+        const auto [file, content] = storedList(ExhibitsTab);
+        putFile(m_project->path() + u"/"_s + file, content);
+        for (int round = 0; round < 5; ++round) {
+            auto app = std::make_unique<AppFixture>(
+                m_data->path(), QMap<QString, QString>{{u"ASSET_DIRECTORY"_s, m_project->path()}});
+            QVERIFY(QTest::qWaitFor([&app] { return app->tabs().count() > ExhibitsTab; }));
+            auto *shell = qobject_cast<EditorShell *>(openEditorTab(*app, ExhibitsTab));
+            QVERIFY(shell && shell->list());
+            QCoreApplication::processEvents();
+            app.reset();
+        }
+        QCOMPARE(fileContent(m_project->path() + u"/"_s + file), content);
+    }
+
     // While loading, the grid shows its hint in place of the cards and the empty list's hint,
     // and its add button is off.
     void loadingHintTakesThePlaceOfTheCards()
