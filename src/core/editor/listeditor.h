@@ -109,7 +109,6 @@ public:
             // Nothing of the old project stays: the list starts empty, then loads the new folder.
             m_list.clear();
             m_loading = false;
-            ++m_reads;
             show(ListState{});
             load(true, show);
         } else if (std::holds_alternative<typename Traits::Load>(event)) {
@@ -236,10 +235,11 @@ private:
 
     template <typename Show> void load(bool onList, const Show &show)
     {
+        // Any read still on its way is stale from here, even when there is nothing to read.
+        const int reads = ++m_reads;
         const auto folder = m_settings.getAssetDirectory();
         if (!folder)
             return;
-        const int reads = ++m_reads;
         // A page open meanwhile keeps the read at once, as its saves need the list.
         if (!m_owner || !onList
             || QFileInfo(m_store.filePath(*folder)).size() <= listloading::backgroundBytes()) {

@@ -30,22 +30,20 @@ void TranslationBloc::add(const TranslationEvent &event)
         [this, queued = std::make_shared<const TranslationEvent>(event)] { handle(*queued); });
 }
 
+struct TranslationBloc::Loaded
+{
+    TranslationDocuments documents;
+    std::optional<QString> error;
+    TranslationInventory inventory;
+    TranslationMatrix matrix;
+};
+
 void TranslationBloc::load(TranslationState &next)
 {
     // What is read now is newer than any reading on its way.
     ++m_loads;
-    next.loading = false;
-    next.loadError.reset();
-    m_documents = {};
-    if (const auto folder = m_settings.getAssetDirectory()) {
-        try {
-            m_documents = TranslationDocuments::read(m_stores, *folder);
-        } catch (const DocumentReadError &error) {
-            next.loadError = QString::fromStdString(error.what());
-        }
-    }
-    next.inventory = TranslationInventory::fromDocuments(m_documents);
-    next.matrix = TranslationMatrix::fromInventory(next.inventory);
+    const std::optional<QString> folder = m_settings.getAssetDirectory();
+    take(finishReading(m_stores, folder, startReading(m_stores, folder)), next);
 }
 
 TranslationNotice TranslationBloc::notice(
@@ -132,52 +130,61 @@ void TranslationBloc::handle(const TranslationEvent &event)
     emitState(next);
 }
 
-struct TranslationBloc::Loaded
+TranslationBloc::Loaded TranslationBloc::startReading(
+    const TranslationStores &stores, const std::optional<QString> &folder)
 {
-    TranslationDocuments documents;
-    std::optional<QString> error;
-    TranslationInventory inventory;
-    TranslationMatrix matrix;
-};
+    Loaded loaded;
+    if (folder) {
+        try {
+            loaded.documents = TranslationDocuments::readMuseum(stores, *folder);
+        } catch (const DocumentReadError &error) {
+            loaded.error = QString::fromStdString(error.what());
+        }
+    }
+    return loaded;
+}
+
+TranslationBloc::Loaded TranslationBloc::finishReading(
+    const TranslationStores &stores, const std::optional<QString> &folder, Loaded loaded)
+{
+    if (folder && !loaded.error) {
+        try {
+            loaded.documents.readLists(stores, *folder);
+        } catch (const DocumentReadError &error) {
+            loaded.error = QString::fromStdString(error.what());
+        }
+    }
+    // Nothing of documents that could not all be read.
+    if (loaded.error)
+        loaded.documents = {};
+    loaded.inventory = TranslationInventory::fromDocuments(loaded.documents);
+    loaded.matrix = TranslationMatrix::fromInventory(loaded.inventory);
+    return loaded;
+}
+
+void TranslationBloc::take(Loaded loaded, TranslationState &next)
+{
+    m_documents = std::move(loaded.documents);
+    next.loading = false;
+    next.loadError = std::move(loaded.error);
+    next.inventory = std::move(loaded.inventory);
+    next.matrix = std::move(loaded.matrix);
+}
 
 QCoro::Task<> TranslationBloc::loadInBackground()
 {
     const int loads = ++m_loads;
     const QPointer<TranslationBloc> self(this);
-    Loaded museum;
     const std::optional<QString> folder = m_settings.getAssetDirectory();
-    if (folder) {
-        try {
-            museum.documents = TranslationDocuments::readMuseum(m_stores, *folder);
-        } catch (const DocumentReadError &error) {
-            museum.error = QString::fromStdString(error.what());
-        }
-    }
-    const QFuture<Loaded> future
-        = QtConcurrent::run([stores = m_stores, folder, loaded = std::move(museum)]() mutable {
-              if (folder && !loaded.error) {
-                  try {
-                      loaded.documents.readLists(stores, *folder);
-                  } catch (const DocumentReadError &error) {
-                      loaded.error = QString::fromStdString(error.what());
-                  }
-              }
-              // As the reading at once: nothing of documents that could not all be read.
-              if (loaded.error)
-                  loaded.documents = {};
-              loaded.inventory = TranslationInventory::fromDocuments(loaded.documents);
-              loaded.matrix = TranslationMatrix::fromInventory(loaded.inventory);
-              return loaded;
-          });
+    const QFuture<Loaded> future = QtConcurrent::run(
+        [stores = m_stores, folder, started = startReading(m_stores, folder)]() mutable {
+            return finishReading(stores, folder, std::move(started));
+        });
     Loaded loaded = co_await future;
     if (!self || loads != m_loads)
         co_return;
-    m_documents = std::move(loaded.documents);
     TranslationState next = m_state;
-    next.loading = false;
-    next.loadError = std::move(loaded.error);
-    next.inventory = std::move(loaded.inventory);
-    next.matrix = std::move(loaded.matrix);
+    take(std::move(loaded), next);
     emitState(next);
 }
 

@@ -36,7 +36,14 @@ private:
     // The overview's reading: the documents, their inventory and matrix, made on a worker
     // thread; the latest one started is shown.
     QCoro::Task<> loadInBackground();
+    // A reading in its steps: the museum (its key comes from the keyring, on this thread), then
+    // the lists, the inventory and the matrix (any thread), then taken into the state.
     struct Loaded;
+    static Loaded startReading(
+        const TranslationStores &stores, const std::optional<QString> &folder);
+    static Loaded finishReading(
+        const TranslationStores &stores, const std::optional<QString> &folder, Loaded loaded);
+    void take(Loaded loaded, TranslationState &next);
     int m_loads = 0;
     // Reads and plans the chosen file on a worker thread: a file of tens of megabytes takes
     // seconds, which the window must not stand still for.
