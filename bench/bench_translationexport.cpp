@@ -86,14 +86,23 @@ int main(int argc, char *argv[])
         count = units.size();
         size = XliffWriter::write(units, language).size();
     });
-    const QList<TranslationUnit> units
-        = TranslationInventory::fromDocuments(documents).units(language);
+    // Where the time goes: the inventory, its units, the file.
+    TranslationInventory inventory;
+    const double gathering
+        = medianMs(runs, [&] { inventory = TranslationInventory::fromDocuments(documents); });
+    QList<TranslationUnit> units;
+    const double making = medianMs(runs, [&] { units = inventory.units(language); });
+    const double writing
+        = medianMs(runs, [&] { size = XliffWriter::write(units, language).size(); });
     qsizetype plainSize = 0;
     const double plain = medianMs(runs, [&] { plainSize = plainXml(units, language).size(); });
 
     std::printf("%lld units to %s; XLIFF %.1f MB, plain XML %.1f MB; medians of %d\n",
         (long long)count, qPrintable(language), size / 1e6, plainSize / 1e6, runs);
     std::printf("export (units and XLIFF)   %8.1f ms\n", ours);
+    std::printf("  the inventory            %8.1f ms\n", gathering);
+    std::printf("  its units                %8.1f ms\n", making);
+    std::printf("  the XLIFF file           %8.1f ms\n", writing);
     std::printf("plain QXmlStreamWriter     %8.1f ms\n", plain);
     const double ratio = ours / plain;
     std::printf("BENCHROW\t12\tTranslation export of one language (%s) of the largest museum, "

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/documents/additionalmodulekind.h"
+#include "languagetexts.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,10 +19,10 @@ struct TranslatableField
     QString key;
     // Language tag → non-empty text; languages outside the item's list are left out, as every
     // reader of the documents ignores them.
-    QHash<QString, QString> texts;
+    LanguageTexts texts;
     // Language tag → non-empty text stored for a language outside the item's list (left from
     // an earlier removal): unseen now, shown again once the language is added.
-    QHash<QString, QString> unlisted;
+    LanguageTexts unlisted;
 
     QString text(const QString &language) const { return texts.value(language); }
     bool operator==(const TranslatableField &) const = default;

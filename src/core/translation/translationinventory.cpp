@@ -4,6 +4,7 @@
 #include "translationdocuments.h"
 #include "core/utils/contentlanguages.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace velko {
@@ -18,28 +19,37 @@ QString quizAnswerKey(int index)
 }
 
 // The texts of the fields in the item's languages, and apart those stored in other languages;
-// other values (numbers, null, "") are no text.
+// other values (numbers, null, "") are no text. A stored name is a field's base name, a blank and
+// a language tag without blanks: one pass over the form finds them all.
 QList<TranslatableField> readFields(
     const FormFields &form, const QStringList &languages, const QStringList &keys)
 {
     QList<TranslatableField> fields;
-    const QStringList stored = form.keys();
+    fields.reserve(keys.size());
     for (const QString &key : keys) {
-        TranslatableField field{key, {}, {}};
-        const QString prefix = key + QLatin1Char(' ');
-        for (const QString &name : stored) {
-            const QString language = name.mid(prefix.size());
-            if (!name.startsWith(prefix) || language.isEmpty() || language.contains(u' '))
-                continue;
-            const FormValue value = form.value(name);
-            if (!value.isText() || value.text().isEmpty())
-                continue;
-            if (languages.contains(language))
-                field.texts.insert(language, value.text());
-            else
-                field.unlisted.insert(language, value.text());
-        }
-        fields.append(field);
+        fields.append(TranslatableField{key, {}, {}});
+        fields.last().texts.reserve(languages.size());
+    }
+    for (const FormFields::Entry &entry : form) {
+        const QString &name = entry.first;
+        const qsizetype blank = name.lastIndexOf(QLatin1Char(' '));
+        if (blank <= 0 || blank + 1 >= name.size())
+            continue;
+        const QStringView base = QStringView(name).first(blank);
+        const auto field = std::find_if(fields.begin(), fields.end(),
+            [base](const TranslatableField &candidate) { return candidate.key == base; });
+        if (field == fields.end())
+            continue;
+        const FormValue &value = entry.second;
+        if (!value.isText() || value.text().isEmpty())
+            continue;
+        // The item's own tag is shared rather than a copy made per text.
+        const QStringView language = QStringView(name).sliced(blank + 1);
+        const auto listed = std::find(languages.begin(), languages.end(), language);
+        if (listed != languages.end())
+            field->texts.insert(*listed, value.text());
+        else
+            field->unlisted.insert(language.toString(), value.text());
     }
     return fields;
 }

@@ -2,6 +2,7 @@
 
 #include "translationlanguagecodes.h"
 
+#include <QBuffer>
 #include <QSet>
 #include <QXmlStreamWriter>
 
@@ -31,8 +32,17 @@ bool xmlCanHold(const QString &text, qsizetype i)
 void writeText(QXmlStreamWriter &xml, const QString &name, const QString &text,
     const QXmlStreamAttributes &attributes = {})
 {
-    xml.writeStartElement(XliffWriter::kNamespace, name);
+    xml.writeStartElement(name);
     xml.writeAttributes(attributes);
+    // Almost every text is plain: written whole, without cutting it into runs.
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) != QLatin1Char('\r') && xmlCanHold(text, first))
+        ++first;
+    if (first == text.size()) {
+        xml.writeCharacters(text);
+        xml.writeEndElement();
+        return;
+    }
     // Indenting around a placeholder would put blanks into the text.
     xml.setAutoFormatting(false);
     int placeholders = 0;
@@ -48,7 +58,7 @@ void writeText(QXmlStreamWriter &xml, const QString &name, const QString &text,
             xml.writeEntityReference(QStringLiteral("#13"));
         } else if (!xmlCanHold(text, i)) {
             flush(i);
-            xml.writeStartElement(XliffWriter::kNamespace, QStringLiteral("ph"));
+            xml.writeStartElement(QStringLiteral("ph"));
             xml.writeAttribute(QStringLiteral("id"), QString::number(++placeholders));
             xml.writeAttribute(QStringLiteral("ctype"), XliffWriter::kCharacterType);
             xml.writeCharacters(QStringLiteral("U+%1")
@@ -78,21 +88,31 @@ QString noteText(QString note)
 QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString &targetLanguage,
     QString *error, bool fillWithSource)
 {
+    // The file grows to about the size of its texts in UTF-8 and the markup around them; a
+    // buffer of that size from the start spares copying a file of megabytes as it grows.
+    qsizetype expected = 1024;
+    for (const TranslationUnit &unit : units)
+        expected += 400 + 2 * (unit.source.size() + 2 * unit.target.size() + unit.note.size());
     QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
+    bytes.reserve(expected);
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    QXmlStreamWriter xml(&device);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
     xml.writeStartDocument();
     xml.writeDefaultNamespace(kNamespace);
+    // Every element is in the default namespace, declared once on the root: named without it
+    // below, which writes the same file without looking the namespace up per element.
     xml.writeStartElement(kNamespace, QStringLiteral("xliff"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.2"));
-    xml.writeStartElement(kNamespace, QStringLiteral("file"));
+    xml.writeStartElement(QStringLiteral("file"));
     xml.writeAttribute(QStringLiteral("original"), QStringLiteral("texts"));
     xml.writeAttribute(QStringLiteral("datatype"), QStringLiteral("plaintext"));
     xml.writeAttribute(QStringLiteral("source-language"), QStringLiteral("en"));
     xml.writeAttribute(QStringLiteral("target-language"), isoLanguageCode(targetLanguage));
     xml.writeAttribute(QStringLiteral("product-name"), QStringLiteral("Velko Constructor"));
-    xml.writeStartElement(kNamespace, QStringLiteral("body"));
+    xml.writeStartElement(QStringLiteral("body"));
 
     QString openGroup;
     QSet<QString> ids;
@@ -104,11 +124,11 @@ QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString
         if (unit.itemId != openGroup) {
             if (!openGroup.isEmpty())
                 xml.writeEndElement();
-            xml.writeStartElement(kNamespace, QStringLiteral("group"));
+            xml.writeStartElement(QStringLiteral("group"));
             xml.writeAttribute(QStringLiteral("id"), unit.itemId);
             openGroup = unit.itemId;
         }
-        xml.writeStartElement(kNamespace, QStringLiteral("trans-unit"));
+        xml.writeStartElement(QStringLiteral("trans-unit"));
         xml.writeAttribute(QStringLiteral("id"), unit.id);
         xml.writeAttribute(QStringLiteral("resname"), unit.field);
         // Line breaks and blanks of the texts are part of them.
@@ -126,7 +146,7 @@ QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString
             writeText(xml, QStringLiteral("target"), unit.target, state(u"translated"_s));
         else if (fillWithSource)
             writeText(xml, QStringLiteral("target"), unit.source, state(u"needs-translation"_s));
-        xml.writeTextElement(kNamespace, QStringLiteral("note"), noteText(unit.note));
+        xml.writeTextElement(QStringLiteral("note"), noteText(unit.note));
         if (!unit.target.isEmpty()) {
             QXmlStreamAttributes from;
             from.append(QStringLiteral("from"), kBaseNoteFrom);

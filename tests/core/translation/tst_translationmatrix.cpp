@@ -108,6 +108,10 @@ private slots:
             << u"lv subtitle"_s << u"en lv"_s << u"## #. ## #. #+ .#"_s << u"5/0/1 3/1/2"_s;
         QTest::newRow("Latvian quiz with its question only: partly")
             << u"lv quiz question"_s << u"en lv"_s << u"## #. #+ #+ #+ .#"_s << u"5/0/1 2/3/1"_s;
+        QTest::newRow("Latvian quiz with one answer only: partly")
+            << u"lv quiz answer"_s << u"en lv"_s << u"## #. #+ #+ #+ .#"_s << u"5/0/1 2/3/1"_s;
+        QTest::newRow("names that are no field and language are no text")
+            << u"odd names"_s << u"en lv"_s << u"## #. #+ #. #+ .#"_s << u"5/0/1 2/2/2"_s;
         QTest::newRow("Latvian removed from the exhibit: its texts no longer count")
             << u"exhibit en only"_s << u"en lv"_s << u"## #. #. #. #. .#"_s << u"5/0/1 2/0/4"_s;
         QTest::newRow("a module taken out of the order is no row, one put in is")
@@ -131,7 +135,13 @@ private slots:
             setExhibitField(d, u"ExhibitSubtitle lv"_s, u"Kopš 1920"_s);
         else if (change == u"lv quiz question")
             setModuleField(d, 1, u"QuizQuestion lv"_s, u"Cik vecs?"_s);
-        else if (change == u"exhibit en only")
+        else if (change == u"lv quiz answer")
+            setModuleField(d, 1, u"QuizAnswer 1 lv"_s, u"100"_s);
+        else if (change == u"odd names") {
+            for (const QString &name : {u"ExhibitSubtitle lv x"_s, u"ExhibitSubtitle"_s,
+                     u"ExhibitSubtitle "_s, u"ExhibitSubtitlelv"_s, u" lv"_s})
+                setExhibitField(d, name, u"Kopš 1920"_s);
+        } else if (change == u"exhibit en only")
             d.exhibits[0] = d.exhibits[0].copyWith(QStringList{u"en"_s});
         else if (change == u"paragraph deleted")
             d.exhibits[0] = d.exhibits[0].copyWith(
