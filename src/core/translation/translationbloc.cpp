@@ -36,14 +36,29 @@ struct TranslationBloc::Loaded
     std::optional<QString> error;
     TranslationInventory inventory;
     TranslationMatrix matrix;
+    // The reading before, whose inventory and matrix are kept when the same lists are read.
+    std::optional<TranslationDocuments> earlierDocuments;
+    TranslationInventory earlierInventory;
+    TranslationMatrix earlierMatrix;
 };
+
+TranslationBloc::Loaded TranslationBloc::startReadingAgain(const std::optional<QString> &folder)
+{
+    Loaded loaded = startReading(m_stores, folder);
+    if (m_documentsRead) {
+        loaded.earlierDocuments = m_documents;
+        loaded.earlierInventory = m_inventory;
+        loaded.earlierMatrix = m_matrix;
+    }
+    return loaded;
+}
 
 void TranslationBloc::load(TranslationState &next)
 {
     // What is read now is newer than any reading on its way.
     ++m_loads;
     const std::optional<QString> folder = m_settings.getAssetDirectory();
-    take(finishReading(m_stores, folder, startReading(m_stores, folder)), next);
+    take(finishReading(m_stores, folder, startReadingAgain(folder)), next);
 }
 
 TranslationNotice TranslationBloc::notice(
@@ -157,14 +172,28 @@ TranslationBloc::Loaded TranslationBloc::finishReading(
     // Nothing of documents that could not all be read.
     if (loaded.error)
         loaded.documents = {};
-    loaded.inventory = TranslationInventory::fromDocuments(loaded.documents);
-    loaded.matrix = TranslationMatrix::fromInventory(loaded.inventory);
+    // The tab is read anew whenever it is shown and before every export: what nobody saved
+    // since is not gathered again, which at 2,000 exhibits takes a noticeable moment.
+    if (!loaded.error && loaded.earlierDocuments
+        && loaded.documents.sameReadingAs(*loaded.earlierDocuments)) {
+        loaded.inventory = std::move(loaded.earlierInventory);
+        loaded.matrix = std::move(loaded.earlierMatrix);
+    } else {
+        loaded.inventory = TranslationInventory::fromDocuments(loaded.documents);
+        loaded.matrix = TranslationMatrix::fromInventory(loaded.inventory);
+    }
+    loaded.earlierDocuments.reset();
+    loaded.earlierInventory = {};
+    loaded.earlierMatrix = {};
     return loaded;
 }
 
 void TranslationBloc::take(Loaded loaded, TranslationState &next)
 {
     m_documents = std::move(loaded.documents);
+    m_documentsRead = true;
+    m_inventory = loaded.inventory;
+    m_matrix = loaded.matrix;
     next.loading = false;
     next.loadError = std::move(loaded.error);
     next.inventory = std::move(loaded.inventory);
@@ -177,7 +206,7 @@ QCoro::Task<> TranslationBloc::loadInBackground()
     const QPointer<TranslationBloc> self(this);
     const std::optional<QString> folder = m_settings.getAssetDirectory();
     const QFuture<Loaded> future = QtConcurrent::run(
-        [stores = m_stores, folder, started = startReading(m_stores, folder)]() mutable {
+        [stores = m_stores, folder, started = startReadingAgain(folder)]() mutable {
             return finishReading(stores, folder, std::move(started));
         });
     Loaded loaded = co_await future;

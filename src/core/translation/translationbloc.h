@@ -41,6 +41,8 @@ private:
     struct Loaded;
     static Loaded startReading(
         const TranslationStores &stores, const std::optional<QString> &folder);
+    // startReading, with what the last reading made of the lists.
+    Loaded startReadingAgain(const std::optional<QString> &folder);
     static Loaded finishReading(
         const TranslationStores &stores, const std::optional<QString> &folder, Loaded loaded);
     void take(Loaded loaded, TranslationState &next);
@@ -54,7 +56,11 @@ private:
 
     TranslationStores m_stores;
     ConstructorSettingsRepository &m_settings;
+    // The last reading and what was made of it.
     TranslationDocuments m_documents;
+    TranslationInventory m_inventory;
+    TranslationMatrix m_matrix;
+    bool m_documentsRead = false;
     int m_serial = 0;
     // Names the file read of the moment; a read that was cancelled or overtaken is dropped.
     int m_reading = 0;

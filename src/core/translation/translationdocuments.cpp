@@ -46,6 +46,12 @@ TranslationDocuments::Changed TranslationDocuments::changedFrom(
         exhibits != before.exhibits, routes != before.routes};
 }
 
+bool TranslationDocuments::sameReadingAs(const TranslationDocuments &before) const
+{
+    return museum == before.museum && excursions.isSharedWith(before.excursions)
+        && exhibits.isSharedWith(before.exhibits) && routes.isSharedWith(before.routes);
+}
+
 void TranslationDocuments::save(
     const TranslationStores &stores, const QString &folder, Changed changed) const
 {

@@ -56,6 +56,10 @@ public:
         bool any() const { return museum || excursions || exhibits || routes; }
     };
     Changed changedFrom(const TranslationDocuments &before) const;
+    // The very lists read before (the stores give the list they hold while its file is
+    // unchanged) and an equal museum: whatever was made of them still holds. Cheap, unlike
+    // comparing the lists.
+    bool sameReadingAs(const TranslationDocuments &before) const;
 
     // Saves the documents marked changed through the stores (atomic writes, unreadable files
     // kept aside); the others are not touched. The museum key never travels with the museum, so

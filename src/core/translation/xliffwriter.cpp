@@ -2,9 +2,10 @@
 
 #include "translationlanguagecodes.h"
 
-#include <QBuffer>
 #include <QSet>
-#include <QXmlStreamWriter>
+
+#include <initializer_list>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,7 @@ namespace velko {
 namespace {
 
 // Whether XML 1.0 can hold the UTF-16 unit at i of the text (a surrogate only as half of a pair).
-bool xmlCanHold(const QString &text, qsizetype i)
+bool xmlCanHold(QStringView text, qsizetype i)
 {
     const char16_t c = text.at(i).unicode();
     if (c < 0x20)
@@ -25,51 +26,117 @@ bool xmlCanHold(const QString &text, qsizetype i)
     return c != 0xFFFE && c != 0xFFFF;
 }
 
+// The file is written straight into UTF-8: a file of tens of thousands of texts took a general
+// XML writer twice as long as the texts' own conversion. Its layout is the usual one: an element
+// per line, indented by one blank per level, a text's element on one line.
+class XliffOut
+{
+public:
+    explicit XliffOut(qsizetype expected) { m_bytes.reserve(expected); }
+
+    QByteArray take() { return std::move(m_bytes); }
+
+    void raw(const char *text) { m_bytes.append(text); }
+    void line(int depth)
+    {
+        m_bytes.append('\n');
+        m_bytes.append(QByteArray(depth, ' '));
+    }
+    // Text between tags: markup characters as references, line breaks and tabs as they are.
+    void text(QStringView text) { escaped(text, false); }
+    // An attribute value, quoted: also its quote, line breaks and tabs as references, which a
+    // reader would otherwise turn into blanks.
+    void attribute(const char *name, QStringView value)
+    {
+        m_bytes.append(' ');
+        m_bytes.append(name);
+        m_bytes.append("=\"");
+        escaped(value, true);
+        m_bytes.append('"');
+    }
+
+private:
+    void escaped(QStringView text, bool inAttribute)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        qsizetype run = 0;
+        for (qsizetype i = 0; i < utf8.size(); ++i) {
+            const char *reference = nullptr;
+            switch (utf8.at(i)) {
+            case '<':
+                reference = "&lt;";
+                break;
+            case '>':
+                reference = "&gt;";
+                break;
+            case '&':
+                reference = "&amp;";
+                break;
+            case '"':
+                reference = "&quot;";
+                break;
+            case '\t':
+                reference = inAttribute ? "&#9;" : nullptr;
+                break;
+            case '\n':
+                reference = inAttribute ? "&#10;" : nullptr;
+                break;
+            case '\r':
+                reference = inAttribute ? "&#13;" : nullptr;
+                break;
+            default:
+                break;
+            }
+            if (!reference)
+                continue;
+            m_bytes.append(utf8.constData() + run, i - run);
+            m_bytes.append(reference);
+            run = i + 1;
+        }
+        m_bytes.append(utf8.constData() + run, utf8.size() - run);
+    }
+
+    QByteArray m_bytes;
+};
+
 // A character XML cannot hold (a word processor's U+000B line break, other control
 // characters) travels as an inline placeholder, which translation tools keep and copy into the
 // target as they do any inline code; the reader turns it back into the character. A carriage
 // return, which XML readers turn into a line feed, survives as a character reference.
-void writeText(QXmlStreamWriter &xml, const QString &name, const QString &text,
-    const QXmlStreamAttributes &attributes = {})
+void writeText(XliffOut &out, const char *name, QStringView text,
+    std::initializer_list<std::pair<const char *, QStringView>> attributes = {})
 {
-    xml.writeStartElement(name);
-    xml.writeAttributes(attributes);
-    // Almost every text is plain: written whole, without cutting it into runs.
-    qsizetype first = 0;
-    while (first < text.size() && text.at(first) != QLatin1Char('\r') && xmlCanHold(text, first))
-        ++first;
-    if (first == text.size()) {
-        xml.writeCharacters(text);
-        xml.writeEndElement();
-        return;
-    }
-    // Indenting around a placeholder would put blanks into the text.
-    xml.setAutoFormatting(false);
+    out.line(5);
+    out.raw("<");
+    out.raw(name);
+    for (const auto &[attribute, value] : attributes)
+        out.attribute(attribute, value);
+    out.raw(">");
     int placeholders = 0;
-    qsizetype runStart = 0;
-    const auto flush = [&](qsizetype end) {
-        if (end > runStart)
-            xml.writeCharacters(text.mid(runStart, end - runStart));
-        runStart = end + 1;
-    };
+    qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('\r')) {
-            flush(i);
-            xml.writeEntityReference(QStringLiteral("#13"));
-        } else if (!xmlCanHold(text, i)) {
-            flush(i);
-            xml.writeStartElement(QStringLiteral("ph"));
-            xml.writeAttribute(QStringLiteral("id"), QString::number(++placeholders));
-            xml.writeAttribute(QStringLiteral("ctype"), XliffWriter::kCharacterType);
-            xml.writeCharacters(QStringLiteral("U+%1")
-                                    .arg(uint(text.at(i).unicode()), 4, 16, QLatin1Char('0'))
-                                    .toUpper());
-            xml.writeEndElement();
+        const bool carriageReturn = text.at(i) == QLatin1Char('\r');
+        if (!carriageReturn && xmlCanHold(text, i))
+            continue;
+        out.text(text.sliced(run, i - run));
+        run = i + 1;
+        if (carriageReturn) {
+            out.raw("&#13;");
+            continue;
         }
+        out.raw("<ph");
+        out.attribute("id", QString::number(++placeholders));
+        out.attribute("ctype", XliffWriter::kCharacterType);
+        out.raw(">");
+        out.text(QStringLiteral("U+%1")
+                     .arg(uint(text.at(i).unicode()), 4, 16, QLatin1Char('0'))
+                     .toUpper());
+        out.raw("</ph>");
     }
-    flush(text.size());
-    xml.writeEndElement();
-    xml.setAutoFormatting(true);
+    out.text(text.sliced(run));
+    out.raw("</");
+    out.raw(name);
+    out.raw(">");
 }
 
 // The note is for the translator only and never read back: what XML cannot hold is shown as
@@ -88,31 +155,26 @@ QString noteText(QString note)
 QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString &targetLanguage,
     QString *error, bool fillWithSource)
 {
-    // The file grows to about the size of its texts in UTF-8 and the markup around them; a
-    // buffer of that size from the start spares copying a file of megabytes as it grows.
+    // Room for the texts in UTF-8 and the markup around them, so that a file of megabytes is
+    // not copied as it grows.
     qsizetype expected = 1024;
     for (const TranslationUnit &unit : units)
         expected += 400 + 2 * (unit.source.size() + 2 * unit.target.size() + unit.note.size());
-    QByteArray bytes;
-    bytes.reserve(expected);
-    QBuffer device(&bytes);
-    device.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&device);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeDefaultNamespace(kNamespace);
-    // Every element is in the default namespace, declared once on the root: named without it
-    // below, which writes the same file without looking the namespace up per element.
-    xml.writeStartElement(kNamespace, QStringLiteral("xliff"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.2"));
-    xml.writeStartElement(QStringLiteral("file"));
-    xml.writeAttribute(QStringLiteral("original"), QStringLiteral("texts"));
-    xml.writeAttribute(QStringLiteral("datatype"), QStringLiteral("plaintext"));
-    xml.writeAttribute(QStringLiteral("source-language"), QStringLiteral("en"));
-    xml.writeAttribute(QStringLiteral("target-language"), isoLanguageCode(targetLanguage));
-    xml.writeAttribute(QStringLiteral("product-name"), QStringLiteral("Velko Constructor"));
-    xml.writeStartElement(QStringLiteral("body"));
+    XliffOut out(expected);
+    out.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xliff");
+    out.attribute("xmlns", kNamespace);
+    out.attribute("version", u"1.2");
+    out.raw(">");
+    out.line(1);
+    out.raw("<file");
+    out.attribute("original", u"texts");
+    out.attribute("datatype", u"plaintext");
+    out.attribute("source-language", u"en");
+    out.attribute("target-language", isoLanguageCode(targetLanguage));
+    out.attribute("product-name", u"Velko Constructor");
+    out.raw(">");
+    out.line(2);
+    out.raw(units.isEmpty() ? "<body/>" : "<body>");
 
     QString openGroup;
     QSet<QString> ids;
@@ -122,46 +184,50 @@ QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString
             repeated.append(unit.id);
         ids.insert(unit.id);
         if (unit.itemId != openGroup) {
-            if (!openGroup.isEmpty())
-                xml.writeEndElement();
-            xml.writeStartElement(QStringLiteral("group"));
-            xml.writeAttribute(QStringLiteral("id"), unit.itemId);
+            if (!openGroup.isEmpty()) {
+                out.line(3);
+                out.raw("</group>");
+            }
+            out.line(3);
+            out.raw("<group");
+            out.attribute("id", unit.itemId);
+            out.raw(">");
             openGroup = unit.itemId;
         }
-        xml.writeStartElement(QStringLiteral("trans-unit"));
-        xml.writeAttribute(QStringLiteral("id"), unit.id);
-        xml.writeAttribute(QStringLiteral("resname"), unit.field);
+        out.line(4);
+        out.raw("<trans-unit");
+        out.attribute("id", unit.id);
+        out.attribute("resname", unit.field);
         // Line breaks and blanks of the texts are part of them.
-        xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        out.attribute("xml:space", u"preserve");
         // The project's own translations are the author's: tools show them as done, not fuzzy.
         if (!unit.target.isEmpty())
-            xml.writeAttribute(QStringLiteral("approved"), QStringLiteral("yes"));
-        writeText(xml, QStringLiteral("source"), unit.source);
-        const auto state = [](const QString &value) {
-            QXmlStreamAttributes attributes;
-            attributes.append(QStringLiteral("state"), value);
-            return attributes;
-        };
+            out.attribute("approved", u"yes");
+        out.raw(">");
+        writeText(out, "source", unit.source);
         if (!unit.target.isEmpty())
-            writeText(xml, QStringLiteral("target"), unit.target, state(u"translated"_s));
+            writeText(out, "target", unit.target, {{"state", u"translated"}});
         else if (fillWithSource)
-            writeText(xml, QStringLiteral("target"), unit.source, state(u"needs-translation"_s));
-        xml.writeTextElement(QStringLiteral("note"), noteText(unit.note));
+            writeText(out, "target", unit.source, {{"state", u"needs-translation"}});
+        out.line(5);
+        out.raw("<note>");
+        out.text(noteText(unit.note));
+        out.raw("</note>");
         if (!unit.target.isEmpty()) {
-            QXmlStreamAttributes from;
-            from.append(QStringLiteral("from"), kBaseNoteFrom);
-            from.append(QStringLiteral("annotates"), QStringLiteral("target"));
-            from.append(QStringLiteral("priority"), QStringLiteral("10"));
-            writeText(xml, QStringLiteral("note"), unit.target, from);
+            writeText(out, "note", unit.target,
+                {{"from", kBaseNoteFrom}, {"annotates", u"target"}, {"priority", u"10"}});
         }
-        xml.writeEndElement();
+        out.line(4);
+        out.raw("</trans-unit>");
     }
-    if (!openGroup.isEmpty())
-        xml.writeEndElement();
-    xml.writeEndElement(); // body
-    xml.writeEndElement(); // file
-    xml.writeEndElement(); // xliff
-    xml.writeEndDocument();
+    if (!openGroup.isEmpty()) {
+        out.line(3);
+        out.raw("</group>");
+        out.line(2);
+        out.raw("</body>");
+    }
+    out.line(1);
+    out.raw("</file>\n</xliff>\n");
     // A repeated id makes a file that no XLIFF tool, nor the reader, accepts.
     if (!repeated.isEmpty()) {
         if (error)
@@ -169,14 +235,7 @@ QByteArray XliffWriter::write(const QList<TranslationUnit> &units, const QString
                          .arg(repeated.join(QStringLiteral(", ")));
         return {};
     }
-    // Every character is carried above, so this is a fault of the writer; never a file that
-    // lacks part of a text.
-    if (xml.hasError()) {
-        if (error)
-            *error = QStringLiteral("the XLIFF writer failed; nothing was written");
-        return {};
-    }
-    return bytes;
+    return out.take();
 }
 
 } // namespace velko

@@ -34,7 +34,7 @@ public:
 
     static inline const QString kCharacterType = QStringLiteral("x-velko-char");
 
-    // The file, or an empty array with the reason in error when the XML writer failed. With
+    // The file, or an empty array with the reason in error when two units share an id. With
     // fillWithSource, an untranslated unit gets its English text as a target in the state
     // "needs-translation", for tools that translate only what stands in a target.
     static QByteArray write(const QList<TranslationUnit> &units, const QString &targetLanguage,

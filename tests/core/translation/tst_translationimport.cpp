@@ -401,6 +401,66 @@ private slots:
         QCOMPARE(texts(), before);
     }
 
+    // The tab is read again whenever it is shown and before an export: documents nobody saved
+    // since keep the inventory made of them, and any change, by an editor or by another
+    // program, is gathered anew and is what the next export writes.
+    void blocGathersOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing saved") << u""_s;
+        QTest::newRow("an editor saved") << u"editor"_s;
+        QTest::newRow("another program wrote the file") << u"program"_s;
+    }
+
+    void blocGathersOnlyWhatChanged()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir settingsDir;
+        SettingsBox box(settingsDir.path());
+        ConstructorSettingsRepository settings(box);
+        settings.setAssetDirectory(m_project);
+        TranslationBloc bloc(stores(), settings);
+        const auto readAgain = [&bloc] {
+            bloc.add(TranslationOverviewRequested{});
+            QTRY_VERIFY(bloc.state().loading);
+            QTRY_VERIFY(!bloc.state().loading);
+        };
+        readAgain();
+        const TranslationInventory first = bloc.state().inventory;
+        const TranslatableItem *exhibit = first.item(u"exhibit/0"_s);
+        QVERIFY(exhibit && exhibit->field(u"ExhibitTitle"_s));
+        const QString title = exhibit->field(u"ExhibitTitle"_s)->text(u"en"_s);
+        QVERIFY(!title.isEmpty());
+        const QString changed = u"Renamed hall"_s;
+
+        if (change == u"editor") {
+            QList<ConstructorPartialExhibitModel> exhibits
+                = m_stores.exhibits().getModel(m_project).value();
+            FormFields fields = exhibits[0].formFields();
+            fields.insert(u"ExhibitTitle en"_s, changed);
+            exhibits[0] = exhibits[0].copyWith(std::nullopt, fields);
+            m_stores.exhibits().saveModel(exhibits, m_project);
+            m_stores.writer().waitForPendingWrites();
+        } else if (change == u"program") {
+            replaceInFile(m_project + u"/texts/exhibits.json"_s,
+                Json(title.toStdString()).dump().c_str(),
+                Json(changed.toStdString()).dump().c_str());
+        }
+        readAgain();
+        const QString expected = change.isEmpty() ? title : changed;
+        QCOMPARE(
+            bloc.state().inventory.item(u"exhibit/0"_s)->field(u"ExhibitTitle"_s)->text(u"en"_s),
+            expected);
+        QCOMPARE(bloc.state().inventory.items().isSharedWith(first.items()), change.isEmpty());
+
+        const QString path = m_dir.filePath(u"gathered.xlf"_s);
+        bloc.add(
+            TranslationExportRequested{u"lv"_s, {}, TranslationFileFormat::xliff, path, false});
+        QTRY_VERIFY(bloc.state().notice.has_value());
+        QCOMPARE(bloc.state().notice->kind, TranslationNotice::exported);
+        QVERIFY(fileContent(path).contains(u"<source>%1</source>"_s.arg(expected).toUtf8()));
+    }
+
     // The state holder: a refused file is a notice and writes nothing; a good one is shown as a
     // plan first and written only when confirmed, then the editors are told to reload.
     void blocRefusesThenApplies()
