@@ -6,6 +6,7 @@
 # The benchmarks measure their own figures and anchors; this script only collects them.
 #
 #   scripts/bench.sh [name ...]     # e.g. scripts/bench.sh bench_startup bench_preview
+#   BENCH_RUNS=3 scripts/bench.sh   # each program three times (five unless told)
 #
 # The benchmarks of the largest museum (22 languages, 2,000 exhibits) share one generated project:
 # it is made once by the largest_museum program into "$build/largest-museum" (kept between runs,
@@ -51,18 +52,26 @@ for name in "$@"; do
   runs+=("$name")
   case "$with_largest" in *" $name "*) runs+=("$name largest") ;; esac
 done
-for run in "${runs[@]}"; do
-  read -r name argument <<<"$run"
-  log="$name${argument:+-$argument}"
-  echo "== $run" >&2
-  status=0
-  "$build/bin/$name" ${argument:+"$argument"} 2> >(tee "$logs/$log.err" >&2) \
-    | tee "$logs/$log.out" >&2 || status=$?
-  grep -a '^BENCHROW	' "$logs/$log.out" | cut -f2- >>"$rows" || true
-  if [ "$status" -ne 0 ] || ! grep -qa '^BENCHROW	' "$logs/$log.out"; then
-    failed+=("$run (exit $status)")
-  fi
+# Every program runs BENCH_RUNS times (5 unless told), round after round so that a slow spell of
+# the machine touches every row alike; each row is the run with its median figure, with the range
+# over the runs (scripts/bench-median.py).
+rounds=${BENCH_RUNS:-5}
+for round in $(seq 1 "$rounds"); do
+  : >"$logs/rows-$round.tsv"
+  for run in "${runs[@]}"; do
+    read -r name argument <<<"$run"
+    log="$name${argument:+-$argument}"
+    echo "== $run (round $round of $rounds)" >&2
+    status=0
+    "$build/bin/$name" ${argument:+"$argument"} 2> >(tee "$logs/$log.err" >&2) \
+      | tee "$logs/$log.out" >&2 || status=$?
+    grep -a '^BENCHROW	' "$logs/$log.out" | cut -f2- >>"$logs/rows-$round.tsv" || true
+    if [ "$status" -ne 0 ] || ! grep -qa '^BENCHROW	' "$logs/$log.out"; then
+      failed+=("$run (exit $status, round $round)")
+    fi
+  done
 done
+python3 scripts/bench-median.py $(seq -f "$logs/rows-%g.tsv" 1 "$rounds") >"$rows"
 
 # The rows the table always shows; one no benchmark printed is marked as not measured.
 expected=$'1\tOpen of 2,000 exhibits × 4 languages through the stores\n'
@@ -86,7 +95,7 @@ expected+=$'12\tTranslation export of one language of the largest museum\n'
 commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//' || true)
 table=$(
-  echo "Measured by \`scripts/bench.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit, $(nproc) cores (${cpu:-unknown CPU}), $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt") build; anchors measured in the same run."
+  echo "Measured by \`scripts/bench.sh\` ($rounds runs of every benchmark; each row the run with the median figure) on $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit, $(nproc) cores (${cpu:-unknown CPU}), $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt") build; anchors measured in the same run."
   echo
   echo '| # | Measure | This project | Anchor | Ratio | Goal | Met |'
   echo '|---|---|---|---|---|---|---|'
