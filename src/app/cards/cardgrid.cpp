@@ -167,16 +167,8 @@ void CardGrid::setCards(const QList<Card> &cards)
     qDeleteAll(m_cardWidgets);
     m_cardWidgets.clear();
     m_cards = cards;
-    m_folded.clear();
-    m_folded.reserve(cards.size());
-    for (qsizetype position = 0; position < cards.size(); ++position) {
-        const Card &card = cards.at(position);
-        QString folded = SearchMatcher::foldAll(card.searchKeys);
-        // A card without a title shows its number: it is found by it too.
-        if (!card.title || card.title->isEmpty())
-            folded += QLatin1Char('\n') + QString::number(position);
-        m_folded << folded;
-    }
+    m_folded = QStringList(cards.size());
+    m_foldedCount = 0;
     ++m_generation;
     m_rowHeight = 0;
     m_measured = 0;
@@ -206,9 +198,29 @@ void CardGrid::setFilter(const QString &query)
     showHints();
 }
 
+void CardGrid::foldUpTo(qsizetype end)
+{
+    for (; m_foldedCount < end; ++m_foldedCount) {
+        const Card &card = m_cards.at(m_foldedCount);
+        QString folded = SearchMatcher::foldAll(
+            card.searchKeysLater ? card.searchKeysLater() : card.searchKeys);
+        // A card without a title shows its number: it is found by it too.
+        if (!card.title || card.title->isEmpty())
+            folded += QLatin1Char('\n') + QString::number(m_foldedCount);
+        m_folded[m_foldedCount] = std::move(folded);
+    }
+}
+
 void CardGrid::match()
 {
     m_matches.resize(m_folded.size());
+    // Without a query every card matches: nothing need be folded for that.
+    if (m_matcher.isEmpty()) {
+        m_matches.fill(true);
+        m_matchCount = int(m_matches.size());
+        return;
+    }
+    foldUpTo(m_cards.size());
     m_matchCount = 0;
     for (qsizetype position = 0; position < m_folded.size(); ++position) {
         const bool matches = m_matcher.matchesFolded(m_folded.at(position));
@@ -250,6 +262,9 @@ void CardGrid::addCards(int count)
         m_cardWidgets << widget;
     }
     layOut();
+    // The search keys of as many cards are folded meanwhile: once the list is filled, the first
+    // keystroke finds them all ready.
+    foldUpTo(qMin<qsizetype>(m_cards.size(), m_foldedCount + count));
     if (!isFilled()) {
         QTimer::singleShot(0, this, [this, generation = m_generation] {
             if (generation == m_generation)

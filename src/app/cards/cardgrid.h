@@ -44,6 +44,10 @@ public:
         std::optional<QString> picturePath;
         // The texts the card is found by: its alias, number, titles in each language.
         QStringList searchKeys;
+        // Or the way to make them, called when the list is first searched or in idle moments
+        // after it is shown: the keys of 2,000 cards in 22 languages, made and folded as the
+        // list arrived, held the window still for 60 ms.
+        std::function<QStringList()> searchKeysLater;
     };
     // The fields a list is searched by: fields of one value, and the naming functions of fields
     // with a value in each of the document's languages.
@@ -108,7 +112,10 @@ public:
         cards.reserve(documents.size());
         for (const Document &document : documents) {
             Card card = cardOf(document.formFields(), titleField, pictureField, projectFolder);
-            card.searchKeys = searchKeysOf(document.formFields(), document.localizations(), search);
+            card.searchKeysLater
+                = [values = document.formFields(), languages = document.localizations(), search] {
+                      return searchKeysOf(values, languages, search);
+                  };
             cards << std::move(card);
         }
         return cards;
@@ -123,6 +130,8 @@ protected:
 
 private:
     void addCards(int count);
+    // Folds the search keys of the cards before end not folded yet.
+    void foldUpTo(qsizetype end);
     // The made cards that match, in list order, each given the next cell; the height of the
     // cards for the width of a column.
     void layOut();
@@ -149,7 +158,9 @@ private:
     QList<QWidget *> m_cardWidgets;
     QList<Card> m_cards;
     // Each card's search keys, folded into one text.
+    // The cards' search keys, folded; those from m_foldedCount on are still to be made.
     QStringList m_folded;
+    qsizetype m_foldedCount = 0;
     SearchMatcher m_matcher;
     QList<bool> m_matches;
     int m_matchCount = 0;
