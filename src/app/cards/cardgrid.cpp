@@ -41,11 +41,15 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     , m_emptyHint(new EmptyListHint(std::move(emptyHint)))
     , m_noMatchHint(new EmptyListHint(&S::listSearchNoMatch))
     , m_loadingHint(new EmptyListHint(&S::listLoading))
+    , m_loadingHintDelay(new QTimer(this))
 {
     m_noMatchHint->setObjectName(QStringLiteral("noMatchHint"));
     m_noMatchHint->hide();
     m_loadingHint->setObjectName(QStringLiteral("loadingHint"));
     m_loadingHint->hide();
+    m_loadingHintDelay->setSingleShot(true);
+    m_loadingHintDelay->setInterval(kLoadingHintDelayMs);
+    connect(m_loadingHintDelay, &QTimer::timeout, this, &CardGrid::showHints);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     // The cards take the focus; the area scrolls to them.
@@ -231,6 +235,10 @@ void CardGrid::match()
 
 void CardGrid::setLoading(bool loading)
 {
+    if (loading && !m_loading)
+        m_loadingHintDelay->start();
+    else if (!loading)
+        m_loadingHintDelay->stop();
     m_loading = loading;
     m_createButton->setEnabled(!loading);
     showHints();
@@ -238,7 +246,7 @@ void CardGrid::setLoading(bool loading)
 
 void CardGrid::showHints()
 {
-    m_loadingHint->setVisible(m_loading);
+    m_loadingHint->setVisible(m_loading && !m_loadingHintDelay->isActive());
     m_emptyHint->setVisible(!m_loading && m_cards.isEmpty());
     m_noMatchHint->setVisible(!m_loading && !m_cards.isEmpty() && m_matchCount == 0);
     m_scroll->setVisible(!m_loading && m_matchCount > 0);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QPushButton;
+class QTimer;
 class QScrollArea;
 
 namespace velko {
@@ -85,9 +86,11 @@ public:
     EmptyListHint *emptyHint() const { return m_emptyHint; }
     // Shown in place of the cards while none matches the filter.
     EmptyListHint *noMatchHint() const { return m_noMatchHint; }
-    // The stored list is still being read: a hint says so in place of the cards, and nothing
-    // can be added to a list not read yet.
+    // The stored list is still being read: nothing can be added to a list not read yet, and a
+    // read that takes more than a moment (kLoadingHintDelayMs) gets a hint in place of the
+    // cards; a quicker one would only make it flash.
     void setLoading(bool loading);
+    static constexpr int kLoadingHintDelayMs = 300;
     bool isLoading() const { return m_loading; }
     EmptyListHint *loadingHint() const { return m_loadingHint; }
     QPushButton *createButton() const { return m_createButton; }
@@ -154,6 +157,7 @@ private:
     EmptyListHint *m_noMatchHint;
     EmptyListHint *m_loadingHint;
     bool m_loading = false;
+    QTimer *m_loadingHintDelay;
     QPushButton *m_createButton;
     QList<QWidget *> m_cardWidgets;
     QList<Card> m_cards;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace velko;
@@ -128,23 +129,37 @@ private slots:
         QCOMPARE(fileContent(m_project->path() + u"/"_s + file), content);
     }
 
-    // While loading, the grid shows its hint in place of the cards and the empty list's hint,
-    // and its add button is off.
+    // While loading, the add button is off and neither the cards nor the empty list's hint
+    // show; a read that lasts more than a moment gets its hint in their place, a quick one none.
     void loadingHintTakesThePlaceOfTheCards()
     {
         AppRoot app;
         auto *grid = app.put(new CardGrid(
             &S::noRoutesYet, &S::addRoute, [](int) {}, [] {}));
+        QElapsedTimer clock;
+        clock.start();
         grid->setLoading(true);
         grid->setCards({});
-        QVERIFY(grid->loadingHint()->isVisible());
         QVERIFY(!grid->emptyHint()->isVisible());
         QVERIFY(!grid->createButton()->isEnabled());
+        if (clock.elapsed() < CardGrid::kLoadingHintDelayMs)
+            QVERIFY(!grid->loadingHint()->isVisible());
+        QTRY_VERIFY(grid->loadingHint()->isVisible());
+        QVERIFY(clock.elapsed() >= CardGrid::kLoadingHintDelayMs);
+        QVERIFY(!grid->emptyHint()->isVisible());
         grid->setLoading(false);
         grid->setCards({});
         QVERIFY(!grid->loadingHint()->isVisible());
         QVERIFY(grid->emptyHint()->isVisible());
         QVERIFY(grid->createButton()->isEnabled());
+
+        // A quick read: the hint never shows.
+        grid->setLoading(true);
+        grid->setLoading(false);
+        grid->setCards({});
+        QTest::qWait(CardGrid::kLoadingHintDelayMs + 100);
+        QVERIFY(!grid->loadingHint()->isVisible());
+        QVERIFY(grid->emptyHint()->isVisible());
     }
 
 private:
