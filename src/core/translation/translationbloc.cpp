@@ -87,24 +87,10 @@ void TranslationBloc::handle(const TranslationEvent &event)
         loadInBackground();
         return;
     } else if (const auto *exporting = std::get_if<TranslationExportRequested>(&event)) {
-        load(next);
-        if (next.loadError) {
-            next.notice = notice(TranslationNotice::failed, 0, *next.loadError);
-        } else {
-            const QList<TranslationUnit> units
-                = next.inventory.units(exporting->language, exporting->itemIds);
-            QString writeError;
-            const QByteArray bytes = writeTranslationFile(units, exporting->language,
-                exporting->format, &writeError, exporting->fillWithSource);
-            QSaveFile file(exporting->path);
-            const bool written = writeError.isEmpty() && file.open(QIODevice::WriteOnly)
-                && file.write(bytes) >= 0 && file.commit();
-            next.notice = written
-                ? notice(TranslationNotice::exported, int(units.size()), exporting->path)
-                : notice(TranslationNotice::failed, 0,
-                    exporting->path + QStringLiteral(": ")
-                        + (writeError.isEmpty() ? file.errorString() : writeError));
-        }
+        // Reading and writing the texts of a large museum takes half a second: off the UI
+        // thread, the notice follows once the file is written.
+        exportInBackground(*exporting);
+        return;
     } else if (const auto *chosen = std::get_if<TranslationImportFileChosen>(&event)) {
         load(next);
         next.importPlan.reset();
@@ -214,6 +200,57 @@ QCoro::Task<> TranslationBloc::loadInBackground()
         co_return;
     TranslationState next = m_state;
     take(std::move(loaded), next);
+    emitState(next);
+}
+
+// An export as made on the worker thread: the documents read again, and how the file's writing
+// ended.
+struct TranslationBloc::Exported
+{
+    Loaded loaded;
+    int count = 0;
+    // Why nothing was written, naming the file; none when it was.
+    std::optional<QString> failure;
+};
+
+QCoro::Task<> TranslationBloc::exportInBackground(TranslationExportRequested request)
+{
+    // What is read now is newer than any reading on its way.
+    const int loads = ++m_loads;
+    const QPointer<TranslationBloc> self(this);
+    const std::optional<QString> folder = m_settings.getAssetDirectory();
+    const QFuture<Exported> future = QtConcurrent::run(
+        [stores = m_stores, folder, started = startReadingAgain(folder), request]() mutable {
+            Exported done{finishReading(stores, folder, std::move(started)), 0, std::nullopt};
+            if (done.loaded.error) {
+                done.failure = done.loaded.error;
+                return done;
+            }
+            const QList<TranslationUnit> units
+                = done.loaded.inventory.units(request.language, request.itemIds);
+            QString writeError;
+            const QByteArray bytes = writeTranslationFile(
+                units, request.language, request.format, &writeError, request.fillWithSource);
+            QSaveFile file(request.path);
+            const bool written = writeError.isEmpty() && file.open(QIODevice::WriteOnly)
+                && file.write(bytes) >= 0 && file.commit();
+            if (written)
+                done.count = int(units.size());
+            else
+                done.failure = request.path + QStringLiteral(": ")
+                    + (writeError.isEmpty() ? file.errorString() : writeError);
+            return done;
+        });
+    Exported done = co_await future;
+    if (!self)
+        co_return;
+    TranslationState next = m_state;
+    next.notice.reset();
+    // A reading started since is newer than this one.
+    if (loads == m_loads)
+        take(std::move(done.loaded), next);
+    next.notice = done.failure ? notice(TranslationNotice::failed, 0, *done.failure)
+                               : notice(TranslationNotice::exported, done.count, request.path);
     emitState(next);
 }
 

@@ -51,6 +51,9 @@ private:
     // seconds, which the window must not stand still for.
     QCoro::Task<> readImportFile(QString path, int reading, TranslationInventory inventory);
     struct ImportRead;
+    // Reads the documents again and writes the file on a worker thread.
+    QCoro::Task<> exportInBackground(TranslationExportRequested request);
+    struct Exported;
     TranslationNotice notice(TranslationNotice::Kind kind, int count, const QString &text);
     void emitState(const TranslationState &state);
 

@@ -420,12 +420,14 @@ private slots:
         ConstructorSettingsRepository settings(box);
         settings.setAssetDirectory(m_project);
         TranslationBloc bloc(stores(), settings);
+        // The reading shows as loading, then its result (a small project may be read before
+        // the loading state is looked at).
         const auto readAgain = [&bloc] {
+            QSignalSpy states(&bloc, &TranslationBloc::stateChanged);
             bloc.add(TranslationOverviewRequested{});
-            QTRY_VERIFY(bloc.state().loading);
-            QTRY_VERIFY(!bloc.state().loading);
+            return QTest::qWaitFor([&] { return states.size() >= 2 && !bloc.state().loading; });
         };
-        readAgain();
+        QVERIFY(readAgain());
         const TranslationInventory first = bloc.state().inventory;
         const TranslatableItem *exhibit = first.item(u"exhibit/0"_s);
         QVERIFY(exhibit && exhibit->field(u"ExhibitTitle"_s));
@@ -446,7 +448,7 @@ private slots:
                 Json(title.toStdString()).dump().c_str(),
                 Json(changed.toStdString()).dump().c_str());
         }
-        readAgain();
+        QVERIFY(readAgain());
         const QString expected = change.isEmpty() ? title : changed;
         QCOMPARE(
             bloc.state().inventory.item(u"exhibit/0"_s)->field(u"ExhibitTitle"_s)->text(u"en"_s),
