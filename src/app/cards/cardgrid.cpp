@@ -52,6 +52,10 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     connect(m_loadingHintDelay, &QTimer::timeout, this, &CardGrid::showHints);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The cards' height follows the columns' width: a scroll bar that came and went with the
+    // list's height would change the width it depends on, and a list about a screen high would
+    // flip it without end.
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The cards take the focus; the area scrolls to them.
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(m_gridWidget);

@@ -9,6 +9,7 @@
 #include "core/models/localizednames.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -258,6 +259,37 @@ private slots:
 
         area->verticalScrollBar()->setValue(0);
         QTRY_VERIFY(card(0)->showsPicture());
+    }
+
+    // Cards with pictures grow with their width. A list about a screen high once flipped its
+    // scroll bar on and off without end: with the bar the columns are narrower, the cards lower,
+    // the list fits and the bar goes; without it they are taller again, and the window crashed
+    // (the stack ran out). Every height and number of cards around that point must settle.
+    void listAboutAScreenHighSettles()
+    {
+        QTemporaryDir folder;
+        QImage picture(1200, 800, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(folder.filePath(u"a.png"_s)));
+        QList<CardGrid::Card> cards = cardsNamed(12);
+        for (CardGrid::Card &card : cards)
+            card.picturePath = folder.filePath(u"a.png"_s);
+        AppRoot app;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [](int) {}, [] {}));
+        grid->setCards(cards);
+        QTRY_VERIFY(grid->isFilled());
+        QTRY_VERIFY(qobject_cast<ConstructorCard *>(grid->card(0))->showsPicture());
+        for (const int width : {700, 815, 1000, 1195}) {
+            for (int count = 1; count <= cards.size(); ++count) {
+                grid->setCards(cards.mid(0, count));
+                for (int height = 250; height <= 900; height += 5) {
+                    app.root().resize(width, height);
+                    QCoreApplication::processEvents();
+                }
+            }
+        }
+        QVERIFY(grid->isVisible());
     }
 
     // Typing from a list scrolled far down shows the first match, not the last few of them.
