@@ -32,6 +32,20 @@ QList<CardGrid::Card> cardsNamed(int count)
     return cards;
 }
 
+// Named cards that show one picture, saved in the folder at the size given.
+QList<CardGrid::Card> cardsWithPicture(const QTemporaryDir &folder, int count, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = folder.filePath(u"a.png"_s);
+    if (!picture.save(path))
+        qWarning("the picture could not be saved");
+    QList<CardGrid::Card> cards = cardsNamed(count);
+    for (CardGrid::Card &card : cards)
+        card.picturePath = path;
+    return cards;
+}
+
 class TestCardGrid : public QObject
 {
     Q_OBJECT
@@ -228,12 +242,7 @@ private slots:
     void farCardsReadPicturesWhenShown()
     {
         QTemporaryDir folder;
-        QImage picture(1200, 480, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QVERIFY(picture.save(folder.filePath(u"a.png"_s)));
-        QList<CardGrid::Card> cards = cardsNamed(400);
-        for (CardGrid::Card &card : cards)
-            card.picturePath = folder.filePath(u"a.png"_s);
+        QList<CardGrid::Card> cards = cardsWithPicture(folder, 400, QSize(1200, 480));
         cards[1].picturePath = folder.filePath(u"missing.png"_s);
         AppRoot app;
         auto *grid = app.put(new CardGrid(
@@ -268,12 +277,7 @@ private slots:
     void listAboutAScreenHighSettles()
     {
         QTemporaryDir folder;
-        QImage picture(1200, 800, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QVERIFY(picture.save(folder.filePath(u"a.png"_s)));
-        QList<CardGrid::Card> cards = cardsNamed(12);
-        for (CardGrid::Card &card : cards)
-            card.picturePath = folder.filePath(u"a.png"_s);
+        const QList<CardGrid::Card> cards = cardsWithPicture(folder, 12, QSize(1200, 800));
         AppRoot app;
         auto *grid = app.put(new CardGrid(
             &S::noRoutesYet, &S::addRoute, [](int) {}, [] {}));
