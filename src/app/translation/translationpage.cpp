@@ -12,7 +12,6 @@
 #include "translationlabels.h"
 #include "translationmatrixmodel.h"
 #include "core/utils/assetfiletypes.h"
-#include "core/utils/contentlanguages.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
