@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,7 +52,7 @@ protected:
 
 // The slowest frame of a scroll through the table, half a page a step: each step's scroll and
 // synchronous repaint, in milliseconds.
-double slowestScrollFrame(QTableWidget *table)
+double slowestScrollFrame(QAbstractItemView *table)
 {
     QScrollBar *bar = table->verticalScrollBar();
     const int step = std::max(1, bar->pageStep() / 2);
@@ -104,13 +105,14 @@ int main(int argc, char *argv[])
         meter.start();
         clock.start();
         auto *page = qobject_cast<TranslationPage *>(openEditorTab(app, TranslationsTab));
-        QTableWidget *matrix = page->matrix();
+        QTableView *matrix = page->matrix();
+        const QAbstractItemModel *cells = matrix->model();
         PaintSeen seen(matrix->viewport());
         if (!QTest::qWaitFor(
                 [&] {
-                    if (matrix->rowCount() == 0)
+                    if (cells->rowCount() == 0)
                         seen.painted = false;
-                    return matrix->rowCount() > 0 && seen.painted;
+                    return cells->rowCount() > 0 && seen.painted;
                 },
                 120000)) {
             std::fprintf(stderr, "bench_translations: the matrix was never shown\n");
@@ -119,10 +121,10 @@ int main(int argc, char *argv[])
         open = clock.nsecsElapsed() / 1e6;
         QTest::qWait(200);
         pause = meter.stop();
-        rows = matrix->rowCount();
-        columns = matrix->columnCount();
+        rows = cells->rowCount();
+        columns = cells->columnCount();
         for (int c = 0; c < columns; ++c)
-            texts << (matrix->item(0, c) ? matrix->item(0, c)->text() : QString());
+            texts << cells->index(0, c).data().toString();
         scroll = slowestScrollFrame(matrix);
     }
 

@@ -10,8 +10,8 @@
 #include "translationexportdialog.h"
 #include "translationimportdialog.h"
 #include "translationlabels.h"
+#include "translationmatrixmodel.h"
 #include "core/utils/assetfiletypes.h"
-#include "core/utils/contentlanguages.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -19,12 +19,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
-
-#include <map>
-#include <memory>
 
 namespace velko {
 
@@ -34,7 +30,8 @@ TranslationPage::TranslationPage(QWidget *parent)
     , m_title(new QLabel)
     , m_loadError(new QLabel)
     , m_loading(new QLabel)
-    , m_matrix(new QTableWidget)
+    , m_matrixModel(new TranslationMatrixModel(this))
+    , m_matrix(new QTableView)
     , m_legend(new QLabel)
     , m_export(new QPushButton)
     , m_import(new QPushButton)
@@ -49,18 +46,25 @@ TranslationPage::TranslationPage(QWidget *parent)
     m_loading->setObjectName(QStringLiteral("translationLoading"));
     m_loading->hide();
     m_matrix->setObjectName(QStringLiteral("translationMatrix"));
+    m_matrix->setModel(m_matrixModel);
     m_matrix->verticalHeader()->hide();
     m_matrix->setSelectionMode(QAbstractItemView::NoSelection);
     m_matrix->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_matrix->setMouseTracking(true);
     // The counts stand on a second line of the header.
     m_matrix->horizontalHeader()->setMinimumHeight(52);
+    // The item column always exists and keeps its mode through the model's resets.
+    m_matrix->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_matrix->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The item column fits the names of the rows in view and a few hundred around them: Qt's
+    // thousand rows cost a visible moment at each resize of a large museum's matrix.
+    m_matrix->horizontalHeader()->setResizeContentsPrecision(200);
     m_export->setObjectName(QStringLiteral("translationExport"));
     m_import->setObjectName(QStringLiteral("translationImport"));
     connect(m_export, &QPushButton::clicked, this, [this] { exportFile(); });
     connect(m_import, &QPushButton::clicked, this, [this] { importFile(); });
-    connect(m_matrix, &QTableWidget::cellClicked, this,
-        [this](int row, int column) { openCell(row, column); });
+    connect(m_matrix, &QAbstractItemView::clicked, this,
+        [this](const QModelIndex &index) { openCell(index.row(), index.column()); });
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_title);
@@ -107,7 +111,7 @@ void TranslationPage::render(const TranslationState &state)
         m_loadError->setText(S().documentNotRead(*state.loadError));
 
     if (matrixChanged)
-        showMatrix(state.matrix);
+        m_matrixModel->setMatrix(state.matrix);
 
     if (state.notice) {
         const S s;
@@ -221,65 +225,6 @@ void TranslationPage::retranslate()
             .arg(translationStatusMark(TranslationStatus::complete), s.translationComplete(),
                 translationStatusMark(TranslationStatus::partly), s.translationPartly(),
                 translationStatusMark(TranslationStatus::missing), s.translationMissing()));
-}
-
-void TranslationPage::showMatrix(const TranslationMatrix &matrix)
-{
-    m_matrix->clear();
-    m_matrix->setColumnCount(int(matrix.languages().size()) + 1);
-    m_matrix->setRowCount(int(matrix.rows().size()));
-    QStringList headers{S().translationItem()};
-    for (qsizetype c = 0; c < matrix.languages().size(); ++c) {
-        const QString &tag = matrix.languages().at(c);
-        const TranslationColumnCounts &counts = matrix.counts().at(c);
-        headers.append(
-            QStringLiteral("%1\n%2 %3  %4 %5  %6 %7")
-                .arg(getLanguageFromTag(tag).trimmed().isEmpty() ? tag
-                                                                 : tag.toUpper()
-                            + QStringLiteral(" \u00B7 ") + getLanguageFromTag(tag).trimmed())
-                .arg(translationStatusMark(TranslationStatus::complete))
-                .arg(counts.complete)
-                .arg(translationStatusMark(TranslationStatus::partly))
-                .arg(counts.partly)
-                .arg(translationStatusMark(TranslationStatus::missing))
-                .arg(counts.missing));
-    }
-    m_matrix->setHorizontalHeaderLabels(headers);
-    // One prepared cell per status, copied into place: a large museum has hundreds of thousands
-    // of cells, which the view hears about at once afterwards rather than one by one.
-    const QString openHint = QStringLiteral("\n") + S().translationOpenInEditor();
-    std::map<TranslationStatus, std::unique_ptr<QTableWidgetItem>> prepared;
-    const auto cellOf = [&prepared, &openHint](TranslationStatus status) {
-        std::unique_ptr<QTableWidgetItem> &cell = prepared[status];
-        if (!cell) {
-            cell = std::make_unique<QTableWidgetItem>(translationStatusMark(status));
-            cell->setFlags(Qt::ItemIsEnabled);
-            cell->setTextAlignment(Qt::AlignCenter);
-            cell->setBackground(translationStatusColor(status));
-            cell->setForeground(QColor(Qt::white));
-            cell->setToolTip(translationStatusText(status) + openHint);
-        }
-        return cell->clone();
-    };
-    QAbstractItemModel *model = m_matrix->model();
-    {
-        const QSignalBlocker quiet(model);
-        for (int r = 0; r < matrix.rows().size(); ++r) {
-            const TranslationMatrixRow &row = matrix.rows().at(r);
-            auto *label = new QTableWidgetItem(translationItemLabel(row.item));
-            label->setFlags(Qt::ItemIsEnabled);
-            m_matrix->setItem(r, 0, label);
-            for (int c = 0; c < row.cells.size(); ++c)
-                m_matrix->setItem(r, c + 1, cellOf(row.cells.at(c)));
-        }
-    }
-    if (model->rowCount() > 0) {
-        emit model->dataChanged(
-            model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
-    }
-    m_matrix->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    for (int c = 1; c < m_matrix->columnCount(); ++c)
-        m_matrix->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
 }
 
 } // namespace velko

@@ -7,11 +7,12 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace velko {
 
 class TranslationBloc;
+class TranslationMatrixModel;
 
 // The translation overview: items × content languages, each cell complete, partly filled or
 // missing, with counts per language in the column headers. A cell asks (openItemRequested) for
@@ -24,7 +25,7 @@ class TranslationPage : public QWidget
 public:
     explicit TranslationPage(QWidget *parent = nullptr);
 
-    QTableWidget *matrix() const { return m_matrix; }
+    QTableView *matrix() const { return m_matrix; }
     QPushButton *exportButton() const { return m_export; }
     QPushButton *importButton() const { return m_import; }
 
@@ -42,7 +43,6 @@ protected:
 
 private:
     void render(const TranslationState &state);
-    void showMatrix(const TranslationMatrix &matrix);
     void retranslate();
     // Asks for the item of the cell in the cell's language.
     void openCell(int row, int column);
@@ -55,7 +55,8 @@ private:
     QLabel *m_loading;
     // The matrix was built once: later states rebuild it only when it changed.
     bool m_matrixShown = false;
-    QTableWidget *m_matrix;
+    TranslationMatrixModel *m_matrixModel;
+    QTableView *m_matrix;
     QLabel *m_legend;
     QPushButton *m_export;
     QPushButton *m_import;

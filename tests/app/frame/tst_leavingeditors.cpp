@@ -37,7 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QRegularExpression>
@@ -419,7 +419,8 @@ private:
             auto *translations
                 = qobject_cast<TranslationPage *>(openEditorTab(app, TranslationsTab));
             QVERIFY(translations);
-            QTableWidget *matrix = translations->matrix();
+            QTableView *matrix = translations->matrix();
+            const QAbstractItemModel *cells = matrix->model();
             const S s;
             const QString label = editor == Editor::museum ? s.museum()
                 : editor == Editor::excursion              ? s.excursion()
@@ -427,14 +428,14 @@ private:
                                                            : s.route();
             int row = -1;
             QVERIFY(waitFor([&] {
-                for (int i = 0; i < matrix->rowCount() && row < 0; ++i) {
-                    if (matrix->item(i, 0) && matrix->item(i, 0)->text().startsWith(label))
+                for (int i = 0; i < cells->rowCount() && row < 0; ++i) {
+                    if (cells->index(i, 0).data().toString().startsWith(label))
                         row = i;
                 }
                 return row >= 0;
             }));
             QTest::mouseClick(matrix->viewport(), Qt::LeftButton, {},
-                matrix->visualItemRect(matrix->item(row, 1)).center());
+                matrix->visualRect(cells->index(row, 1)).center());
             break;
         }
         }

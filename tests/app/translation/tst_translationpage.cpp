@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -65,17 +66,19 @@ private slots:
         AppFixture app({{u"ASSET_DIRECTORY"_s, m_project}, {u"LANGUAGE"_s, u"en"_s}});
         TranslationPage *page = openPage(app);
         QVERIFY(page);
-        QTableWidget *matrix = page->matrix();
-        QTRY_COMPARE(matrix->rowCount(), 9);
-        QCOMPARE(matrix->columnCount(), 3);
-        QVERIFY(matrix->horizontalHeaderItem(2)->text().startsWith(u"LV \u00B7 Latviešu\n"_s));
-        QVERIFY(matrix->horizontalHeaderItem(2)->text().endsWith(u"3  \u25D0 1  \u2716 5"_s));
-        QCOMPARE(matrix->item(2, 0)->text(), u"Exhibit: Hall"_s);
-        QCOMPARE(matrix->item(2, 2)->text(), u"\u25D0"_s);
+        QTableView *matrix = page->matrix();
+        const QAbstractItemModel *cells = matrix->model();
+        QTRY_COMPARE(cells->rowCount(), 9);
+        QCOMPARE(cells->columnCount(), 3);
+        const QString header = cells->headerData(2, Qt::Horizontal).toString();
+        QVERIFY(header.startsWith(u"LV \u00B7 Latviešu\n"_s));
+        QVERIFY(header.endsWith(u"3  \u25D0 1  \u2716 5"_s));
+        QCOMPARE(cells->index(2, 0).data().toString(), u"Exhibit: Hall"_s);
+        QCOMPARE(cells->index(2, 2).data().toString(), u"\u25D0"_s);
 
         // The exhibit's Latvian cell opens the exhibit editor on Latvian.
         QTest::mouseClick(matrix->viewport(), Qt::LeftButton, {},
-            matrix->visualItemRect(matrix->item(2, 2)).center());
+            matrix->visualRect(cells->index(2, 2)).center());
         QTRY_VERIFY(qobject_cast<LazyPage *>(app.tabs().currentWidget())
             && qobject_cast<ConstructorExhibitPage *>(
                 qobject_cast<LazyPage *>(app.tabs().currentWidget())->content()));
@@ -109,7 +112,7 @@ private slots:
     {
         AppFixture app({{u"ASSET_DIRECTORY"_s, m_project}, {u"LANGUAGE"_s, u"lv"_s}});
         TranslationPage *page = openPage(app);
-        QTRY_COMPARE(page->matrix()->rowCount(), 9);
+        QTRY_COMPARE(page->matrix()->model()->rowCount(), 9);
         const QString file = m_dir.filePath(u"lv.csv"_s);
         NativeDialogs::setOverride(
             [file](const NativeDialogs::Request &) { return std::optional<QString>(file); });
@@ -160,7 +163,7 @@ private slots:
             m_project, u"exhibits.json"_s, 0, u"ExhibitTitle ru"_s, u"Серебряная монета"_s));
         AppFixture app({{u"ASSET_DIRECTORY"_s, m_project}, {u"LANGUAGE"_s, u"en"_s}});
         TranslationPage *page = openPage(app);
-        QTRY_COMPARE(page->matrix()->rowCount(), 9);
+        QTRY_COMPARE(page->matrix()->model()->rowCount(), 9);
         const QString file = m_dir.filePath(u"old.csv"_s);
         NativeDialogs::setOverride(
             [file](const NativeDialogs::Request &) { return std::optional<QString>(file); });
