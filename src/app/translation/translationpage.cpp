@@ -10,16 +10,19 @@
 #include "translationexportdialog.h"
 #include "translationimportdialog.h"
 #include "translationlabels.h"
+#include "core/utils/contentlanguages.h"
 #include "translationmatrixmodel.h"
 #include "core/utils/assetfiletypes.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velko {
@@ -89,6 +92,13 @@ TranslationPage::TranslationPage(QWidget *parent)
 
 void TranslationPage::showEvent(QShowEvent *event)
 {
+    // The headers name the languages in their own scripts; the fonts for them are found the
+    // first time a text in each is measured, which took the matrix's first showing 30 ms. That
+    // is done now, in an event of its own, while the documents are read.
+    if (!m_fontsWarmed) {
+        m_fontsWarmed = true;
+        QTimer::singleShot(0, this, [this] { warmFonts(); });
+    }
     // The editors may have saved since: the matrix is read anew whenever the tab is shown.
     m_bloc.add(TranslationOverviewRequested{});
     QWidget::showEvent(event);
@@ -201,6 +211,23 @@ void TranslationPage::openCell(int row, int column)
         return;
     const TranslatableItem &item = m_state.matrix.rows().at(row).item;
     emit openItemRequested(item.kind, item.listPosition, m_state.matrix.languages().at(column - 1));
+}
+
+void TranslationPage::warmFonts()
+{
+    // The header measures its sections in bold.
+    QFont bold = m_matrix->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics header(bold);
+    const QFontMetrics cells(m_matrix->font());
+    QString marks;
+    for (const TranslationStatus status :
+        {TranslationStatus::complete, TranslationStatus::partly, TranslationStatus::missing})
+        marks += translationStatusMark(status);
+    header.boundingRect(QRect(), Qt::AlignCenter, marks);
+    cells.boundingRect(QRect(), Qt::AlignCenter, marks);
+    for (const QString &tag : contentLanguageTags())
+        header.boundingRect(QRect(), Qt::AlignCenter, getLanguageFromTag(tag));
 }
 
 void TranslationPage::changeEvent(QEvent *event)

@@ -44,6 +44,8 @@ protected:
 private:
     void render(const TranslationState &state);
     void retranslate();
+    // Loads the fonts the headers and marks need ahead of the matrix.
+    void warmFonts();
     // Asks for the item of the cell in the cell's language.
     void openCell(int row, int column);
     QCoro::Task<> showPlan();
@@ -61,6 +63,7 @@ private:
     QPushButton *m_export;
     QPushButton *m_import;
     bool m_planShown = false;
+    bool m_fontsWarmed = false;
 };
 
 } // namespace velko
