@@ -28,7 +28,7 @@ QList<CardGrid::Card> cardsNamed(int count)
 {
     QList<CardGrid::Card> cards;
     for (int i = 0; i < count; ++i)
-        cards << CardGrid::Card{u"Card %1"_s.arg(i), std::nullopt, {u"Card %1"_s.arg(i)}};
+        cards << CardGrid::Card{u"Card %1"_s.arg(i), std::nullopt, {u"Card %1"_s.arg(i)}, {}};
     return cards;
 }
 
@@ -168,8 +168,8 @@ private slots:
         grid->setCards({});
         QTRY_VERIFY(grid->emptyHint()->isVisible());
         QVERIFY(!grid->noMatchHint()->isVisible());
-        grid->setCards(
-            cardsNamed(3) << CardGrid::Card{u"Nothing here"_s, std::nullopt, {u"Nothing here"_s}});
+        grid->setCards(cardsNamed(3)
+            << CardGrid::Card{u"Nothing here"_s, std::nullopt, {u"Nothing here"_s}, {}});
         QTRY_VERIFY(grid->isFilled());
         QVERIFY(!grid->noMatchHint()->isVisible());
         QCOMPARE(grid->matchCount(), 1);
