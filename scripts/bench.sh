@@ -22,6 +22,9 @@ if [ "${1:-}" != "--inside-keyring" ]; then
   names=("$@")
   if [ ${#names[@]} -eq 0 ]; then
     for source in bench/bench_*.cpp; do
+      # bench_upload_memory is a check run by hand of the upload's peak memory, which row 5 also
+      # shows: it prints no row of its own.
+      [ "$(basename "$source")" = bench_upload_memory.cpp ] && continue
       names+=("$(basename "$source" .cpp)")
     done
   fi
