@@ -59,6 +59,9 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     // The cards take the focus; the area scrolls to them.
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(m_gridWidget);
+    // The list grows a batch of cards at a time below what is seen: only the room it gains need
+    // be painted, not the cards in view again.
+    m_gridWidget->setAttribute(Qt::WA_StaticContents);
     // The cards are placed anew as the list scrolls, its width changes or a card's height does.
     m_gridWidget->installEventFilter(this);
     m_scroll->viewport()->installEventFilter(this);

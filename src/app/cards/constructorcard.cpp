@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtConcurrent>
 
 namespace velko {
 
@@ -62,9 +63,20 @@ void ConstructorCard::setMenuActions(
     std::function<void()> onDelete, std::function<void()> onDuplicate)
 {
     m_onDelete = std::move(onDelete);
+    m_onDuplicate = std::move(onDuplicate);
+    if (isVisible())
+        makeMenu();
+}
+
+// The menu and its button are made when the card is first shown: a list makes thousands of
+// cards, of which a screenful is ever seen, and a styled button costs more than the card.
+void ConstructorCard::makeMenu()
+{
+    if (m_menu || !m_onDelete)
+        return;
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("cardMenu"));
-    QAction *duplicate = m_menu->addAction(QString(), this, std::move(onDuplicate));
+    QAction *duplicate = m_menu->addAction(QString(), this, [this] { m_onDuplicate(); });
     duplicate->setObjectName(QStringLiteral("duplicateAction"));
     QAction *remove = m_menu->addAction(QString(), this, [this] { m_onDelete(); });
     remove->setObjectName(QStringLiteral("deleteAction"));
@@ -118,6 +130,7 @@ void ConstructorCard::keyPressEvent(QKeyEvent *event)
 
 void ConstructorCard::contextMenuEvent(QContextMenuEvent *event)
 {
+    makeMenu();
     if (m_menu)
         m_menu->popup(event->globalPos());
 }
@@ -171,6 +184,7 @@ QRect ConstructorCard::pictureRect() const
 void ConstructorCard::showEvent(QShowEvent *event)
 {
     TappableCard::showEvent(event);
+    makeMenu();
     requestPicture();
 }
 
@@ -181,7 +195,7 @@ void ConstructorCard::hideEvent(QHideEvent *event)
     // of cards would otherwise hold a decoded picture each. Hidden with its page, it keeps it.
     if (isHidden()) {
         m_picture = QImage();
-        m_scaled = QPixmap();
+        dropScaled();
     }
 }
 
@@ -211,7 +225,7 @@ void ConstructorCard::pictureRead(const QImage &picture)
     m_awaitingPicture = false;
     m_hasPicture = !picture.isNull();
     m_picture = picture;
-    m_scaled = QPixmap();
+    dropScaled();
     if (hadRoom != m_hasPicture) {
         placeTitle();
         updateGeometry();
@@ -219,10 +233,55 @@ void ConstructorCard::pictureRead(const QImage &picture)
     update();
 }
 
+// The part of the picture that fills a box of this size, centred, keeping its proportions.
+QRect ConstructorCard::pictureCrop(QSize size) const
+{
+    const QSize whole = m_picture.size();
+    const QSize part = size.scaled(whole, Qt::KeepAspectRatio);
+    return QRect(
+        QPoint((whole.width() - part.width()) / 2, (whole.height() - part.height()) / 2), part);
+}
+
+void ConstructorCard::dropScaled()
+{
+    m_scaled = QPixmap();
+    if (m_scaling) {
+        m_scaling->disconnect(this);
+        m_scaling->deleteLater();
+        m_scaling = nullptr;
+    }
+}
+
+void ConstructorCard::scaleLater(QSize size)
+{
+    if (m_scaling && m_scalingTo == size)
+        return;
+    dropScaled();
+    m_scalingTo = size;
+    m_scaling = new QFutureWatcher<QImage>(this);
+    QFutureWatcher<QImage> *watcher = m_scaling;
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_scaling = nullptr;
+        const QImage scaled = watcher->result();
+        // A picture changed or put away meanwhile makes the result stale.
+        if (scaled.isNull() || m_picture.isNull() || scaled.size() != pictureRect().size())
+            return;
+        m_scaled = QPixmap::fromImage(scaled);
+        update(pictureRect());
+    });
+    const QImage picture = m_picture;
+    const QRect crop = pictureCrop(size);
+    watcher->setFuture(
+        QtConcurrent::run(&PictureCache::instance().readers(), [picture, crop, size] {
+            return picture.copy(crop).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }));
+}
+
 void ConstructorCard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_scaled = QPixmap();
+    dropScaled();
     placeTitle();
     placeMenuButton();
 }
@@ -238,18 +297,21 @@ void ConstructorCard::paintEvent(QPaintEvent *)
 
     const QRect target = pictureRect();
     if (!m_picture.isNull() && !target.isEmpty()) {
-        // Scaled once per size; painting only copies.
+        // Scaled smoothly once per size, off the UI thread: a screen of cards whose photos came
+        // together would otherwise pause the window for their scaling. Until it comes, a quick
+        // scaling of the same crop stands in.
         if (m_scaled.size() != target.size()) {
-            const QImage filled = m_picture.scaled(
-                target.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            const QRect crop((filled.width() - target.width()) / 2,
-                (filled.height() - target.height()) / 2, target.width(), target.height());
-            m_scaled = QPixmap::fromImage(filled.copy(crop));
+            scaleLater(target.size());
+            painter.save();
+            painter.setClipPath(clip);
+            painter.drawImage(target, m_picture, pictureCrop(target.size()));
+            painter.restore();
+        } else {
+            painter.save();
+            painter.setClipPath(clip);
+            painter.drawPixmap(target.topLeft(), m_scaled);
+            painter.restore();
         }
-        painter.save();
-        painter.setClipPath(clip);
-        painter.drawPixmap(target.topLeft(), m_scaled);
-        painter.restore();
     }
     QPen pen(isHovered() ? Theme::secondary : QColor(255, 255, 255, 60));
     pen.setWidthF(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPixmap>
 #include "tappablecard.h"
@@ -56,8 +57,12 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void makeMenu();
     void requestPicture();
     void pictureRead(const QImage &picture);
+    void scaleLater(QSize size);
+    void dropScaled();
+    QRect pictureCrop(QSize size) const;
     QRect pictureRect() const;
     int pictureHeight(int width) const;
     int padding() const;
@@ -71,12 +76,16 @@ private:
     QToolButton *m_menuButton = nullptr;
     QMenu *m_menu = nullptr;
     std::function<void()> m_onDelete;
+    std::function<void()> m_onDuplicate;
     QImage m_picture;
     // The file gave a picture, or is still to be read: its room is kept, held or not.
     bool m_hasPicture = false;
     bool m_awaitingPicture = false;
     bool m_followsCache = false;
     QPixmap m_scaled;
+    // The size the picture is being scaled to off the UI thread, if any.
+    QSize m_scalingTo;
+    QFutureWatcher<QImage> *m_scaling = nullptr;
     double m_scale = 1;
 };
 

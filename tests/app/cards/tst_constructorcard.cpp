@@ -83,6 +83,39 @@ private slots:
         QVERIFY(!card->grab().isNull());
     }
 
+    // A card scales its picture smoothly off the window's thread: its first paint at a size shows
+    // a quick scaling, and the smooth one follows, at every size the card takes. A picture of
+    // one-pixel squares tells them apart: quick scaling keeps black and white, smooth gives grey.
+    void pictureIsScaledSmoothlyOffTheWindowThread()
+    {
+        QTemporaryDir folder;
+        QImage squares(800, 320, QImage::Format_RGB32);
+        for (int y = 0; y < squares.height(); ++y) {
+            for (int x = 0; x < squares.width(); ++x)
+                squares.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
+        }
+        const QString path = folder.filePath(QStringLiteral("squares.png"));
+        QVERIFY(squares.save(path));
+        AppRoot app;
+        auto *card = app.put(new ConstructorCard(0, QStringLiteral("Hall"), path, {}));
+        QVERIFY(waitFor([card] { return card->showsPicture(); }));
+        const auto greys = [card] {
+            const QImage shown = card->grab().toImage();
+            int grey = 0;
+            for (int x = shown.width() / 4; x < shown.width() * 3 / 4; x += 7) {
+                const int value = qGray(shown.pixel(x, shown.width() / 5));
+                grey += value > 40 && value < 215;
+            }
+            return grey;
+        };
+        for (const int width : {500, 380, 610}) {
+            card->resize(width, card->heightForWidth(width));
+            QCOMPARE(greys(), 0);
+            QVERIFY2(
+                waitFor([&greys] { return greys() > 20; }), qPrintable(QString::number(width)));
+        }
+    }
+
     void floatingButtonStandsBottomRight()
     {
         AppRoot app;
