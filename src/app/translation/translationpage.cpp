@@ -94,10 +94,10 @@ void TranslationPage::showEvent(QShowEvent *event)
 {
     // The headers name the languages in their own scripts; the fonts for them are found the
     // first time a text in each is measured, which took the matrix's first showing 30 ms. That
-    // is done now, in an event of its own, while the documents are read.
+    // is done now, a language per event, while the documents are read.
     if (!m_fontsWarmed) {
         m_fontsWarmed = true;
-        QTimer::singleShot(0, this, [this] { warmFonts(); });
+        QTimer::singleShot(0, this, [this] { warmFonts(0); });
     }
     // The editors may have saved since: the matrix is read anew whenever the tab is shown.
     m_bloc.add(TranslationOverviewRequested{});
@@ -213,21 +213,28 @@ void TranslationPage::openCell(int row, int column)
     emit openItemRequested(item.kind, item.listPosition, m_state.matrix.languages().at(column - 1));
 }
 
-void TranslationPage::warmFonts()
+void TranslationPage::warmFonts(int step)
 {
     // The header measures its sections in bold.
     QFont bold = m_matrix->horizontalHeader()->font();
     bold.setBold(true);
     const QFontMetrics header(bold);
-    const QFontMetrics cells(m_matrix->font());
-    QString marks;
-    for (const TranslationStatus status :
-        {TranslationStatus::complete, TranslationStatus::partly, TranslationStatus::missing})
-        marks += translationStatusMark(status);
-    header.boundingRect(QRect(), Qt::AlignCenter, marks);
-    cells.boundingRect(QRect(), Qt::AlignCenter, marks);
-    for (const QString &tag : contentLanguageTags())
-        header.boundingRect(QRect(), Qt::AlignCenter, getLanguageFromTag(tag));
+    const QStringList tags = contentLanguageTags();
+    if (step == 0) {
+        const QFontMetrics cells(m_matrix->font());
+        QString marks;
+        for (const TranslationStatus status :
+            {TranslationStatus::complete, TranslationStatus::partly, TranslationStatus::missing})
+            marks += translationStatusMark(status);
+        header.boundingRect(QRect(), Qt::AlignCenter, marks);
+        cells.boundingRect(QRect(), Qt::AlignCenter, marks);
+    } else {
+        header.boundingRect(QRect(), Qt::AlignCenter, getLanguageFromTag(tags.at(step - 1)));
+    }
+    // A script's fonts take a few milliseconds to find: one at a time leaves the window free in
+    // between.
+    if (step < tags.size())
+        QTimer::singleShot(1, this, [this, step] { warmFonts(step + 1); });
 }
 
 void TranslationPage::changeEvent(QEvent *event)

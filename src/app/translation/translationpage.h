@@ -45,7 +45,7 @@ private:
     void render(const TranslationState &state);
     void retranslate();
     // Loads the fonts the headers and marks need ahead of the matrix.
-    void warmFonts();
+    void warmFonts(int step);
     // Asks for the item of the cell in the cell's language.
     void openCell(int row, int column);
     QCoro::Task<> showPlan();
