@@ -94,6 +94,8 @@ void ConstructorCard::makeMenu()
                                                " color: white; border-radius: 4px;"
                                                " padding: 2px 8px; font-size: 18px; }"
                                                "QToolButton::menu-indicator { image: none; }"));
+    // Tab goes from the card to its button and on to the next card, as if made with the card.
+    QWidget::setTabOrder(this, m_menuButton);
     retranslate();
     placeMenuButton();
     m_menuButton->show();
