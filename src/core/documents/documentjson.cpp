@@ -302,6 +302,7 @@ FormFields readFormFields(const Json &object, const char *key)
     if (!map.is_object())
         wrongType(key, QStringLiteral("an object"), map);
     FormFields fields;
+    fields.reserve(qsizetype(map.size()));
     for (auto it = map.begin(); it != map.end(); ++it) {
         const QString name = sharedKey(it.key());
         fields.insert(name, readFormValue(name, it.value()));

@@ -2,7 +2,6 @@
 
 #include "formvalue.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,11 +25,13 @@ public:
 
     bool isEmpty() const { return m_entries.isEmpty(); }
     qsizetype size() const { return m_entries.size(); }
-    bool contains(const QString &key) const { return m_index.contains(key); }
+    bool contains(const QString &key) const { return find(key) >= 0; }
     // The value under the key; null when the key is absent.
     FormValue value(const QString &key) const;
     QStringList keys() const;
 
+    // Room for that many entries, so that a document's form is read without regrowing.
+    void reserve(qsizetype entries);
     // Adds the key at the end, or replaces its value where it stands.
     void insert(const QString &key, FormValue value);
     // Inserts every entry of other, in other's order.
@@ -51,8 +52,16 @@ public:
     bool operator==(const FormFields &other) const;
 
 private:
+    // The entry's position, or -1.
+    qsizetype find(const QString &key) const;
+    void index(qsizetype position);
+    void reindex(qsizetype slotCount);
+
     QList<Entry> m_entries;
-    QHash<QString, qsizetype> m_index;
+    // An open-addressed table of positions in m_entries (-1: free), a power of two long and at
+    // most three-quarters full. A large museum holds tens of thousands of forms: a QHash per form
+    // cost several times as much memory as this.
+    QList<qint32> m_slots;
 };
 
 } // namespace velko

@@ -158,6 +158,43 @@ private slots:
         QCOMPARE(fields.value(u"missing"_s), FormValue());
     }
 
+    // A form of a large museum's exhibit holds hundreds of keys: every one is found as the form
+    // grows, after a removal, and in a copy taken midway, which the original's growth leaves be.
+    void formFieldsFindEveryKeyAsTheyGrow_data()
+    {
+        QTest::addColumn<qsizetype>("reserved");
+        QTest::newRow("grown one by one") << qsizetype(0);
+        QTest::newRow("room reserved") << qsizetype(300);
+    }
+    void formFieldsFindEveryKeyAsTheyGrow()
+    {
+        QFETCH(qsizetype, reserved);
+        const auto key = [](int i) { return u"ModuleText %1 lv"_s.arg(i); };
+        FormFields fields;
+        fields.reserve(reserved);
+        FormFields early;
+        for (int i = 0; i < 300; ++i) {
+            fields.insert(key(i), i);
+            if (i == 49)
+                early = fields;
+            QCOMPARE(fields.value(key(i)), FormValue(i));
+            QCOMPARE(fields.value(key(i / 2)), FormValue(i / 2));
+        }
+        QCOMPARE(fields.size(), 300);
+        QCOMPARE(early.size(), 50);
+        QCOMPARE(early.value(key(49)), FormValue(49));
+        QVERIFY(!early.contains(key(50)));
+        QVERIFY(fields.remove(key(7)));
+        QVERIFY(!fields.contains(key(7)));
+        for (int i = 0; i < 300; ++i) {
+            if (i != 7)
+                QCOMPARE(fields.value(key(i)), FormValue(i));
+        }
+        QCOMPARE(fields.keys().first(), key(0));
+        QCOMPARE(fields.keys().at(7), key(8));
+        QVERIFY(early.contains(key(7)));
+    }
+
     void formFieldsEquality_data()
     {
         QTest::addColumn<FormFields>("a");
