@@ -35,7 +35,9 @@ void ConnectionSettings::applyTo(QNetworkRequest &request, const QByteArray &met
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
         method == "GET" ? QNetworkRequest::SameOriginRedirectPolicy
                         : QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(static_cast<int>(stallTimeout.count()));
+    // Qt's own timer may fire up to a twentieth early: the exchange's precise watchdog
+    // (finishExchange) keeps the bound, this one is a backstop just beyond it.
+    request.setTransferTimeout(static_cast<int>(stallTimeout.count() + stallTimeout.count() / 10));
     if (!extraCaCertificates.isEmpty()) {
         // Adding anchors switches off the on-demand loading of the system roots, so they are
         // listed explicitly.

@@ -111,6 +111,9 @@ QCoro::Task<RawResponse> finishExchange(QNetworkReply *sent, std::chrono::millis
         // bound is also watched here, over every phase of the exchange.
         QTimer watchdog;
         watchdog.setSingleShot(true);
+        // A coarse timer may fire up to a twentieth early: a stall is reported after the whole
+        // bound, never before.
+        watchdog.setTimerType(Qt::PreciseTimer);
         watchdog.setInterval(stallTimeout);
         const auto progress = [&watchdog] { watchdog.start(); };
         QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &watchdog, progress);
