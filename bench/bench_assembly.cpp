@@ -1,8 +1,8 @@
 // Validation and assembly of the publication document for a large project: 100 excursions of 40
 // steps (20 exhibits with four modules each and 20 routes) in 5 languages. Timed: checking the
 // saved documents into the publication plan (preparePublication, less the reading of the
-// documents, which the open row measures), and building the FullMuseum document and its JSON
-// value; against nlohmann's plain dump of that same JSON.
+// documents, which the open row measures), and building the FullMuseum document and writing its
+// text, as the service receives it; against nlohmann's plain dump of that same JSON.
 //
 //   bench_assembly [excursions=100] [steps=40] [languages=5] [rounds=5]
 //   bench_assembly largest [rounds=5]    # the largest museum (BenchProject::largest)
@@ -104,11 +104,11 @@ int main(int argc, char *argv[])
             std::abort();
     });
     const double assembly = bestMs(rounds, [&] {
-        const Json json
+        const QByteArray text
             = createFullMuseum(plan.museum, plan.excursions, plan.museumAvailableLanguages,
                 plan.excursionsAvailableLanguages, plan.possibleMuseumPageLanguages)
-                  .toJson();
-        if (json.empty())
+                  .toText();
+        if (std::size_t(text.size()) != size)
             std::abort();
     });
     const double dump = bestMs(rounds, [&] {
@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
     std::printf("read and validate (preparePublication): %8.1f ms\n", validation);
     std::printf("  of which reading the documents:        %8.1f ms\n", reading);
     std::printf("  so validation alone:                   %8.1f ms\n", checking);
-    std::printf("assemble FullMuseum and its JSON value:  %8.1f ms\n", assembly);
+    std::printf("assemble FullMuseum and write its text:  %8.1f ms\n", assembly);
     std::printf("plain dump of that JSON (nlohmann):      %8.1f ms\n", dump);
     const double goal = largest ? 1.5 : 3.0;
     const QString measure = largest

@@ -21,7 +21,7 @@ int runBuild(const CommandLine &line)
     const wire::FullMuseum document
         = createFullMuseum(plan.museum, plan.excursions, plan.museumAvailableLanguages,
             plan.excursionsAvailableLanguages, plan.possibleMuseumPageLanguages);
-    const QByteArray bytes = QByteArray::fromStdString(document.toJson().dump());
+    const QByteArray bytes = document.toText();
     if (line.output.isEmpty()) {
         writeOut(bytes);
         return kSuccess;

@@ -34,17 +34,6 @@ bool needsEscape(char16_t c)
     return c < 0x20 || c == u'"' || c == u'\\';
 }
 
-void appendEscape(QByteArray &out, char16_t c)
-{
-    if (const char escape = shortEscape(c)) {
-        out.append('\\');
-        out.append(escape);
-        return;
-    }
-    const char code[] = {'\\', 'u', '0', '0', kHex[(c >> 4) & 0xf], kHex[c & 0xf]};
-    out.append(code, sizeof code);
-}
-
 } // namespace
 
 JsonTextWriter::JsonTextWriter(qsizetype expectedSize)
@@ -124,37 +113,51 @@ void JsonTextWriter::null()
 
 void JsonTextWriter::appendString(QStringView text)
 {
-    m_out.append('"');
-    // Encoded straight from UTF-16, without an intermediate UTF-8 copy of every text.
+    // Encoded straight from UTF-16 into room made once for the longest the text can become (a
+    // unit as "\u00XX"), without an intermediate UTF-8 copy and without a bounds check per byte.
     const char16_t *units = text.utf16();
     const qsizetype size = text.size();
+    const qsizetype start = m_out.size();
+    m_out.resize(start + 2 + 6 * size);
+    char *out = m_out.data() + start;
+    *out++ = '"';
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = units[i];
         if (c < 0x80) {
-            if (needsEscape(c))
-                appendEscape(m_out, c);
-            else
-                m_out.append(char(c));
+            if (!needsEscape(c)) {
+                *out++ = char(c);
+            } else if (const char escape = shortEscape(c)) {
+                *out++ = '\\';
+                *out++ = escape;
+            } else {
+                for (const char byte : {'\\', 'u', '0', '0', kHex[(c >> 4) & 0xf], kHex[c & 0xf]})
+                    *out++ = byte;
+            }
         } else if (c < 0x800) {
-            const char bytes[] = {char(0xc0 | (c >> 6)), char(0x80 | (c & 0x3f))};
-            m_out.append(bytes, 2);
+            *out++ = char(0xc0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3f));
         } else if (QChar::isHighSurrogate(c) && i + 1 < size
             && QChar::isLowSurrogate(units[i + 1])) {
             const char32_t code = QChar::surrogateToUcs4(c, units[i + 1]);
             ++i;
-            const char bytes[] = {char(0xf0 | (code >> 18)), char(0x80 | ((code >> 12) & 0x3f)),
-                char(0x80 | ((code >> 6) & 0x3f)), char(0x80 | (code & 0x3f))};
-            m_out.append(bytes, 4);
+            *out++ = char(0xf0 | (code >> 18));
+            *out++ = char(0x80 | ((code >> 12) & 0x3f));
+            *out++ = char(0x80 | ((code >> 6) & 0x3f));
+            *out++ = char(0x80 | (code & 0x3f));
         } else if (QChar::isSurrogate(c)) {
-            // A lone surrogate: whatever Qt's own UTF-8 makes of it, as before.
-            m_out.append(QStringView(&units[i], 1).toUtf8());
+            // A lone surrogate: whatever Qt's own UTF-8 makes of it, as before (at most three
+            // bytes).
+            const QByteArray bytes = QStringView(&units[i], 1).toUtf8();
+            for (const char byte : bytes)
+                *out++ = byte;
         } else {
-            const char bytes[]
-                = {char(0xe0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3f)), char(0x80 | (c & 0x3f))};
-            m_out.append(bytes, 3);
+            *out++ = char(0xe0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3f));
+            *out++ = char(0x80 | (c & 0x3f));
         }
     }
-    m_out.append('"');
+    *out++ = '"';
+    m_out.truncate(out - m_out.constData());
 }
 
 } // namespace velko

@@ -33,6 +33,13 @@ QString textAsReceived(const QByteArray &body, const QByteArray &contentType)
 QByteArray JsonSerializableConverter::convertRequest(
     QNetworkRequest &request, const std::optional<nlohmann::ordered_json> &body) const
 {
+    return convertRequestText(request,
+        body ? std::optional<QByteArray>(QByteArray::fromStdString(body->dump())) : std::nullopt);
+}
+
+QByteArray JsonSerializableConverter::convertRequestText(
+    QNetworkRequest &request, const std::optional<QByteArray> &jsonText) const
+{
     if (!request.header(QNetworkRequest::ContentTypeHeader).isValid()
         && !request.hasRawHeader("content-type")) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, kJsonType);
@@ -40,9 +47,9 @@ QByteArray JsonSerializableConverter::convertRequest(
     const QByteArray contentType = request.header(QNetworkRequest::ContentTypeHeader).isValid()
         ? request.header(QNetworkRequest::ContentTypeHeader).toByteArray()
         : request.rawHeader("content-type");
-    if (!body || !contentType.contains(kJsonType))
+    if (!jsonText || !contentType.contains(kJsonType))
         return {};
-    return QByteArray::fromStdString(body->dump());
+    return *jsonText;
 }
 
 std::optional<JsonSerializableConverter::ParsedBody> JsonSerializableConverter::parseBody(

@@ -27,6 +27,9 @@ public:
     // the content type names JSON and there is a body, returns the body's JSON text (UTF-8).
     QByteArray convertRequest(
         QNetworkRequest &request, const std::optional<nlohmann::ordered_json> &body) const;
+    // The same for a body already written as JSON text.
+    QByteArray convertRequestText(
+        QNetworkRequest &request, const std::optional<QByteArray> &jsonText) const;
 
     // A response body as parsed JSON, or as text when it is not valid JSON (a warning is
     // logged); nothing for an empty body.

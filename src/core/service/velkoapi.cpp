@@ -39,17 +39,17 @@ QCoro::Task<ServiceResponse<nlohmann::ordered_json>> Velkoapi::adminNewExcursion
 {
     const auto self = shared_from_this();
     const RawResponse raw
-        = co_await send("POST", QStringLiteral("/admin/new_excursion_data"), document.toJson());
+        = co_await send("POST", QStringLiteral("/admin/new_excursion_data"), document.toText());
     co_return m_converter.convertResponse<nlohmann::ordered_json>(raw);
 }
 
 QCoro::Task<RawResponse> Velkoapi::send(
-    QByteArray verb, QString path, std::optional<nlohmann::ordered_json> body)
+    QByteArray verb, QString path, std::optional<QByteArray> body)
 {
     QNetworkRequest request(QUrl(m_baseUrl + path));
     for (const RequestInterceptor &interceptor : std::as_const(m_interceptors))
         request = interceptor(request);
-    const QByteArray bytes = m_converter.convertRequest(request, body);
+    const QByteArray bytes = m_converter.convertRequestText(request, body);
     m_settings.applyTo(request, verb);
     QNetworkReply *reply = body ? m_network->sendCustomRequest(request, verb, bytes)
                                 : m_network->sendCustomRequest(request, verb);

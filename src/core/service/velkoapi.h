@@ -42,8 +42,8 @@ public:
 private:
     Velkoapi(QString baseUrl, QList<RequestInterceptor> interceptors, ConnectionSettings settings);
 
-    QCoro::Task<RawResponse> send(
-        QByteArray verb, QString path, std::optional<nlohmann::ordered_json> body);
+    // The body is JSON text, written by its record.
+    QCoro::Task<RawResponse> send(QByteArray verb, QString path, std::optional<QByteArray> body);
 
     QString m_baseUrl;
     QList<RequestInterceptor> m_interceptors;

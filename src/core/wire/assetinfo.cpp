@@ -1,6 +1,5 @@
 #include "core/wire/assetinfo.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 #include "core/wire/wireformaterror.h"
 
@@ -29,7 +28,17 @@ AssetInfo AssetInfo::fromJson(const nlohmann::ordered_json &json)
 
 nlohmann::ordered_json AssetInfo::toJson() const
 {
-    return JsonObjectBuilder(2).add("path", jsonText(path)).add("md5", jsonText(md5)).take();
+    return readBack(*this);
+}
+
+void AssetInfo::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("path");
+    out.value(path);
+    out.key("md5");
+    out.value(md5);
+    out.endObject();
 }
 
 } // namespace velko::wire

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@ struct AssetInfo
     static AssetInfo fromJson(const nlohmann::ordered_json &json);
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const AssetInfo &) const = default;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -13,6 +14,7 @@ struct ChildFriendly
     std::optional<int> toAge;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const ChildFriendly &) const = default;
 };
 

@@ -1,20 +1,27 @@
 #include "core/wire/excursion.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json Excursion::toJson() const
 {
-    auto pageArray = jsonArray(pages.size());
+    return readBack(*this);
+}
+
+void Excursion::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("pages");
+    out.beginArray();
     for (const PagePtr &page : pages)
-        pageArray.push_back(page->toJson());
-    return JsonObjectBuilder(3)
-        .add("pages", std::move(pageArray))
-        .add("language", jsonText(language))
-        .add("excursion_description", excursionDescription.toJson())
-        .take();
+        page->writeJson(out);
+    out.endArray();
+    out.key("language");
+    out.value(language);
+    out.key("excursion_description");
+    excursionDescription.writeJson(out);
+    out.endObject();
 }
 
 bool Excursion::operator==(const Excursion &other) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/excursiondescription.h"
 #include "core/wire/page.h"
 
@@ -18,6 +19,7 @@ struct Excursion
     ExcursionDescription excursionDescription;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const Excursion &other) const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/childfriendly.h"
 #include "core/wire/excursionlanguage.h"
 
@@ -24,6 +25,7 @@ struct ExcursionDescription
     std::optional<ChildFriendly> childFriendly;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const ExcursionDescription &) const = default;
 };
 

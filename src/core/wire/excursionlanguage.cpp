@@ -1,16 +1,22 @@
 #include "core/wire/excursionlanguage.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json ExcursionLanguage::toJson() const
 {
-    return JsonObjectBuilder(2)
-        .add("language", jsonText(language))
-        .add("assets_size", assetsSize)
-        .take();
+    return readBack(*this);
+}
+
+void ExcursionLanguage::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("language");
+    out.value(language);
+    out.key("assets_size");
+    out.value(qint64(assetsSize));
+    out.endObject();
 }
 
 } // namespace velko::wire

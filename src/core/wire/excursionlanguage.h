@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@ struct ExcursionLanguage
     int assetsSize = 1;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const ExcursionLanguage &) const = default;
 };
 

@@ -1,6 +1,5 @@
 #include "core/wire/exhibitpage.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -11,17 +10,21 @@ ExhibitPage::ExhibitPage(MainModule mainModule, QList<ModulePtr> modules, std::o
     , m_number(number)
 { }
 
-nlohmann::ordered_json ExhibitPage::toJson() const
+void ExhibitPage::writeJson(JsonTextWriter &out) const
 {
-    auto modules = jsonArray(m_modules.size());
+    out.beginObject();
+    out.key("type");
+    out.value(pageTypeToJson(type()));
+    out.key("main_module");
+    m_mainModule.writeJson(out);
+    out.key("modules");
+    out.beginArray();
     for (const ModulePtr &module : m_modules)
-        modules.push_back(module->toJson());
-    return JsonObjectBuilder(4)
-        .add("type", jsonText(pageTypeToJson(type())))
-        .add("main_module", m_mainModule.toJson())
-        .add("modules", std::move(modules))
-        .add("number", jsonIntOrNull(m_number))
-        .take();
+        module->writeJson(out);
+    out.endArray();
+    out.key("number");
+    writeIntOrNull(out, m_number);
+    out.endObject();
 }
 
 bool ExhibitPage::equals(const Page &other) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/mainmodule.h"
 #include "core/wire/module.h"
 #include "core/wire/page.h"
@@ -24,7 +25,7 @@ public:
     const QList<ModulePtr> &modules() const { return m_modules; }
     const std::optional<int> &number() const { return m_number; }
 
-    nlohmann::ordered_json toJson() const override;
+    void writeJson(JsonTextWriter &out) const override;
     bool equals(const Page &other) const override;
     bool operator==(const ExhibitPage &other) const;
 

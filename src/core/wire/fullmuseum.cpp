@@ -1,24 +1,42 @@
 #include "core/wire/fullmuseum.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json FullMuseum::toJson() const
 {
-    auto excursionArray = jsonArray(excursions.size());
+    return readBack(*this);
+}
+
+void FullMuseum::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("museum_descriptions");
+    writeRecordArray(out, museumDescriptions);
+    out.key("museum");
+    writeRecordArray(out, museum);
+    out.key("excursions");
+    out.beginArray();
     for (const auto &languages : excursions) {
-        auto inner = jsonArray(languages.size());
-        for (const auto &excursion : languages)
-            inner.push_back(excursion ? excursion->toJson() : nlohmann::ordered_json(nullptr));
-        excursionArray.push_back(std::move(inner));
+        out.beginArray();
+        for (const auto &excursion : languages) {
+            if (excursion)
+                excursion->writeJson(out);
+            else
+                out.null();
+        }
+        out.endArray();
     }
-    return JsonObjectBuilder(3)
-        .add("museum_descriptions", jsonRecordArray(museumDescriptions))
-        .add("museum", jsonRecordArray(museum))
-        .add("excursions", std::move(excursionArray))
-        .take();
+    out.endArray();
+    out.endObject();
+}
+
+QByteArray FullMuseum::toText() const
+{
+    JsonTextWriter out;
+    writeJson(out);
+    return out.take();
 }
 
 } // namespace velko::wire

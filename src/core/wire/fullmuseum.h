@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/locfieldexcursion.h"
 #include "core/wire/locfieldmuseum.h"
 #include "core/wire/locfieldmuseumdescription.h"
@@ -21,6 +22,10 @@ struct FullMuseum
     QList<QList<std::optional<LocFieldExcursion>>> excursions;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
+    // The document as the service receives it, written straight as text: at the largest
+    // museum's size, building the JSON tree first cost more than the text.
+    QByteArray toText() const;
     bool operator==(const FullMuseum &) const = default;
 };
 

@@ -1,6 +1,5 @@
 #include "core/wire/interestingfactmodule.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -12,14 +11,18 @@ InterestingFactModule::InterestingFactModule(InterestingFactModuleType factType,
     , m_factText(std::move(factText))
 { }
 
-nlohmann::ordered_json InterestingFactModule::toJson() const
+void InterestingFactModule::writeJson(JsonTextWriter &out) const
 {
-    return JsonObjectBuilder(4)
-        .add("type", jsonText(moduleTypeToJson(type())))
-        .add("fact_type", jsonText(interestingFactModuleTypeToJson(m_factType)))
-        .add("fact_title", jsonTextOrNull(m_factTitle))
-        .add("fact_text", jsonTextOrNull(m_factText))
-        .take();
+    out.beginObject();
+    out.key("type");
+    out.value(moduleTypeToJson(type()));
+    out.key("fact_type");
+    out.value(interestingFactModuleTypeToJson(m_factType));
+    out.key("fact_title");
+    writeTextOrNull(out, m_factTitle);
+    out.key("fact_text");
+    writeTextOrNull(out, m_factText);
+    out.endObject();
 }
 
 bool InterestingFactModule::equals(const Module &other) const

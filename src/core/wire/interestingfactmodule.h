@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/interestingfactmoduletype.h"
 #include "core/wire/module.h"
 
@@ -21,7 +22,7 @@ public:
     const std::optional<QString> &factTitle() const { return m_factTitle; }
     const std::optional<QString> &factText() const { return m_factText; }
 
-    nlohmann::ordered_json toJson() const override;
+    void writeJson(JsonTextWriter &out) const override;
     bool equals(const Module &other) const override;
     bool operator==(const InterestingFactModule &other) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,56 +9,60 @@
 
 #include <optional>
 
-// Small conversions shared by the wire records' toJson().
+// Small writers shared by the wire records' writeJson().
 namespace velko::wire {
 
-// Written straight into the std::string when the text is ASCII, as nearly every publication text
-// is; toStdString() makes a QByteArray first and copies it.
-inline nlohmann::ordered_json jsonText(const QString &text)
+inline void writeTextOrNull(JsonTextWriter &out, const std::optional<QString> &text)
 {
-    const qsizetype size = text.size();
-    const QChar *units = text.constData();
-    std::string out(std::size_t(size), '\0');
-    for (qsizetype i = 0; i < size; ++i) {
-        if (units[i].unicode() >= 0x80)
-            return text.toStdString();
-        out[std::size_t(i)] = char(units[i].unicode());
-    }
-    return out;
+    if (text)
+        out.value(*text);
+    else
+        out.null();
 }
 
-inline nlohmann::ordered_json jsonTextOrNull(const std::optional<QString> &text)
+inline void writeIntOrNull(JsonTextWriter &out, const std::optional<int> &value)
 {
-    return text ? jsonText(*text) : nlohmann::ordered_json(nullptr);
+    if (value)
+        out.value(qint64(*value));
+    else
+        out.null();
 }
 
-inline nlohmann::ordered_json jsonIntOrNull(const std::optional<int> &value)
+inline void writeTextArray(JsonTextWriter &out, const QStringList &texts)
 {
-    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-}
-
-// An empty array with room for that many items.
-inline nlohmann::ordered_json jsonArray(qsizetype items)
-{
-    auto array = nlohmann::ordered_json::array();
-    array.get_ref<nlohmann::ordered_json::array_t &>().reserve(std::size_t(items));
-    return array;
-}
-
-inline nlohmann::ordered_json jsonTextArray(const QStringList &texts)
-{
-    auto array = jsonArray(texts.size());
+    out.beginArray();
     for (const QString &text : texts)
-        array.push_back(jsonText(text));
-    return array;
+        out.value(text);
+    out.endArray();
 }
 
-template <typename List> nlohmann::ordered_json jsonRecordArray(const List &records)
+template <typename List> void writeRecordArray(JsonTextWriter &out, const List &records)
 {
-    auto array = jsonArray(records.size());
+    out.beginArray();
     for (const auto &record : records)
-        array.push_back(record.toJson());
-    return array;
+        record.writeJson(out);
+    out.endArray();
+}
+
+// A record in one language: {"language": ..., "field": ...}.
+template <typename Field>
+void writeLocalized(JsonTextWriter &out, const QString &language, const Field &field)
+{
+    out.beginObject();
+    out.key("language");
+    out.value(language);
+    out.key("field");
+    field.writeJson(out);
+    out.endObject();
+}
+
+// A record's JSON value: its text read back, so that the format has one definition.
+template <typename Record> nlohmann::ordered_json readBack(const Record &record)
+{
+    JsonTextWriter out;
+    record.writeJson(out);
+    const QByteArray text = out.take();
+    return nlohmann::ordered_json::parse(text.cbegin(), text.cend());
 }
 
 } // namespace velko::wire

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@ struct Location
     QString lng;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const Location &) const = default;
 };
 

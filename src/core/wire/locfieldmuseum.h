@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/museum.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ struct LocFieldMuseum
     Museum field;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const LocFieldMuseum &) const = default;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/museumdescription.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ struct LocFieldMuseumDescription
     MuseumDescription field;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const LocFieldMuseumDescription &) const = default;
 };
 

@@ -1,20 +1,30 @@
 #include "core/wire/mainmodule.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json MainModule::toJson() const
 {
-    return JsonObjectBuilder(6)
-        .add("title", jsonTextOrNull(title))
-        .add("subtitle", jsonTextOrNull(subtitle))
-        .add("description", jsonTextOrNull(description))
-        .add("audio_path", jsonTextOrNull(audioPath))
-        .add("image_path", jsonTextOrNull(imagePath))
-        .add("number", jsonTextOrNull(number))
-        .take();
+    return readBack(*this);
+}
+
+void MainModule::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("title");
+    writeTextOrNull(out, title);
+    out.key("subtitle");
+    writeTextOrNull(out, subtitle);
+    out.key("description");
+    writeTextOrNull(out, description);
+    out.key("audio_path");
+    writeTextOrNull(out, audioPath);
+    out.key("image_path");
+    writeTextOrNull(out, imagePath);
+    out.key("number");
+    writeTextOrNull(out, number);
+    out.endObject();
 }
 
 } // namespace velko::wire

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@ struct MainModule
     std::optional<QString> number;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const MainModule &) const = default;
 };
 

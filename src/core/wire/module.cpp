@@ -1,8 +1,15 @@
 #include "core/wire/module.h"
 
+#include "core/wire/jsonvalues.h"
+
 #include <algorithm>
 
 namespace velko::wire {
+
+nlohmann::ordered_json Module::toJson() const
+{
+    return readBack(*this);
+}
 
 bool sameModules(const QList<ModulePtr> &a, const QList<ModulePtr> &b)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/excursiondescription.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ struct Museum
     QList<ExcursionDescription> excursions;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const Museum &) const = default;
 };
 

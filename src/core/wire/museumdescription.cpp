@@ -1,21 +1,31 @@
 #include "core/wire/museumdescription.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
 
 nlohmann::ordered_json MuseumDescription::toJson() const
 {
-    return JsonObjectBuilder(5)
-        .add("museum_id", museumId)
-        .add("name", jsonTextOrNull(name))
-        .add("image_path", jsonText(imagePath))
-        .add("location", location.toJson())
-        .add("available_languages",
-            availableLanguages ? jsonTextArray(*availableLanguages)
-                               : nlohmann::ordered_json(nullptr))
-        .take();
+    return readBack(*this);
+}
+
+void MuseumDescription::writeJson(JsonTextWriter &out) const
+{
+    out.beginObject();
+    out.key("museum_id");
+    out.value(museumId);
+    out.key("name");
+    writeTextOrNull(out, name);
+    out.key("image_path");
+    out.value(imagePath);
+    out.key("location");
+    location.writeJson(out);
+    out.key("available_languages");
+    if (availableLanguages)
+        writeTextArray(out, *availableLanguages);
+    else
+        out.null();
+    out.endObject();
 }
 
 } // namespace velko::wire

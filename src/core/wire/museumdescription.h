@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/location.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ struct MuseumDescription
     std::optional<QStringList> availableLanguages;
 
     nlohmann::ordered_json toJson() const;
+    void writeJson(JsonTextWriter &out) const;
     bool operator==(const MuseumDescription &) const = default;
 };
 

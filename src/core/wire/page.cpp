@@ -1,8 +1,15 @@
 #include "core/wire/page.h"
 
+#include "core/wire/jsonvalues.h"
+
 #include <algorithm>
 
 namespace velko::wire {
+
+nlohmann::ordered_json Page::toJson() const
+{
+    return readBack(*this);
+}
 
 bool samePages(const QList<PagePtr> &a, const QList<PagePtr> &b)
 {

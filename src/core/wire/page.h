@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/pagetype.h"
 
 #include <QList>
@@ -18,7 +19,8 @@ public:
     virtual ~Page() = default;
 
     virtual PageType type() const = 0;
-    virtual nlohmann::ordered_json toJson() const = 0;
+    virtual void writeJson(JsonTextWriter &out) const = 0;
+    nlohmann::ordered_json toJson() const;
     // Same kind and equal members.
     virtual bool equals(const Page &other) const = 0;
 

@@ -1,6 +1,5 @@
 #include "core/wire/paragraphmodule.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -10,13 +9,16 @@ ParagraphModule::ParagraphModule(std::optional<QString> title, std::optional<QSt
     , m_text(std::move(text))
 { }
 
-nlohmann::ordered_json ParagraphModule::toJson() const
+void ParagraphModule::writeJson(JsonTextWriter &out) const
 {
-    return JsonObjectBuilder(3)
-        .add("type", jsonText(moduleTypeToJson(type())))
-        .add("title", jsonTextOrNull(m_title))
-        .add("text", jsonTextOrNull(m_text))
-        .take();
+    out.beginObject();
+    out.key("type");
+    out.value(moduleTypeToJson(type()));
+    out.key("title");
+    writeTextOrNull(out, m_title);
+    out.key("text");
+    writeTextOrNull(out, m_text);
+    out.endObject();
 }
 
 bool ParagraphModule::equals(const Module &other) const

@@ -1,6 +1,5 @@
 #include "core/wire/photomodule.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -10,13 +9,16 @@ PhotoModule::PhotoModule(std::optional<QString> title, QString imagePath)
     , m_imagePath(std::move(imagePath))
 { }
 
-nlohmann::ordered_json PhotoModule::toJson() const
+void PhotoModule::writeJson(JsonTextWriter &out) const
 {
-    return JsonObjectBuilder(3)
-        .add("type", jsonText(moduleTypeToJson(type())))
-        .add("title", jsonTextOrNull(m_title))
-        .add("image_path", jsonText(m_imagePath))
-        .take();
+    out.beginObject();
+    out.key("type");
+    out.value(moduleTypeToJson(type()));
+    out.key("title");
+    writeTextOrNull(out, m_title);
+    out.key("image_path");
+    out.value(m_imagePath);
+    out.endObject();
 }
 
 bool PhotoModule::equals(const Module &other) const

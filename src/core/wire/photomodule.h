@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/module.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ public:
     const std::optional<QString> &title() const { return m_title; }
     const QString &imagePath() const { return m_imagePath; }
 
-    nlohmann::ordered_json toJson() const override;
+    void writeJson(JsonTextWriter &out) const override;
     bool equals(const Module &other) const override;
     bool operator==(const PhotoModule &other) const;
 

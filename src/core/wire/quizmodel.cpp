@@ -1,6 +1,5 @@
 #include "core/wire/quizmodel.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -11,14 +10,18 @@ QuizModel::QuizModel(std::optional<QString> question, QStringList answers, int c
     , m_correctAnswerIndex(correctAnswerIndex)
 { }
 
-nlohmann::ordered_json QuizModel::toJson() const
+void QuizModel::writeJson(JsonTextWriter &out) const
 {
-    return JsonObjectBuilder(4)
-        .add("type", jsonText(moduleTypeToJson(type())))
-        .add("question", jsonTextOrNull(m_question))
-        .add("answers", jsonTextArray(m_answers))
-        .add("correct_answer_index", m_correctAnswerIndex)
-        .take();
+    out.beginObject();
+    out.key("type");
+    out.value(moduleTypeToJson(type()));
+    out.key("question");
+    writeTextOrNull(out, m_question);
+    out.key("answers");
+    writeTextArray(out, m_answers);
+    out.key("correct_answer_index");
+    out.value(qint64(m_correctAnswerIndex));
+    out.endObject();
 }
 
 bool QuizModel::equals(const Module &other) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/module.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ public:
     const QStringList &answers() const { return m_answers; }
     int correctAnswerIndex() const { return m_correctAnswerIndex; }
 
-    nlohmann::ordered_json toJson() const override;
+    void writeJson(JsonTextWriter &out) const override;
     bool equals(const Module &other) const override;
     bool operator==(const QuizModel &other) const;
 

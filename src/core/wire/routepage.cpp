@@ -1,6 +1,5 @@
 #include "core/wire/routepage.h"
 
-#include "core/wire/jsonobjectbuilder.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -10,13 +9,16 @@ RoutePage::RoutePage(std::optional<QString> text, QString imagePath)
     , m_imagePath(std::move(imagePath))
 { }
 
-nlohmann::ordered_json RoutePage::toJson() const
+void RoutePage::writeJson(JsonTextWriter &out) const
 {
-    return JsonObjectBuilder(3)
-        .add("type", jsonText(pageTypeToJson(type())))
-        .add("text", jsonTextOrNull(m_text))
-        .add("image_path", jsonText(m_imagePath))
-        .take();
+    out.beginObject();
+    out.key("type");
+    out.value(pageTypeToJson(type()));
+    out.key("text");
+    writeTextOrNull(out, m_text);
+    out.key("image_path");
+    out.value(m_imagePath);
+    out.endObject();
 }
 
 bool RoutePage::equals(const Page &other) const

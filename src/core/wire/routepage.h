@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documents/jsontextwriter.h"
 #include "core/wire/page.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ public:
     const std::optional<QString> &text() const { return m_text; }
     const QString &imagePath() const { return m_imagePath; }
 
-    nlohmann::ordered_json toJson() const override;
+    void writeJson(JsonTextWriter &out) const override;
     bool equals(const Page &other) const override;
     bool operator==(const RoutePage &other) const;
 

@@ -37,6 +37,7 @@ private slots:
     void textsAsNlohmannWritesThem_data();
     void textsAsNlohmannWritesThem();
     void numbersAndNesting();
+    void manyTextsInOneDocument();
 };
 
 void TestJsonTextWriter::textsAsNlohmannWritesThem_data()
@@ -101,6 +102,26 @@ void TestJsonTextWriter::numbersAndNesting()
     object["e"] = Json::array();
     object["o"] = Json::object();
     const Json expected = Json::array({object, 0, Json::array({"x"})});
+    QCOMPARE(out.take(), dumped(expected));
+}
+
+// Each text is written into room made for its longest form and cut back after: a long run of
+// texts of every kind and length, one after another, still comes out as nlohmann writes it.
+void TestJsonTextWriter::manyTextsInOneDocument()
+{
+    const QStringList pieces{u"a"_s, u"ā"_s, u"東"_s, u"\n"_s, u"\u0001"_s, u"\""_s, u"🇱🇻"_s,
+        QString(QChar(0xdc00)), u"Музей"_s};
+    JsonTextWriter out;
+    Json expected = Json::array();
+    out.beginArray();
+    for (int i = 0; i < 2000; ++i) {
+        QString text;
+        for (int j = 0; j < i % 97; ++j)
+            text += pieces.at((i * 7 + j * 3) % pieces.size());
+        out.value(text);
+        expected.push_back(utf8(text));
+    }
+    out.endArray();
     QCOMPARE(out.take(), dumped(expected));
 }
 

@@ -175,6 +175,8 @@ private slots:
                 Museum{7, QStringLiteral("Amber Museum"), {hallTour(std::nullopt)}}}},
             {{LocFieldExcursion{QStringLiteral("lv"), lv}, std::nullopt}, {}}};
         const Json json = document.toJson();
+        // What the service receives is that JSON's compact text.
+        QCOMPARE(document.toText(), QByteArray::fromStdString(json.dump()));
 
         QCOMPARE(dump(json.at("museum_descriptions")), QStringLiteral("[]"));
         QCOMPARE(json.at("museum").size(), 1u);
@@ -202,6 +204,38 @@ private slots:
         QCOMPARE(excursionKeys,
             (QStringList{QStringLiteral("pages"), QStringLiteral("language"),
                 QStringLiteral("excursion_description")}));
+    }
+
+    // The document's text is written without a JSON tree: any name comes back from it unchanged,
+    // and the text is the compact form nlohmann writes of it, escapes and all.
+    void documentTextKeepsEveryName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("quotes and backslash") << QStringLiteral(R"(The "Amber" \ hall)");
+        QTest::newRow("line breaks and tab") << QStringLiteral("Hall\n\tOne\r");
+        QTest::newRow("control character") << QString(QStringLiteral("Hall") + QChar(0x01));
+        QTest::newRow("Latvian and Russian") << QStringLiteral("Dzintara zāle — Янтарный зал");
+        QTest::newRow("outside the basic plane") << QStringLiteral("Hall 🏛️ 𝄞");
+    }
+    void documentTextKeepsEveryName()
+    {
+        QFETCH(QString, name);
+        ExcursionDescription tour = hallTour(std::nullopt);
+        tour.excursionName = name;
+        const Excursion en{{amberPage()}, QStringLiteral("en"), tour};
+        const FullMuseum document{{},
+            {LocFieldMuseum{QStringLiteral("en"), Museum{7, name, {tour}}}},
+            {{LocFieldExcursion{QStringLiteral("en"), en}}}};
+        const QByteArray text = document.toText();
+        const Json json = Json::parse(text.cbegin(), text.cend());
+        QCOMPARE(QByteArray::fromStdString(json.dump()), text);
+        const std::string utf8 = name.toStdString();
+        QCOMPARE(json.at("museum")[0].at("field").at("museum_name"), utf8);
+        QCOMPARE(json.at("excursions")[0][0]
+                     .at("field")
+                     .at("excursion_description")
+                     .at("excursion_name"),
+            utf8);
     }
 
     // A museum number beyond 32 bits reaches every record that names the museum unchanged.
