@@ -57,8 +57,11 @@ TranslationPage::TranslationPage(QWidget *parent)
     // The counts stand on a second line of the header.
     m_matrix->horizontalHeader()->setMinimumHeight(52);
     // The item column always exists and keeps its mode through the model's resets.
-    m_matrix->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The languages' columns are as wide as their headers (render): squeezed into the page, 22 of
+    // them showed a few letters of each name. A wider matrix scrolls sideways.
+    m_matrix->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_matrix->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_matrix->horizontalHeader()->setStretchLastSection(true);
     // The item column fits the names of the rows in view and a few hundred around them: Qt's
     // thousand rows cost a visible moment at each resize of a large museum's matrix.
     m_matrix->horizontalHeader()->setResizeContentsPrecision(200);
@@ -120,8 +123,16 @@ void TranslationPage::render(const TranslationState &state)
     if (state.loadError)
         m_loadError->setText(S().documentNotRead(*state.loadError));
 
-    if (matrixChanged)
+    if (matrixChanged) {
         m_matrixModel->setMatrix(state.matrix);
+        QHeaderView *header = m_matrix->horizontalHeader();
+        // The item column is fitted to its names once, not after each language's column: that
+        // measured a few hundred rows 22 times over.
+        header->setSectionResizeMode(0, QHeaderView::Interactive);
+        for (int column = 1; column < m_matrixModel->columnCount(); ++column)
+            header->resizeSection(column, header->sectionSizeHint(column));
+        header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    }
 
     if (state.notice) {
         const S s;

@@ -18,7 +18,9 @@
 #include "app/translation/translationlabels.h"
 #include "app/translation/translationpage.h"
 
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -75,6 +77,13 @@ private slots:
         QVERIFY(header.endsWith(u"3  \u25D0 1  \u2716 5"_s));
         QCOMPARE(cells->index(2, 0).data().toString(), u"Exhibit: Hall"_s);
         QCOMPARE(cells->index(2, 2).data().toString(), u"\u25D0"_s);
+        // However narrow the page, each language's header is read whole; the matrix scrolls.
+        app.root().window()->resize(500, app.root().window()->height());
+        QTRY_VERIFY(matrix->horizontalScrollBar()->maximum() > 0);
+        QHeaderView *sections = matrix->horizontalHeader();
+        for (int column = 1; column < cells->columnCount(); ++column)
+            QVERIFY2(sections->sectionSize(column) >= sections->sectionSizeHint(column),
+                qPrintable(QString::number(column)));
 
         // The exhibit's Latvian cell opens the exhibit editor on Latvian.
         QTest::mouseClick(matrix->viewport(), Qt::LeftButton, {},
