@@ -60,6 +60,17 @@ ValidationResult<ExcursionStepPtr> checkedExhibit(
         std::make_shared<ConstructorCompleteExhibitModel>(complete.value()));
 }
 
+// The route checked as a step, shared by every step that names it.
+ValidationResult<ExcursionStepPtr> checkedRoute(
+    const ConstructorPartialRouteModel &route, const S &s)
+{
+    auto complete = createCompleteRoute(route, s);
+    if (!complete.isSuccess())
+        return fail<ExcursionStepPtr>(*complete.error());
+    return ValidationResult<ExcursionStepPtr>::success(
+        std::make_shared<ConstructorCompleteRouteModel>(complete.value()));
+}
+
 } // namespace
 
 QString excursionNameForMessages(const FormFields &values, int index)
@@ -103,7 +114,7 @@ ValidationResult<QList<ConstructorCompleteExcursionModel>> createCompleteExcursi
     ErrorDescriptions problems;
     QList<ConstructorCompleteExcursionModel> models;
     models.reserve(excursions.size());
-    CheckedExhibits checked;
+    CheckedSteps checked;
     for (qsizetype i = 0; i < excursions.size(); ++i) {
         const auto excursion
             = createCompleteExcursion(excursions.at(i), exhibitList, int(i), routeList, s, checked);
@@ -120,7 +131,7 @@ ValidationResult<QList<ConstructorCompleteExcursionModel>> createCompleteExcursi
 ValidationResult<ConstructorCompleteExcursionModel> createCompleteExcursion(
     const ConstructorPartialExcursionModel &excursion,
     const QList<ConstructorPartialExhibitModel> &exhibits, int index,
-    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedExhibits &checked)
+    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedSteps &checked)
 {
     const FormFields &values = excursion.formFields();
     const QStringList &languages = excursion.localizations();
@@ -149,7 +160,7 @@ ValidationResult<ConstructorCompleteExcursionModel> createCompleteExcursion(
 ValidationResult<ExcursionSteps> createCompleteExcursionStep(
     const QList<ConstructorPartialExcursionStep> &steps,
     const QList<ConstructorPartialExhibitModel> &exhibits,
-    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedExhibits &checked)
+    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedSteps &checked)
 {
     ErrorDescriptions problems;
     ExcursionSteps complete;
@@ -159,9 +170,10 @@ ValidationResult<ExcursionSteps> createCompleteExcursionStep(
         switch (step.excursionStepKind()) {
         case ExcursionStepKind::exhibit:
             if (index >= 0 && index < exhibits.size()) {
-                auto known = checked.find(index);
-                if (known == checked.end())
-                    known = checked.emplace(index, checkedExhibit(index, exhibits.at(index), s))
+                auto known = checked.exhibits.find(index);
+                if (known == checked.exhibits.end())
+                    known = checked.exhibits
+                                .emplace(index, checkedExhibit(index, exhibits.at(index), s))
                                 .first;
                 const ValidationResult<ExcursionStepPtr> &exhibit = known->second;
                 if (exhibit.isSuccess())
@@ -175,9 +187,12 @@ ValidationResult<ExcursionSteps> createCompleteExcursionStep(
             break;
         case ExcursionStepKind::route:
             if (index >= 0 && index < routes.size()) {
-                const auto route = createCompleteRoute(routes.at(index), s);
+                auto known = checked.routes.find(index);
+                if (known == checked.routes.end())
+                    known = checked.routes.emplace(index, checkedRoute(routes.at(index), s)).first;
+                const ValidationResult<ExcursionStepPtr> &route = known->second;
                 if (route.isSuccess())
-                    complete.append(std::make_shared<ConstructorCompleteRouteModel>(route.value()));
+                    complete.append(route.value());
                 else
                     problems.append(*route.error());
             } else {

@@ -38,20 +38,24 @@ ValidationResult<QList<ConstructorCompleteExcursionModel>> createCompleteExcursi
     const QString &folder, const QList<ConstructorPartialExcursionModel> &excursions, const S &s,
     const ConstructorExhibitRepository &exhibits, const ConstructorRouteRepository &routes);
 
-// The exhibits of the list already checked for this publication, by position: an exhibit that
-// several steps name is checked once, and each of those steps reports its problems again.
-using CheckedExhibits = std::unordered_map<int, ValidationResult<ExcursionStepPtr>>;
+// The exhibits and routes already checked for this publication, by position in their lists: one
+// that several steps name is checked once, and each of those steps reports its problems again.
+struct CheckedSteps
+{
+    std::unordered_map<int, ValidationResult<ExcursionStepPtr>> exhibits;
+    std::unordered_map<int, ValidationResult<ExcursionStepPtr>> routes;
+};
 
 // One excursion, named in messages by its alias or else by its position among the chosen ones.
 ValidationResult<ConstructorCompleteExcursionModel> createCompleteExcursion(
     const ConstructorPartialExcursionModel &excursion,
     const QList<ConstructorPartialExhibitModel> &exhibits, int index,
-    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedExhibits &checked);
+    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedSteps &checked);
 
 ValidationResult<ExcursionSteps> createCompleteExcursionStep(
     const QList<ConstructorPartialExcursionStep> &steps,
     const QList<ConstructorPartialExhibitModel> &exhibits,
-    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedExhibits &checked);
+    const QList<ConstructorPartialRouteModel> &routes, const S &s, CheckedSteps &checked);
 
 ValidationResult<ConstructorCompleteRouteModel> createCompleteRoute(
     const ConstructorPartialRouteModel &route, const S &s);
