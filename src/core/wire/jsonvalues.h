@@ -28,14 +28,6 @@ inline void writeIntOrNull(JsonTextWriter &out, const std::optional<int> &value)
         out.null();
 }
 
-inline void writeTextArray(JsonTextWriter &out, const QStringList &texts)
-{
-    out.beginArray();
-    for (const QString &text : texts)
-        out.value(text);
-    out.endArray();
-}
-
 template <typename List> void writeRecordArray(JsonTextWriter &out, const List &records)
 {
     out.beginArray();

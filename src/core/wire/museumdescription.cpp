@@ -1,5 +1,6 @@
 #include "core/wire/museumdescription.h"
 
+#include "core/documents/documentjson.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -22,7 +23,7 @@ void MuseumDescription::writeJson(JsonTextWriter &out) const
     location.writeJson(out);
     out.key("available_languages");
     if (availableLanguages)
-        writeTextArray(out, *availableLanguages);
+        documentjson::writeStringList(out, *availableLanguages);
     else
         out.null();
     out.endObject();

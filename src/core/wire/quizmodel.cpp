@@ -1,5 +1,6 @@
 #include "core/wire/quizmodel.h"
 
+#include "core/documents/documentjson.h"
 #include "core/wire/jsonvalues.h"
 
 namespace velko::wire {
@@ -18,7 +19,7 @@ void QuizModel::writeJson(JsonTextWriter &out) const
     out.key("question");
     writeTextOrNull(out, m_question);
     out.key("answers");
-    writeTextArray(out, m_answers);
+    documentjson::writeStringList(out, m_answers);
     out.key("correct_answer_index");
     out.value(qint64(m_correctAnswerIndex));
     out.endObject();
