@@ -2,7 +2,8 @@
 # Runs a command with an unlocked gnome-keyring (Secret Service) on the current D-Bus session.
 # Meant to run inside dbus-run-session, so the keyring daemon and its data die with the session;
 # started without a session bus, it starts one itself. The keyring, its data and its runtime
-# folder are private to this run: a keyring of the desktop is never touched.
+# folder are private to this run: a keyring of the desktop is never touched. So is the cache
+# folder, where the window keeps what it can make again (the translation overview).
 set -euo pipefail
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exec dbus-run-session -- bash "$0" "$@"
@@ -10,9 +11,10 @@ fi
 
 XDG_DATA_HOME=$(mktemp -d -t velko-keyring-XXXXXX)
 XDG_RUNTIME_DIR=$(mktemp -d -t velko-runtime-XXXXXX)
-export XDG_DATA_HOME XDG_RUNTIME_DIR
+XDG_CACHE_HOME=$(mktemp -d -t velko-cache-XXXXXX)
+export XDG_DATA_HOME XDG_RUNTIME_DIR XDG_CACHE_HOME
 chmod 700 "$XDG_RUNTIME_DIR"
-cleanup() { rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"; }
+cleanup() { rm -rf "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME"; }
 trap cleanup EXIT
 
 # The login keyring is created and unlocked with a throw-away password read from stdin.

@@ -18,6 +18,7 @@
 #include "core/settings/settingsbox.h"
 #include "core/utils/contentlanguages.h"
 
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QPointer>
 #include <QWidget>
@@ -199,7 +200,9 @@ TranslationBloc &AppContext::translationBloc()
 {
     if (!m_translationBloc)
         m_translationBloc
-            = new TranslationBloc(TranslationStores::of(stores()), settingsRepository(), this);
+            = new TranslationBloc(TranslationStores::of(stores()), settingsRepository(), this,
+                QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                    + QStringLiteral("/translation-overview"));
     return *m_translationBloc;
 }
 

@@ -114,6 +114,9 @@ void TranslationPage::render(const TranslationState &state)
     m_matrixShown = true;
     m_state = state;
     m_loading->setVisible(state.loading);
+    // The matrix kept from an earlier session may show before the texts are read: exporting
+    // chooses among the texts.
+    m_export->setEnabled(!state.loading || !state.inventory.items().isEmpty());
     // The file is read off the window's thread; one import at a time.
     m_import->setEnabled(state.importReading.isEmpty());
     m_import->setText(state.importReading.isEmpty()

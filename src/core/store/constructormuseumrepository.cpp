@@ -37,6 +37,12 @@ std::optional<ConstructorPartialMuseumModel> ConstructorMuseumRepository::getMod
     return withKey(readStored(folder, documentfiles::ReadFor::looking), folder);
 }
 
+std::optional<documentfiles::FileStamp> ConstructorMuseumRepository::stamp(
+    const QString &folder) const
+{
+    return documentfiles::stamp(m_writer, folder, kFileName);
+}
+
 std::optional<ConstructorPartialMuseumModel> ConstructorMuseumRepository::getModelForEditing(
     const QString &folder) const
 {

@@ -31,6 +31,9 @@ public:
     // another program changes it meanwhile.
     std::optional<ConstructorPartialMuseumModel> getModelForEditing(const QString &folder) const;
 
+    // How museum.json stands on disk now; none while a save of it is on its way.
+    std::optional<documentfiles::FileStamp> stamp(const QString &folder) const;
+
     // The folder's key from the keyring alone, whatever the state of museum.json; none when
     // there is no key or the keyring cannot be read.
     std::optional<QString> getMuseumKey(const QString &folder) const;

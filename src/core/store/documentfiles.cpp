@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 namespace velko::documentfiles {
 
 QString shownName(const QString &fileName)
@@ -18,6 +22,23 @@ QString path(const QString &folder, const QString &fileName)
 {
     // Cleaned so that one file has one spelling, whatever slashes the folder carries.
     return QDir::cleanPath(folder + QStringLiteral("/texts/") + fileName);
+}
+
+std::optional<FileStamp> stamp(
+    DocumentWriter &writer, const QString &folder, const QString &fileName)
+{
+    const QString filePath = path(folder, fileName);
+    if (writer.pendingContent(filePath))
+        return std::nullopt;
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(filePath).constData(), &status) != 0)
+        return errno == ENOENT ? std::optional<FileStamp>(FileStamp{}) : std::nullopt;
+    const auto nanoseconds
+        = [](const timespec &time) { return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec; };
+    return FileStamp{qint64(status.st_size), nanoseconds(status.st_mtim),
+        nanoseconds(status.st_ctim), quint64(status.st_dev), quint64(status.st_ino)};
 }
 
 DocumentReadError logged(const DocumentReadError &error)

@@ -25,6 +25,24 @@ enum class ReadFor { looking, editing };
 std::optional<QByteArray> read(DocumentWriter &writer, const QString &folder,
     const QString &fileName, ReadFor purpose = ReadFor::looking);
 
+// How a document file stands on disk, as make and git tell a file written since without reading
+// it: its size, the times it was last written and last changed (the second cannot be set back),
+// and the file's identity (a save replaces the file). A size of -1 for no file.
+struct FileStamp
+{
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of the document's file; none while a save of it is on its way (the text a read
+// gives is not on disk yet) or when the file cannot be looked at.
+std::optional<FileStamp> stamp(
+    DocumentWriter &writer, const QString &folder, const QString &fileName);
+
 // The error, written to the log as a failed read of its file.
 DocumentReadError logged(const DocumentReadError &error);
 

@@ -47,6 +47,12 @@ public:
         return read(folder, documentfiles::ReadFor::editing);
     }
 
+    // How the file stands on disk now; none while a save of it is on its way.
+    std::optional<documentfiles::FileStamp> stamp(const QString &folder) const
+    {
+        return documentfiles::stamp(m_writer, folder, m_fileName);
+    }
+
     // Starts writing the whole list over the file (creating the texts folder when needed) and
     // returns at once: the list (shared, never changed) becomes JSON on the writer's thread. The
     // writer reports a failure.

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -15,11 +16,12 @@
 
 namespace velko {
 
-TranslationBloc::TranslationBloc(
-    TranslationStores stores, ConstructorSettingsRepository &settings, QObject *parent)
+TranslationBloc::TranslationBloc(TranslationStores stores, ConstructorSettingsRepository &settings,
+    QObject *parent, const QString &indexDirectory)
     : QObject(parent)
     , m_stores(stores)
     , m_settings(settings)
+    , m_index(indexDirectory)
 { }
 
 void TranslationBloc::add(const TranslationEvent &event)
@@ -186,18 +188,57 @@ void TranslationBloc::take(Loaded loaded, TranslationState &next)
     next.matrix = std::move(loaded.matrix);
 }
 
+// Outside the coroutine: GCC 12 destroys the captures of a lambda made inside one twice.
+QFuture<std::optional<TranslationMatrix>> TranslationBloc::findLater(
+    const TranslationMatrixIndex &index, const QString &folder,
+    const TranslationDocuments::Stamps &stamps)
+{
+    return QtConcurrent::run([index, folder, stamps] { return index.find(folder, stamps); });
+}
+
+void TranslationBloc::keepLater(const TranslationMatrixIndex &index, const QString &folder,
+    const TranslationDocuments::Stamps &stamps, const TranslationMatrix &matrix)
+{
+    // On a worker: a large museum's matrix takes a few milliseconds to write.
+    QThreadPool::globalInstance()->start(
+        [index, folder, stamps, matrix] { index.keep(folder, stamps, matrix); });
+}
+
 QCoro::Task<> TranslationBloc::loadInBackground()
 {
     const int loads = ++m_loads;
     const QPointer<TranslationBloc> self(this);
     const std::optional<QString> folder = m_settings.getAssetDirectory();
-    const QFuture<Loaded> future = QtConcurrent::run(
-        [stores = m_stores, folder, started = startReadingAgain(folder)]() mutable {
-            return finishReading(stores, folder, std::move(started));
-        });
+    // Taken before the reading and again after it: when they agree, what was read is what the
+    // files hold under these stamps.
+    const std::optional<TranslationDocuments::Stamps> stamps = folder && m_index.isEnabled()
+        ? TranslationDocuments::stamps(m_stores, *folder)
+        : std::nullopt;
+    Loaded started = startReadingAgain(folder);
+    // The documents of a large museum take seconds to read: the matrix kept for the same files
+    // is shown until the reading ends.
+    std::optional<TranslationMatrix> kept;
+    if (stamps && !started.error) {
+        kept = co_await findLater(m_index, *folder, *stamps);
+        if (!self || loads != m_loads)
+            co_return;
+        if (kept && m_state.loading && !(*kept == m_state.matrix)) {
+            TranslationState next = m_state;
+            next.matrix = *kept;
+            emitState(next);
+        }
+    }
+    const QFuture<Loaded> future
+        = QtConcurrent::run([stores = m_stores, folder, started = std::move(started)]() mutable {
+              return finishReading(stores, folder, std::move(started));
+          });
     Loaded loaded = co_await future;
     if (!self || loads != m_loads)
         co_return;
+    if (stamps && !loaded.error && !(kept && *kept == loaded.matrix)
+        && TranslationDocuments::stamps(m_stores, *folder) == stamps) {
+        keepLater(m_index, *folder, *stamps, loaded.matrix);
+    }
     TranslationState next = m_state;
     take(std::move(loaded), next);
     emitState(next);

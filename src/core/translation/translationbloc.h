@@ -2,9 +2,11 @@
 
 #include "translationdocuments.h"
 #include "translationevent.h"
+#include "translationmatrixindex.h"
 #include "translationstate.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QObject>
 
 namespace velko {
@@ -13,14 +15,16 @@ class ConstructorSettingsRepository;
 
 // The translation overview: the matrix of the saved documents, export of a language to a file,
 // and taking a translated file back (a plan first, applied only when confirmed). Reads and
-// writes through the editors' stores, in the project folder of the moment.
+// writes through the editors' stores, in the project folder of the moment. With an index
+// directory, the matrix is kept there between sessions and shown while the documents it was made
+// from are read again.
 class TranslationBloc : public QObject
 {
     Q_OBJECT
 
 public:
     TranslationBloc(TranslationStores stores, ConstructorSettingsRepository &settings,
-        QObject *parent = nullptr);
+        QObject *parent = nullptr, const QString &indexDirectory = {});
 
     const TranslationState &state() const { return m_state; }
     void add(const TranslationEvent &event);
@@ -46,6 +50,11 @@ private:
     static Loaded finishReading(
         const TranslationStores &stores, const std::optional<QString> &folder, Loaded loaded);
     void take(Loaded loaded, TranslationState &next);
+    // The matrix the index holds for the files of these stamps, read on a worker thread.
+    static QFuture<std::optional<TranslationMatrix>> findLater(const TranslationMatrixIndex &index,
+        const QString &folder, const TranslationDocuments::Stamps &stamps);
+    static void keepLater(const TranslationMatrixIndex &index, const QString &folder,
+        const TranslationDocuments::Stamps &stamps, const TranslationMatrix &matrix);
     int m_loads = 0;
     // Reads and plans the chosen file on a worker thread: a file of tens of megabytes takes
     // seconds, which the window must not stand still for.
@@ -59,6 +68,7 @@ private:
 
     TranslationStores m_stores;
     ConstructorSettingsRepository &m_settings;
+    TranslationMatrixIndex m_index;
     // The last reading and what was made of it.
     TranslationDocuments m_documents;
     TranslationInventory m_inventory;

@@ -31,6 +31,20 @@ TranslationDocuments TranslationDocuments::readMuseum(
     return documents;
 }
 
+std::optional<TranslationDocuments::Stamps> TranslationDocuments::stamps(
+    const TranslationStores &stores, const QString &folder)
+{
+    const std::array stamps{stores.museum.stamp(folder), stores.excursions.stamp(folder),
+        stores.exhibits.stamp(folder), stores.routes.stamp(folder)};
+    Stamps all;
+    for (std::size_t i = 0; i < stamps.size(); ++i) {
+        if (!stamps[i])
+            return std::nullopt;
+        all[i] = *stamps[i];
+    }
+    return all;
+}
+
 void TranslationDocuments::readLists(const TranslationStores &stores, const QString &folder)
 {
     excursions

@@ -5,9 +5,12 @@
 #include "core/documents/constructorpartialmuseummodel.h"
 #include "core/documents/constructorpartialroutemodel.h"
 
+#include "core/store/documentfiles.h"
+
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace velko {
@@ -37,6 +40,12 @@ public:
     QList<ConstructorPartialExcursionModel> excursions;
     QList<ConstructorPartialExhibitModel> exhibits;
     QList<ConstructorPartialRouteModel> routes;
+
+    // How the museum, excursion, exhibit and route files stand on disk, in that order: what is
+    // made of a reading holds for the same stamps before and after it. None while a save of one
+    // is on its way or a file cannot be looked at.
+    using Stamps = std::array<documentfiles::FileStamp, 4>;
+    static std::optional<Stamps> stamps(const TranslationStores &stores, const QString &folder);
 
     // Throws DocumentReadError naming the file when a document cannot be read.
     static TranslationDocuments read(const TranslationStores &stores, const QString &folder);

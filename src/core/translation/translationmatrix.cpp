@@ -20,13 +20,25 @@ TranslationStatus TranslationMatrix::statusOf(const TranslatableItem &item, cons
     return filled == expected ? TranslationStatus::complete : TranslationStatus::partly;
 }
 
+TranslationMatrix::TranslationMatrix(
+    QStringList languages, QList<TranslationMatrixRow> rows, QList<TranslationColumnCounts> counts)
+    : m_languages(std::move(languages))
+    , m_rows(std::move(rows))
+    , m_counts(std::move(counts))
+{ }
+
 TranslationMatrix TranslationMatrix::fromInventory(const TranslationInventory &inventory)
 {
     TranslationMatrix matrix;
     matrix.m_languages = inventory.languages();
     matrix.m_counts.resize(matrix.m_languages.size());
+    matrix.m_rows.reserve(inventory.items().size());
     for (const TranslatableItem &item : inventory.items()) {
-        TranslationMatrixRow row{item, {}};
+        TranslationMatrixRow row{
+            TranslatableItem{item.kind, item.id, item.position, item.listPosition,
+                item.modulePosition, item.moduleKind, item.name, {}, {}},
+            {}};
+        row.cells.reserve(matrix.m_languages.size());
         for (qsizetype c = 0; c < matrix.m_languages.size(); ++c) {
             const TranslationStatus status = statusOf(item, matrix.m_languages.at(c));
             row.cells.append(status);

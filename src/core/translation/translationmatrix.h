@@ -16,6 +16,8 @@ enum class TranslationStatus { complete, partly, missing };
 // One row of the overview: an item and its status in each of the project's languages.
 struct TranslationMatrixRow
 {
+    // What names the item and finds it in its editor: its kind, ids, positions and name; not its
+    // languages or texts, which the inventory holds.
     TranslatableItem item;
     // In the order of the matrix's languages.
     QList<TranslationStatus> cells;
@@ -38,6 +40,10 @@ class TranslationMatrix
 {
 public:
     TranslationMatrix() = default;
+    // A matrix as kept earlier; the counts are one per language, the cells one per language in
+    // every row.
+    TranslationMatrix(QStringList languages, QList<TranslationMatrixRow> rows,
+        QList<TranslationColumnCounts> counts);
     static TranslationMatrix fromInventory(const TranslationInventory &inventory);
 
     const QStringList &languages() const { return m_languages; }
