@@ -198,11 +198,13 @@ void AppContext::setOtherService(const std::optional<ServiceAddress> &address)
 
 TranslationBloc &AppContext::translationBloc()
 {
-    if (!m_translationBloc)
+    if (!m_translationBloc) {
+        // Without a cache folder (no home to put it in) nothing is kept.
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         m_translationBloc
             = new TranslationBloc(TranslationStores::of(stores()), settingsRepository(), this,
-                QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                    + QStringLiteral("/translation-overview"));
+                cache.isEmpty() ? QString() : cache + QStringLiteral("/translation-overview"));
+    }
     return *m_translationBloc;
 }
 
