@@ -13,6 +13,12 @@
 
 namespace velko::documentfiles {
 
+QString folderIdentity(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
 QString shownName(const QString &fileName)
 {
     return QStringLiteral("texts/") + fileName;

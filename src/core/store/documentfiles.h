@@ -11,6 +11,10 @@
 // Where the project documents lie and how the stores read them.
 namespace velko::documentfiles {
 
+// The project folder's one spelling, whatever path led to it: links resolved when the folder
+// exists, else absolute and cleaned. What is kept per folder outside it is known by this.
+QString folderIdentity(const QString &folder);
+
 // "texts/routes.json": how messages name a document.
 QString shownName(const QString &fileName);
 // The folder, "/texts/" and the file name, cleaned of doubled slashes and dot segments.

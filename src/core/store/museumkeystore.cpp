@@ -1,10 +1,11 @@
 #include "museumkeystore.h"
 
+#include "documentfiles.h"
+
 #include "core/utils/logfile.h"
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 
 #include <qt6keychain/keychain.h>
 
@@ -41,10 +42,7 @@ MuseumKeyStore::MuseumKeyStore(const QString &service, QObject *parent)
 
 QString MuseumKeyStore::entryName(const QString &folder)
 {
-    QString path = QFileInfo(folder).canonicalFilePath();
-    if (path.isEmpty())
-        path = QDir::cleanPath(QDir(folder).absolutePath());
-    return QStringLiteral("museum-key:") + path;
+    return QStringLiteral("museum-key:") + documentfiles::folderIdentity(folder);
 }
 
 std::optional<QString> MuseumKeyStore::get(const QString &folder)

@@ -4,7 +4,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace velko {
@@ -15,7 +14,7 @@ constexpr quint32 kMagic = 0x564C4B4D;
 // Raised whenever the matrix or this layout changes meaning: a file of another format is not used.
 constexpr quint32 kFormat = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_0;
-// Far beyond the matrix of any project (about 1 MB for 2,000 exhibits in 22 languages); a larger
+// Far beyond the matrix of any project (1.3 MB for 2,000 exhibits in 22 languages); a larger
 // file is not this index's.
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 // The least a row takes: kinds, three positions, two empty texts, the cell count.
@@ -27,8 +26,7 @@ constexpr int kLastStatus = int(TranslationStatus::missing);
 void writeStamps(QDataStream &out, const TranslationDocuments::Stamps &stamps)
 {
     for (const documentfiles::FileStamp &stamp : stamps) {
-        out << qint64(stamp.size) << qint64(stamp.modifiedNs) << qint64(stamp.changedNs)
-            << quint64(stamp.device) << quint64(stamp.inode);
+        out << stamp.size << stamp.modifiedNs << stamp.changedNs << stamp.device << stamp.inode;
     }
 }
 
@@ -56,8 +54,8 @@ TranslationMatrixIndex::TranslationMatrixIndex(QString directory)
 
 QString TranslationMatrixIndex::filePath(const QString &projectFolder) const
 {
-    // One file per folder, named by the folder's cleaned absolute path.
-    const QByteArray folder = QDir::cleanPath(QFileInfo(projectFolder).absoluteFilePath()).toUtf8();
+    // One file per folder, however its path is spelled.
+    const QByteArray folder = documentfiles::folderIdentity(projectFolder).toUtf8();
     return m_directory + QLatin1Char('/')
         + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex())
         + QStringLiteral(".matrix");
