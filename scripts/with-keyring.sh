@@ -21,6 +21,17 @@ trap cleanup EXIT
 eval "$(printf 'velko-test' | gnome-keyring-daemon --unlock --components=secrets)"
 export GNOME_KEYRING_CONTROL
 
+# The daemon may still be joining the bus when it returns: a request meanwhile would make D-Bus
+# start a second, locked daemon, which asks for a password on a display there is none of.
+for _ in $(seq 1 100); do
+  if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null \
+      | grep -q 'boolean true'; then
+    break
+  fi
+  sleep 0.1
+done
+
 # Fail here, once and clearly, rather than in every test that needs the keyring.
 probe="probe-$$"
 if ! printf 'probe' | secret-tool store --label=velko-probe velko-probe "$probe" \
