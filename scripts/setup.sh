@@ -16,7 +16,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libavutil-dev
   libssl-dev openssl ca-certificates
   dbus gnome-keyring libsecret-tools
-  xvfb at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  xvfb xdotool imagemagick at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   fonts-noto-core fonts-noto-cjk fonts-noto-ui-core fonts-material-design-icons-iconfont
 )
 
