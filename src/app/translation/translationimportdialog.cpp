@@ -90,8 +90,8 @@ TranslationImportDialog::TranslationImportDialog(TranslationImportPlan plan,
         m_table->setItem(row, kItem, textCell(QString()));
         const TranslatableItem *item = m_inventory.item(stored.itemId);
         const TranslatableField *field = item ? item->field(stored.field) : nullptr;
-        m_table->setItem(
-            row, kEnglish, textCell(field ? field->text(QStringLiteral("en")) : QString()));
+        m_table->setItem(row, kEnglish,
+            textCell(field ? item->text(field->key, QStringLiteral("en")) : QString()));
         m_table->setItem(row, kCurrent, textCell(QString()));
         m_table->setItem(row, kNew, textCell(stored.text));
     }

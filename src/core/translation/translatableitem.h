@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/documents/additionalmodulekind.h"
-#include "languagetexts.h"
+#include "core/models/formfields.h"
 
+#include <QBitArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,19 +13,16 @@ namespace velko {
 // What kind of project item a translatable text belongs to, in the order the overview lists them.
 enum class TranslatableItemKind { museum, excursion, exhibit, module, route };
 
-// One translatable field of an item (a base name such as "ExhibitTitle" or "QuizAnswer 2") and
-// its text in each language of the item that has one.
+// One translatable field of an item: a base name such as "ExhibitTitle" or "QuizAnswer 2". Its
+// texts stay in the item's form; the field knows only which of them there are.
 struct TranslatableField
 {
     QString key;
-    // Language tag → non-empty text; languages outside the item's list are left out, as every
-    // reader of the documents ignores them.
-    LanguageTexts texts;
-    // Language tag → non-empty text stored for a language outside the item's list (left from
-    // an earlier removal): unseen now, shown again once the language is added.
-    LanguageTexts unlisted;
+    // Bit i set: the item's language i (in its list) has a non-empty text. Languages outside
+    // the list are left out, as every reader of the documents ignores them.
+    QBitArray filled;
 
-    QString text(const QString &language) const { return texts.value(language); }
+    bool hasText() const { return filled.count(true) > 0; }
     bool operator==(const TranslatableField &) const = default;
 };
 
@@ -48,6 +46,10 @@ struct TranslatableItem
     QString name;
     QStringList languages;
     QList<TranslatableField> fields;
+    // The item's form as its document holds it (shared, not copied): a large museum has hundreds
+    // of thousands of texts, and a second copy of each would cost as much memory as the
+    // documents themselves.
+    FormFields form;
 
     const TranslatableField *field(const QString &key) const
     {
@@ -57,6 +59,12 @@ struct TranslatableItem
         }
         return nullptr;
     }
+    // The field's non-empty text in one of the item's languages; empty otherwise.
+    QString text(const QString &fieldKey, const QString &language) const;
+    // The field's non-empty text stored for a language outside the item's list (left from an
+    // earlier removal): unseen now, shown again once the language is added.
+    QString unlistedText(const QString &fieldKey, const QString &language) const;
+
     bool operator==(const TranslatableItem &) const = default;
 };
 

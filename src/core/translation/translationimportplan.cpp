@@ -60,7 +60,7 @@ QList<TranslationStoredText> revealedTexts(const TranslationInventory &inventory
         if (!owners.contains(listOwner(item)))
             continue;
         for (const TranslatableField &field : item.fields) {
-            const QString text = field.unlisted.value(language);
+            const QString text = item.unlistedText(field.key, language);
             if (!text.isEmpty()
                 && !replaced.contains(TranslationInventory::unitId(item.id, field.key)))
                 revealed.append({item.id, field.key, text});

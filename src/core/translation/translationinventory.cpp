@@ -18,18 +18,16 @@ QString quizAnswerKey(int index)
     return fn::kQuizAnswerBase + QLatin1Char(' ') + QString::number(index);
 }
 
-// The texts of the fields in the item's languages, and apart those stored in other languages;
-// other values (numbers, null, "") are no text. A stored name is a field's base name, a blank and
-// a language tag without blanks: one pass over the form finds them all.
+// Which of the item's languages each field has a text in; other values (numbers, null, "") are
+// no text. A stored name is a field's base name, a blank and a language tag without blanks: one
+// pass over the form finds them all.
 QList<TranslatableField> readFields(
     const FormFields &form, const QStringList &languages, const QStringList &keys)
 {
     QList<TranslatableField> fields;
     fields.reserve(keys.size());
-    for (const QString &key : keys) {
-        fields.append(TranslatableField{key, {}, {}});
-        fields.last().texts.reserve(languages.size());
-    }
+    for (const QString &key : keys)
+        fields.append(TranslatableField{key, QBitArray(languages.size())});
     for (const FormFields::Entry &entry : form) {
         const QString &name = entry.first;
         const qsizetype blank = name.lastIndexOf(QLatin1Char(' '));
@@ -43,13 +41,9 @@ QList<TranslatableField> readFields(
         const FormValue &value = entry.second;
         if (!value.isText() || value.text().isEmpty())
             continue;
-        // The item's own tag is shared rather than a copy made per text.
-        const QStringView language = QStringView(name).sliced(blank + 1);
-        const auto listed = std::find(languages.begin(), languages.end(), language);
-        if (listed != languages.end())
-            field->texts.insert(*listed, value.text());
-        else
-            field->unlisted.insert(language.toString(), value.text());
+        const qsizetype listed = languages.indexOf(QStringView(name).sliced(blank + 1));
+        if (listed >= 0)
+            field->filled.setBit(listed);
     }
     return fields;
 }
@@ -173,9 +167,9 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         museum.kind = TranslatableItemKind::museum;
         museum.id = QStringLiteral("museum");
         museum.languages = documents.museum->localizations();
-        museum.fields = readFields(
-            documents.museum->formFields(), museum.languages, fieldKeys(museum.kind, {}));
-        museum.name = museum.fields.constFirst().text(QStringLiteral("en"));
+        museum.form = documents.museum->formFields();
+        museum.fields = readFields(museum.form, museum.languages, fieldKeys(museum.kind, {}));
+        museum.name = museum.text(fn::kMuseumNameBase, QStringLiteral("en"));
         items.append(museum);
     }
     QSet<int> excursionIds;
@@ -193,7 +187,8 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         excursionIds.insert(item.position);
         item.name = excursion.getName().value_or(QString());
         item.languages = excursion.localizations();
-        item.fields = readFields(excursion.formFields(), item.languages, fieldKeys(item.kind, {}));
+        item.form = excursion.formFields();
+        item.fields = readFields(item.form, item.languages, fieldKeys(item.kind, {}));
         items.append(item);
     }
     for (qsizetype e = 0; e < documents.exhibits.size(); ++e) {
@@ -205,7 +200,8 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         item.id = QStringLiteral("exhibit/%1").arg(e);
         item.name = exhibit.getName().value_or(QString());
         item.languages = exhibit.localizations();
-        item.fields = readFields(exhibit.formFields(), item.languages, fieldKeys(item.kind, {}));
+        item.form = exhibit.formFields();
+        item.fields = readFields(item.form, item.languages, fieldKeys(item.kind, {}));
         items.append(item);
         for (const int m : exhibit.modulesOrder()) {
             if (m < 0 || m >= exhibit.modules().size())
@@ -216,8 +212,9 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
             moduleItem.modulePosition = m;
             moduleItem.moduleKind = module->kind();
             moduleItem.id = item.id + QStringLiteral("/module/%1").arg(m);
+            moduleItem.form = module->formFields();
             moduleItem.fields = readFields(
-                module->formFields(), item.languages, fieldKeys(moduleItem.kind, module->kind()));
+                moduleItem.form, item.languages, fieldKeys(moduleItem.kind, module->kind()));
             items.append(moduleItem);
         }
     }
@@ -230,7 +227,8 @@ TranslationInventory TranslationInventory::fromDocuments(const TranslationDocume
         item.id = QStringLiteral("route/%1").arg(r);
         item.name = route.formFields().value(fn::kRouteAlias).toText();
         item.languages = route.localizations();
-        item.fields = readFields(route.formFields(), item.languages, fieldKeys(item.kind, {}));
+        item.form = route.formFields();
+        item.fields = readFields(item.form, item.languages, fieldKeys(item.kind, {}));
         items.append(item);
     }
     return inventory;
@@ -305,8 +303,8 @@ TranslationUnit TranslationInventory::makeUnit(
     unit.itemId = item.id;
     unit.kind = item.kind;
     unit.field = field.key;
-    unit.source = field.text(QStringLiteral("en"));
-    unit.target = field.text(language);
+    unit.source = item.text(field.key, QStringLiteral("en"));
+    unit.target = item.text(field.key, language);
     unit.note = itemDescription(item, shown, count) + QStringLiteral(": ")
         + fieldDescription(field.key) + QLatin1Char('.');
     return unit;
@@ -320,7 +318,7 @@ QList<TranslationUnit> TranslationInventory::units(
         if (!itemIds.isEmpty() && !itemIds.contains(item.id))
             continue;
         for (const TranslatableField &field : item.fields) {
-            if (!field.text(QStringLiteral("en")).isEmpty())
+            if (!item.text(field.key, QStringLiteral("en")).isEmpty())
                 units.append(makeUnit(item, field, language));
         }
     }
@@ -336,7 +334,7 @@ std::optional<TranslationUnit> TranslationInventory::unit(
         return std::nullopt;
     for (const TranslatableField &field : found->fields) {
         if (TranslationInventory::unitId(found->id, field.key) == unitId
-            && !field.text(QStringLiteral("en")).isEmpty())
+            && !found->text(field.key, QStringLiteral("en")).isEmpty())
             return makeUnit(*found, field, language);
     }
     return std::nullopt;

@@ -6,13 +6,14 @@ namespace velko {
 
 TranslationStatus TranslationMatrix::statusOf(const TranslatableItem &item, const QString &language)
 {
+    const qsizetype listed = item.languages.indexOf(language);
     int expected = 0;
     int filled = 0;
     for (const TranslatableField &field : item.fields) {
-        if (field.texts.isEmpty())
+        if (!field.hasText())
             continue;
         ++expected;
-        if (field.texts.contains(language))
+        if (listed >= 0 && field.filled.testBit(listed))
             ++filled;
     }
     if (filled == 0)
@@ -36,7 +37,7 @@ TranslationMatrix TranslationMatrix::fromInventory(const TranslationInventory &i
     for (const TranslatableItem &item : inventory.items()) {
         TranslationMatrixRow row{
             TranslatableItem{item.kind, item.id, item.position, item.listPosition,
-                item.modulePosition, item.moduleKind, item.name, {}, {}},
+                item.modulePosition, item.moduleKind, item.name, {}, {}, {}},
             {}};
         row.cells.reserve(matrix.m_languages.size());
         for (qsizetype c = 0; c < matrix.m_languages.size(); ++c) {

@@ -431,7 +431,7 @@ private slots:
         const TranslationInventory first = bloc.state().inventory;
         const TranslatableItem *exhibit = first.item(u"exhibit/0"_s);
         QVERIFY(exhibit && exhibit->field(u"ExhibitTitle"_s));
-        const QString title = exhibit->field(u"ExhibitTitle"_s)->text(u"en"_s);
+        const QString title = exhibit->text(u"ExhibitTitle"_s, u"en"_s);
         QVERIFY(!title.isEmpty());
         const QString changed = u"Renamed hall"_s;
 
@@ -450,8 +450,7 @@ private slots:
         }
         QVERIFY(readAgain());
         const QString expected = change.isEmpty() ? title : changed;
-        QCOMPARE(
-            bloc.state().inventory.item(u"exhibit/0"_s)->field(u"ExhibitTitle"_s)->text(u"en"_s),
+        QCOMPARE(bloc.state().inventory.item(u"exhibit/0"_s)->text(u"ExhibitTitle"_s, u"en"_s),
             expected);
         QCOMPARE(bloc.state().inventory.items().isSharedWith(first.items()), change.isEmpty());
 
