@@ -44,6 +44,7 @@ ConstructorCard::ConstructorCard(int number, std::optional<QString> title,
     m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_title->setParent(this);
+    m_title->installEventFilter(this);
     VelkoScreenUtil::bind(this, [this](const ScreenUtilData &data) {
         m_scale = data.radiusRatio();
         QFont font = m_title->font();
@@ -135,6 +136,23 @@ void ConstructorCard::contextMenuEvent(QContextMenuEvent *event)
     makeMenu();
     if (m_menu)
         m_menu->popup(event->globalPos());
+}
+
+// Every widget asks to be polished once made; under the application's style sheet that costs
+// some kilobytes of style data per widget. A list makes thousands of cards and shows a few
+// dozen: a card and its title are polished when the card is first shown (setVisible polishes).
+bool ConstructorCard::event(QEvent *event)
+{
+    if (event->type() == QEvent::PolishRequest && isHidden())
+        return true;
+    return TappableCard::event(event);
+}
+
+bool ConstructorCard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_title && event->type() == QEvent::PolishRequest && isHidden())
+        return true;
+    return TappableCard::eventFilter(watched, event);
 }
 
 void ConstructorCard::changeEvent(QEvent *event)

@@ -236,6 +236,35 @@ private slots:
             grid->card(last)->geometry().translated(area->widget()->pos())));
     }
 
+    // Under the application's style sheet, polishing costs some kilobytes a widget: the cards of
+    // a long list are polished when first shown, not when made, and then look as styled.
+    void farCardsArePolishedWhenShown()
+    {
+        AppRoot app;
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [](int) {}, [] {}));
+        grid->setCards(cardsNamed(400));
+        QTRY_VERIFY(grid->isFilled());
+        QTRY_VERIFY(grid->card(0)->isVisible());
+        const auto polished
+            = [](const QWidget *widget) { return widget->testAttribute(Qt::WA_WState_Polished); };
+        const auto title = [grid](int position) {
+            return grid->card(position)->findChild<QLabel *>(u"cardTitle"_s);
+        };
+        QTest::qWait(50);
+        QVERIFY(polished(grid->card(0)) && polished(title(0)));
+        QVERIFY(!polished(grid->card(399)));
+        QVERIFY(!polished(title(399)));
+
+        auto *area = grid->findChild<QScrollArea *>();
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTRY_VERIFY(grid->card(399)->isVisible());
+        QVERIFY(polished(grid->card(399)) && polished(title(399)));
+        QCOMPARE(title(399)->palette().color(QPalette::WindowText),
+            title(0)->palette().color(QPalette::WindowText));
+        QCOMPARE(title(399)->heightForWidth(300), title(0)->heightForWidth(300));
+    }
+
     // Cards read their pictures when first shown and let them go when the grid puts them away,
     // keeping their room: a list of thousands holds only the pictures in view. A missing file
     // leaves no room from the start.
