@@ -117,8 +117,10 @@ FormValue readFormValue(const QString &key, const Json &value)
 {
     if (value.is_null())
         return {};
-    if (value.is_string())
-        return toText(value.get_ref<const std::string &>());
+    if (value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        return FormValue::fromUtf8(QByteArray(text.data(), qsizetype(text.size())));
+    }
     if (value.is_number_unsigned()
         && value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<qint64>::max())) {
         return qint64(value.get<std::uint64_t>());
@@ -332,7 +334,7 @@ void writeFormFields(JsonTextWriter &out, const FormFields &fields)
     for (const auto &[name, value] : fields) {
         out.key(name);
         if (value.isText())
-            out.value(value.text());
+            out.utf8Value(value.utf8());
         else if (value.isInteger())
             out.value(value.integer());
         else if (value.isFactType())

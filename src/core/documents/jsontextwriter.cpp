@@ -97,6 +97,13 @@ void JsonTextWriter::value(QStringView text)
     m_needComma = true;
 }
 
+void JsonTextWriter::utf8Value(QByteArrayView text)
+{
+    separate();
+    appendUtf8String(text);
+    m_needComma = true;
+}
+
 void JsonTextWriter::value(qint64 number)
 {
     separate();
@@ -154,6 +161,29 @@ void JsonTextWriter::appendString(QStringView text)
             *out++ = char(0xe0 | (c >> 12));
             *out++ = char(0x80 | ((c >> 6) & 0x3f));
             *out++ = char(0x80 | (c & 0x3f));
+        }
+    }
+    *out++ = '"';
+    m_out.truncate(out - m_out.constData());
+}
+
+void JsonTextWriter::appendUtf8String(QByteArrayView text)
+{
+    // Bytes of multi-byte sequences are copied as they are; only ASCII can need an escape.
+    const qsizetype start = m_out.size();
+    m_out.resize(start + 2 + 6 * text.size());
+    char *out = m_out.data() + start;
+    *out++ = '"';
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c >= 0x80 || !needsEscape(c)) {
+            *out++ = byte;
+        } else if (const char escape = shortEscape(c)) {
+            *out++ = '\\';
+            *out++ = escape;
+        } else {
+            for (const char hex : {'\\', 'u', '0', '0', kHex[(c >> 4) & 0xf], kHex[c & 0xf]})
+                *out++ = hex;
         }
     }
     *out++ = '"';

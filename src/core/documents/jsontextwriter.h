@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -26,6 +27,9 @@ public:
     void key(QStringView text);
 
     void value(QStringView text);
+    // A text already in UTF-8 (valid: as the readers give it), written as value() writes its
+    // QString.
+    void utf8Value(QByteArrayView text);
     void value(qint64 number);
     void null();
 
@@ -34,6 +38,7 @@ public:
 private:
     void separate();
     void appendString(QStringView text);
+    void appendUtf8String(QByteArrayView text);
 
     QByteArray m_out;
     // A value or a closed container was written last, so the next item needs a comma first.

@@ -2,9 +2,23 @@
 
 namespace velko {
 
+FormValue FormValue::fromUtf8(QByteArray text)
+{
+    FormValue value;
+    value.m_value = std::move(text);
+    return value;
+}
+
 QString FormValue::text() const
 {
-    if (const auto *text = std::get_if<QString>(&m_value))
+    if (const auto *text = std::get_if<QByteArray>(&m_value))
+        return QString::fromUtf8(*text);
+    return {};
+}
+
+QByteArrayView FormValue::utf8() const
+{
+    if (const auto *text = std::get_if<QByteArray>(&m_value))
         return *text;
     return {};
 }
@@ -25,8 +39,8 @@ InterestingFactType FormValue::factType() const
 
 QString FormValue::toText() const
 {
-    if (const auto *text = std::get_if<QString>(&m_value))
-        return *text;
+    if (const auto *text = std::get_if<QByteArray>(&m_value))
+        return QString::fromUtf8(*text);
     if (const auto *number = std::get_if<qint64>(&m_value))
         return QString::number(*number);
     if (const auto *type = std::get_if<InterestingFactType>(&m_value))

@@ -2,6 +2,8 @@
 
 #include "core/documents/interestingfacttype.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstddef>
@@ -12,16 +14,20 @@ namespace velko {
 // One value of a form field as the documents keep it: null, a text or an integer. In memory a fact
 // module's "InterestingFactType" holds the enumeration value itself; it is written as its name.
 // Null and the empty text both mean that the author left the field empty.
+//
+// A text is held as UTF-8, as the documents store it: a large museum holds hundreds of thousands
+// of texts, mostly in Latin scripts, which take half the memory this way; they are read and
+// written without conversion, and made into a QString only where one is asked for.
 class FormValue
 {
 public:
     FormValue() = default;
     FormValue(std::nullptr_t) { }
-    FormValue(QString text)
-        : m_value(std::move(text))
+    FormValue(const QString &text)
+        : m_value(text.toUtf8())
     { }
     FormValue(const char16_t *text)
-        : m_value(QString::fromUtf16(text))
+        : m_value(QString::fromUtf16(text).toUtf8())
     { }
     FormValue(qint64 number)
         : m_value(number)
@@ -34,15 +40,20 @@ public:
     { }
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_value); }
-    bool isText() const { return std::holds_alternative<QString>(m_value); }
+    bool isText() const { return std::holds_alternative<QByteArray>(m_value); }
     bool isInteger() const { return std::holds_alternative<qint64>(m_value); }
     bool isFactType() const { return std::holds_alternative<InterestingFactType>(m_value); }
 
     // Neither null nor the empty text: a number or a fact type always counts as filled in.
-    bool isNonEmpty() const { return !isNull() && !(isText() && text().isEmpty()); }
+    bool isNonEmpty() const { return !isNull() && !(isText() && utf8().isEmpty()); }
+
+    // A text from its UTF-8 bytes, taken as they are (the document readers have checked them).
+    static FormValue fromUtf8(QByteArray text);
 
     // The held text; the empty text for any other kind of value.
     QString text() const;
+    // The held text as UTF-8; empty for any other kind of value.
+    QByteArrayView utf8() const;
     // The held integer; 0 for any other kind of value.
     qint64 integer() const;
     // The held fact type; `fact` for any other kind of value.
@@ -55,7 +66,7 @@ public:
     bool operator==(const FormValue &other) const = default;
 
 private:
-    std::variant<std::monostate, QString, qint64, InterestingFactType> m_value;
+    std::variant<std::monostate, QByteArray, qint64, InterestingFactType> m_value;
 };
 
 } // namespace velko

@@ -51,6 +51,8 @@ private slots:
     void readsAndWritesBack();
     void ignoresUnknownKeys();
     void readValues();
+    void textsReadEqualTheSameTextsTyped_data();
+    void textsReadEqualTheSameTextsTyped();
     void liveModulesFollowTheOrder();
     void liveModulesSkipPositionsOutsideTheList();
     void factTypes_data();
@@ -130,6 +132,9 @@ void TestDocumentJson::readsAndWritesBack_data()
     QTest::newRow("excursions")
         << u"excursions"_s
         << R"([{"excursionID":0,"localizations":["en"],"formFields":{"ExcursionName en":"Walk","QuizBig":1099511627776,"Negative":-5},"excursionSteps":[]}])"_ba;
+    QTest::newRow("texts in other scripts and escapes")
+        << u"routes"_s
+        << R"([{"localizations":["lv","ru","ka"],"formFields":{"RouteText lv":"Pa kreisi, tad pa labi līdz kuģim","RouteText ru":"Налево, «потом» направо 🇱🇻","RouteText ka":"მარცხნივ\t\"ა\"\\\u0001"}}])"_ba;
     QTest::newRow("unknown keys are dropped, nothing else")
         << u"routes"_s << R"([{"localizations":["en"],"formFields":{}}])"_ba;
 }
@@ -163,6 +168,33 @@ void TestDocumentJson::readValues()
     QCOMPARE(excursions[0].excursionID(), 4);
     QCOMPARE(excursions[0].excursionSteps(),
         QList<ConstructorPartialExcursionStep>({{ExcursionStepKind::route, 3}}));
+}
+
+// A text read from a document and the same text typed into a form are one value: the editors
+// tell unsaved changes by comparing them.
+void TestDocumentJson::textsReadEqualTheSameTextsTyped_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("plain") << R"("Vase")"_ba << u"Vase"_s;
+    QTest::newRow("empty") << R"("")"_ba << QString();
+    QTest::newRow("Latvian") << R"("Rīgas vēstures muzejs")"_ba << u"Rīgas vēstures muzejs"_s;
+    QTest::newRow("Russian") << R"("Музей")"_ba << u"Музей"_s;
+    QTest::newRow("outside the basic plane") << R"("𝄞 🇱🇻")"_ba << u"𝄞 🇱🇻"_s;
+    QTest::newRow("escaped") << R"("\u0101\n\"\ud834\udd1e")"_ba << u"ā\n\"𝄞"_s;
+}
+
+void TestDocumentJson::textsReadEqualTheSameTextsTyped()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, typed);
+    const auto museum = ConstructorPartialMuseumModel::fromJson(
+        R"({"localization":["en"],"formFields":{"MuseumName en":)"_ba + stored + "}}");
+    const FormValue read = museum.formFields().value(u"MuseumName en"_s);
+    QVERIFY(read.isText());
+    QCOMPARE(read, FormValue(typed));
+    QCOMPARE(read.text(), typed);
+    QCOMPARE(read.isNonEmpty(), !typed.isEmpty());
 }
 
 void TestDocumentJson::liveModulesFollowTheOrder()

@@ -58,6 +58,8 @@ void TestJsonTextWriter::textsAsNlohmannWritesThem_data()
     QTest::newRow("mixed with an escape after non-ASCII") << u"ā\"ё\n"_s;
 }
 
+// Forms hold their texts as UTF-8 and are written from those bytes: the same text as from a
+// QString.
 void TestJsonTextWriter::textsAsNlohmannWritesThem()
 {
     QFETCH(QString, text);
@@ -69,6 +71,13 @@ void TestJsonTextWriter::textsAsNlohmannWritesThem()
     Json expected = Json::object();
     expected[utf8(text)] = utf8(text);
     QCOMPARE(out.take(), dumped(expected));
+
+    JsonTextWriter fromUtf8;
+    fromUtf8.beginObject();
+    fromUtf8.key(text);
+    fromUtf8.utf8Value(text.toUtf8());
+    fromUtf8.endObject();
+    QCOMPARE(fromUtf8.take(), dumped(expected));
 }
 
 void TestJsonTextWriter::numbersAndNesting()
@@ -112,17 +121,22 @@ void TestJsonTextWriter::manyTextsInOneDocument()
     const QStringList pieces{u"a"_s, u"ā"_s, u"東"_s, u"\n"_s, u"\u0001"_s, u"\""_s, u"🇱🇻"_s,
         QString(QChar(0xdc00)), u"Музей"_s};
     JsonTextWriter out;
+    JsonTextWriter fromUtf8;
     Json expected = Json::array();
     out.beginArray();
+    fromUtf8.beginArray();
     for (int i = 0; i < 2000; ++i) {
         QString text;
         for (int j = 0; j < i % 97; ++j)
             text += pieces.at((i * 7 + j * 3) % pieces.size());
         out.value(text);
+        fromUtf8.utf8Value(text.toUtf8());
         expected.push_back(utf8(text));
     }
     out.endArray();
+    fromUtf8.endArray();
     QCOMPARE(out.take(), dumped(expected));
+    QCOMPARE(fromUtf8.take(), dumped(expected));
 }
 
 VELKO_TEST_APPLESS_MAIN(TestJsonTextWriter)
