@@ -11,6 +11,10 @@
 
 #include <sys/stat.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velko::documentfiles {
 
 QString folderIdentity(const QString &folder)
@@ -53,6 +57,19 @@ DocumentReadError logged(const DocumentReadError &error)
         QStringLiteral("cannot read %1: %2")
             .arg(QDir::toNativeSeparators(error.filePath()), error.message()));
     return error;
+}
+
+void releaseParseMemory(qsizetype documentSize)
+{
+#ifdef __GLIBC__
+    // Trimming walks the allocator's free lists: a few milliseconds, worth it for a large
+    // document only.
+    constexpr qsizetype kLarge = 8 * 1024 * 1024;
+    if (documentSize >= kLarge)
+        malloc_trim(0);
+#else
+    Q_UNUSED(documentSize);
+#endif
 }
 
 std::optional<QByteArray> read(

@@ -47,6 +47,11 @@ struct FileStamp
 std::optional<FileStamp> stamp(
     DocumentWriter &writer, const QString &folder, const QString &fileName);
 
+// Gives the memory a parse of a large document freed back to the system. The allocator keeps
+// freed memory for reuse, and a parse tree leaves tens of megabytes of it between the records
+// made from it; a large museum's window would hold it for nothing.
+void releaseParseMemory(qsizetype documentSize);
+
 // The error, written to the log as a failed read of its file.
 DocumentReadError logged(const DocumentReadError &error);
 
@@ -69,6 +74,7 @@ DocumentWriter::ContentCheck checkWith(const QString &fileName, Reader reader)
     return [fileName, reader](const QByteArray &content) -> std::optional<QString> {
         try {
             reader(content);
+            releaseParseMemory(content.size());
             return std::nullopt;
         } catch (const DocumentReadError &error) {
             return shownName(fileName) + QStringLiteral(": ") + error.message();

@@ -90,6 +90,7 @@ private:
         if (std::optional<QList<T>> known = m_remembered->find(key))
             return known;
         QList<T> list = documentfiles::parse(folder, m_fileName, *content, &T::listFromJson);
+        documentfiles::releaseParseMemory(content->size());
         m_remembered->keep(key, list);
         return list;
     }
