@@ -59,6 +59,12 @@ struct TranslatableItem
         }
         return nullptr;
     }
+    // Whether the field has a non-empty text in one of the item's languages, without reading it.
+    bool hasText(const TranslatableField &field, const QString &language) const
+    {
+        const qsizetype listed = languages.indexOf(language);
+        return listed >= 0 && field.filled.testBit(listed);
+    }
     // The field's non-empty text in one of the item's languages; empty otherwise.
     QString text(const QString &fieldKey, const QString &language) const;
     // The field's non-empty text stored for a language outside the item's list (left from an

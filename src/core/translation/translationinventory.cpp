@@ -264,8 +264,7 @@ QStringList TranslationInventory::languages() const
     return ordered;
 }
 
-TranslationUnit TranslationInventory::makeUnit(
-    const TranslatableItem &item, const TranslatableField &field, const QString &language) const
+QString TranslationInventory::describe(const TranslatableItem &item) const
 {
     // Which of its exhibit's modules a module is. The modules of an exhibit follow it in the
     // list, so only the neighbours are looked at: a scan of the whole list per unit made an export
@@ -298,15 +297,21 @@ TranslationUnit TranslationInventory::makeUnit(
             ++count;
         }
     }
+    return itemDescription(item, shown, count);
+}
+
+TranslationUnit TranslationInventory::makeUnit(const TranslatableItem &item,
+    const QString &description, const TranslatableField &field, const QString &language)
+{
     TranslationUnit unit;
     unit.id = unitId(item.id, field.key);
     unit.itemId = item.id;
     unit.kind = item.kind;
     unit.field = field.key;
     unit.source = item.text(field.key, QStringLiteral("en"));
-    unit.target = item.text(field.key, language);
-    unit.note = itemDescription(item, shown, count) + QStringLiteral(": ")
-        + fieldDescription(field.key) + QLatin1Char('.');
+    if (item.hasText(field, language))
+        unit.target = item.text(field.key, language);
+    unit.note = description + QStringLiteral(": ") + fieldDescription(field.key) + QLatin1Char('.');
     return unit;
 }
 
@@ -317,9 +322,14 @@ QList<TranslationUnit> TranslationInventory::units(
     for (const TranslatableItem &item : m_items) {
         if (!itemIds.isEmpty() && !itemIds.contains(item.id))
             continue;
+        // The item's description is made once for all of its fields.
+        QString description;
         for (const TranslatableField &field : item.fields) {
-            if (!item.text(field.key, QStringLiteral("en")).isEmpty())
-                units.append(makeUnit(item, field, language));
+            if (!item.hasText(field, QStringLiteral("en")))
+                continue;
+            if (description.isEmpty())
+                description = describe(item);
+            units.append(makeUnit(item, description, field, language));
         }
     }
     return units;
@@ -334,8 +344,8 @@ std::optional<TranslationUnit> TranslationInventory::unit(
         return std::nullopt;
     for (const TranslatableField &field : found->fields) {
         if (TranslationInventory::unitId(found->id, field.key) == unitId
-            && !found->text(field.key, QStringLiteral("en")).isEmpty())
-            return makeUnit(*found, field, language);
+            && found->hasText(field, QStringLiteral("en")))
+            return makeUnit(*found, describe(*found), field, language);
     }
     return std::nullopt;
 }

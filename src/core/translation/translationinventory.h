@@ -45,8 +45,10 @@ public:
     bool operator==(const TranslationInventory &) const = default;
 
 private:
-    TranslationUnit makeUnit(const TranslatableItem &item, const TranslatableField &field,
-        const QString &language) const;
+    // What the translator is told of the item: its kind, name and place.
+    QString describe(const TranslatableItem &item) const;
+    static TranslationUnit makeUnit(const TranslatableItem &item, const QString &description,
+        const TranslatableField &field, const QString &language);
 
     QList<TranslatableItem> m_items;
 };
