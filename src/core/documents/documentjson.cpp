@@ -333,8 +333,10 @@ void writeFormFields(JsonTextWriter &out, const FormFields &fields)
     out.beginObject();
     for (const auto &[name, value] : fields) {
         out.key(name);
-        if (value.isText())
+        if (value.isHeldAsUtf8())
             out.utf8Value(value.utf8());
+        else if (value.isText())
+            out.value(value.text());
         else if (value.isInteger())
             out.value(value.integer());
         else if (value.isFactType())

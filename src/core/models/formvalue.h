@@ -23,11 +23,9 @@ class FormValue
 public:
     FormValue() = default;
     FormValue(std::nullptr_t) { }
-    FormValue(const QString &text)
-        : m_value(text.toUtf8())
-    { }
+    FormValue(const QString &text);
     FormValue(const char16_t *text)
-        : m_value(QString::fromUtf16(text).toUtf8())
+        : FormValue(QString::fromUtf16(text))
     { }
     FormValue(qint64 number)
         : m_value(number)
@@ -40,19 +38,24 @@ public:
     { }
 
     bool isNull() const { return std::holds_alternative<std::monostate>(m_value); }
-    bool isText() const { return std::holds_alternative<QByteArray>(m_value); }
+    bool isText() const
+    {
+        return std::holds_alternative<QString>(m_value)
+            || std::holds_alternative<QByteArray>(m_value);
+    }
     bool isInteger() const { return std::holds_alternative<qint64>(m_value); }
     bool isFactType() const { return std::holds_alternative<InterestingFactType>(m_value); }
 
     // Neither null nor the empty text: a number or a fact type always counts as filled in.
-    bool isNonEmpty() const { return !isNull() && !(isText() && utf8().isEmpty()); }
+    bool isNonEmpty() const;
 
     // A text from its UTF-8 bytes, taken as they are (the document readers have checked them).
     static FormValue fromUtf8(QByteArray text);
 
     // The held text; the empty text for any other kind of value.
     QString text() const;
-    // The held text as UTF-8; empty for any other kind of value.
+    // A long text is held as UTF-8: its bytes. Empty for a short text or any other value.
+    bool isHeldAsUtf8() const { return std::holds_alternative<QByteArray>(m_value); }
     QByteArrayView utf8() const;
     // The held integer; 0 for any other kind of value.
     qint64 integer() const;
@@ -66,7 +69,10 @@ public:
     bool operator==(const FormValue &other) const = default;
 
 private:
-    std::variant<std::monostate, QByteArray, qint64, InterestingFactType> m_value;
+    // Texts of more UTF-8 bytes than this are held as UTF-8.
+    static constexpr qsizetype kLongText = 64;
+
+    std::variant<std::monostate, QString, QByteArray, qint64, InterestingFactType> m_value;
 };
 
 } // namespace velko

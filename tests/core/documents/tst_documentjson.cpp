@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 using namespace velko;
 using namespace Qt::StringLiterals;
 
@@ -182,6 +184,14 @@ void TestDocumentJson::textsReadEqualTheSameTextsTyped_data()
     QTest::newRow("Russian") << R"("Музей")"_ba << u"Музей"_s;
     QTest::newRow("outside the basic plane") << R"("𝄞 🇱🇻")"_ba << u"𝄞 🇱🇻"_s;
     QTest::newRow("escaped") << R"("\u0101\n\"\ud834\udd1e")"_ba << u"ā\n\"𝄞"_s;
+    // Long texts are held as UTF-8, short ones as QStrings; which one goes by UTF-8 bytes.
+    const QString longest = QString(32, u'ā');
+    QTest::newRow("64 bytes in 32 characters") << ("\"" + longest.toUtf8() + "\"") << longest;
+    QTest::newRow("66 bytes in 33 characters")
+        << ("\"" + longest.toUtf8() + "ā\"") << QString(longest + u'ā');
+    const QString paragraph = u"Restorers cleaned it in the spring and found an older layer "
+                              "beneath. Кузнец оставил знак."_s;
+    QTest::newRow("paragraph") << ("\"" + paragraph.toUtf8() + "\"") << paragraph;
 }
 
 void TestDocumentJson::textsReadEqualTheSameTextsTyped()
@@ -195,6 +205,10 @@ void TestDocumentJson::textsReadEqualTheSameTextsTyped()
     QCOMPARE(read, FormValue(typed));
     QCOMPARE(read.text(), typed);
     QCOMPARE(read.isNonEmpty(), !typed.isEmpty());
+    QCOMPARE(read.isHeldAsUtf8(), typed.toUtf8().size() > 64);
+    QCOMPARE(museum.toJson(),
+        R"({"localization":["en"],"formFields":{"MuseumName en":)"_ba
+            + QByteArray::fromStdString(nlohmann::ordered_json(typed.toStdString()).dump()) + "}}");
 }
 
 void TestDocumentJson::liveModulesFollowTheOrder()
