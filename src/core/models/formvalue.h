@@ -15,9 +15,12 @@ namespace velko {
 // module's "InterestingFactType" holds the enumeration value itself; it is written as its name.
 // Null and the empty text both mean that the author left the field empty.
 //
-// A text is held as UTF-8, as the documents store it: a large museum holds hundreds of thousands
-// of texts, mostly in Latin scripts, which take half the memory this way; they are read and
-// written without conversion, and made into a QString only where one is asked for.
+// A long text is held as UTF-8, as the documents store it: the descriptions and paragraphs of a
+// large museum, tens of megabytes mostly in Latin scripts, take half the memory this way and are
+// read and written without conversion; a QString is made where one is asked for. A short text
+// (titles, names, answers: most texts, little of the memory) stays a QString, handed out shared,
+// since lists, searches and the publication read those many times. Which one a text is follows
+// from the text alone, so equal texts are equal values.
 class FormValue
 {
 public:
