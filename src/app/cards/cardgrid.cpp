@@ -8,8 +8,10 @@
 #include "core/media/mediadrop.h"
 #include "core/utils/paths.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -67,6 +69,10 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     m_scroll->viewport()->installEventFilter(this);
     connect(
         m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &CardGrid::placeVisible);
+    // A card's focus-in event comes before this signal: what it holds then is where the focus
+    // came from.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+        [this](QWidget *, QWidget *now) { m_focusBefore = now; });
     auto *body = m_body;
     body->setObjectName(QStringLiteral("cardGridBody"));
     // Draws the style sheet's mark of a drop target.
@@ -83,6 +89,13 @@ CardGrid::CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::functio
     auto *wrapper = new CreateFABWrapper(body, std::move(addLabel), std::move(onCreate));
     m_createButton = wrapper->button();
     column->addWidget(wrapper);
+}
+
+CardGrid::~CardGrid()
+{
+    // Deleting the cards moves the focus: the signal would reach this grid after its members
+    // are gone, before QObject disconnects it.
+    disconnect(m_focusWatch);
 }
 
 CardGrid::Card CardGrid::cardOf(const FormFields &values, const QString &titleField,
@@ -323,11 +336,40 @@ bool CardGrid::eventFilter(QObject *watched, QEvent *event)
         else if (watched == m_gridWidget && event->type() == QEvent::LayoutRequest)
             growToShownCards();
     } else if (event->type() == QEvent::FocusIn) {
+        auto *card = static_cast<QWidget *>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool keyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        // Tab from before the list enters it at the first card in view, Shift+Tab from after it
+        // at the last: the next in the focus chain is a card kept shown a screen away, and the
+        // list would jump there.
+        if (keyboard && !m_gridWidget->isAncestorOf(m_focusBefore)) {
+            QWidget *entry = cardInView(reason == Qt::TabFocusReason);
+            if (entry && entry != card) {
+                entry->setFocus(reason);
+                return QWidget::eventFilter(watched, event);
+            }
+        }
         // Tab and Shift+Tab walk the cards in list order; the list scrolls along, which shows
         // the cards beyond.
-        m_scroll->ensureWidgetVisible(static_cast<QWidget *>(watched), 0, kSpacing);
+        m_scroll->ensureWidgetVisible(card, 0, kSpacing);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QWidget *CardGrid::cardInView(bool first) const
+{
+    const QRect view(
+        QPoint(0, m_scroll->verticalScrollBar()->value()), m_scroll->viewport()->size());
+    // A card wholly in view, else one partly in view (a card taller than the view).
+    for (const bool wholly : {true, false}) {
+        for (qsizetype cell = 0; cell < m_placed.size(); ++cell) {
+            const int position = m_placed.at(first ? cell : m_placed.size() - 1 - cell);
+            const QRect rect = cellOf(position);
+            if (wholly ? view.contains(rect) : view.intersects(rect))
+                return m_cardWidgets.at(position);
+        }
+    }
+    return nullptr;
 }
 
 void CardGrid::measure(int from)

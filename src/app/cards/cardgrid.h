@@ -5,6 +5,7 @@
 #include "core/models/localizednames.h"
 #include "core/utils/searchmatcher.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -32,7 +33,8 @@ class EmptyListHint;
 // at the column's width), row after row in list order, and only those whose cell lies within a
 // screen of the visible part of the list are shown (and the focused one). A keystroke or a
 // scroll therefore touches a few screens of cards however long the list is; Tab walks the
-// matching cards in list order and the list scrolls along.
+// matching cards in list order and the list scrolls along. The keyboard enters the list where it
+// is scrolled to: Tab at the first card in view, Shift+Tab at the last.
 class CardGrid : public QWidget
 {
     Q_OBJECT
@@ -60,6 +62,7 @@ public:
 
     CardGrid(LocalizedText emptyHint, LocalizedText addLabel, std::function<void(int)> onOpen,
         std::function<void()> onCreate, QWidget *parent = nullptr);
+    ~CardGrid() override;
 
     void setCards(const QList<Card> &cards);
     // Every card gets a menu with Duplicate and Delete (and Delete on a focused card), which run
@@ -144,6 +147,8 @@ private:
     void placeVisible();
     void match();
     void showHints();
+    // The first (or last) matching card in the visible part of the list.
+    QWidget *cardInView(bool first) const;
 
     std::function<void(int)> m_onOpen;
     std::function<void(int)> m_onDelete;
@@ -161,7 +166,6 @@ private:
     QPushButton *m_createButton;
     QList<QWidget *> m_cardWidgets;
     QList<Card> m_cards;
-    // Each card's search keys, folded into one text.
     // The cards' search keys, folded; those from m_foldedCount on are still to be made.
     QStringList m_folded;
     qsizetype m_foldedCount = 0;
@@ -181,6 +185,9 @@ private:
     QList<int> m_cellOf;
     // The positions of the cards shown.
     QList<int> m_shown;
+    // The widget that had the focus before the last change of focus.
+    QPointer<QWidget> m_focusBefore;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace velko

@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 using namespace velko;
 using velko::test::AppRoot;
@@ -44,6 +46,16 @@ QList<CardGrid::Card> cardsWithPicture(const QTemporaryDir &folder, int count, Q
     for (CardGrid::Card &card : cards)
         card.picturePath = path;
     return cards;
+}
+
+// The position of the card with the focus, -1 if none has it.
+int focusedCard(const CardGrid *grid)
+{
+    for (int position = 0; position < grid->cardCount(); ++position) {
+        if (grid->card(position)->hasFocus())
+            return position;
+    }
+    return -1;
 }
 
 class TestCardGrid : public QObject
@@ -223,17 +235,66 @@ private slots:
         QList<int> walked{expected.first()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << int(grid->cardCount());
-            for (int position = 0; position < grid->cardCount(); ++position) {
-                if (grid->card(position)->hasFocus())
-                    walked.last() = position;
-            }
+            walked << focusedCard(grid);
             if (walked.last() != expected.at(i))
                 break;
         }
         QCOMPARE(walked, expected);
         QVERIFY(area->viewport()->rect().contains(
             grid->card(last)->geometry().translated(area->widget()->pos())));
+    }
+
+    // Tab from the field before a scrolled list enters it at the first card in view and Shift+Tab
+    // from the add button at the last; the list stays where it was scrolled to.
+    void keyboardEntersTheListInView_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("Tab from before") << true;
+        QTest::newRow("Shift+Tab from after") << false;
+    }
+
+    void keyboardEntersTheListInView()
+    {
+        QFETCH(bool, forward);
+        AppRoot app;
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        auto *field = new QLineEdit;
+        column->addWidget(field);
+        auto *grid = new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [](int) {}, [] {});
+        column->addWidget(grid, 1);
+        app.put(page);
+        grid->setCards(cardsNamed(400));
+        QTRY_VERIFY(grid->isFilled());
+        auto *area = grid->findChild<QScrollArea *>();
+        QScrollBar *bar = area->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const int scrolled = bar->value();
+        const QRect view(QPoint(0, scrolled), area->viewport()->size());
+        QList<int> inView;
+        for (int position = 0; position < grid->cardCount(); ++position) {
+            if (view.contains(grid->cellOf(position)))
+                inView << position;
+        }
+        QVERIFY(!inView.isEmpty());
+        QVERIFY(inView.first() > 0);
+
+        // The page keeps the add button after the cards once the focus has moved in it.
+        field->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QWidget *from = forward ? static_cast<QWidget *>(field) : grid->createButton();
+        from->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(from->hasFocus());
+        QTest::keyClick(from, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        const int expected = forward ? inView.first() : inView.last();
+        QTRY_COMPARE(focusedCard(grid), expected);
+        QCOMPARE(bar->value(), scrolled);
+
+        // From there the keys walk the list as before.
+        QTest::keyClick(
+            QApplication::focusWidget(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCOMPARE(focusedCard(grid), forward ? expected + 1 : expected - 1);
     }
 
     // Under the application's style sheet, polishing costs some kilobytes a widget: the cards of
