@@ -57,7 +57,7 @@ ConstructorPartialExcursionModel ConstructorPartialExcursionModel::fromMap(const
 {
     requireObject(map);
     const int id = readInt(map, "excursionID");
-    QStringList localizations = readStringList(map, "localizations");
+    QStringList localizations = readLanguageList(map, "localizations");
     FormFields formFields = readFormFields(map, "formFields");
     QList<ConstructorPartialExcursionStep> steps = readEach<ConstructorPartialExcursionStep>(
         readArray(map, "excursionSteps"), QStringLiteral("step"));

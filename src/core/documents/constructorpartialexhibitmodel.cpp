@@ -81,7 +81,7 @@ void ConstructorPartialExhibitModel::writeJson(JsonTextWriter &out) const
 ConstructorPartialExhibitModel ConstructorPartialExhibitModel::fromMap(const Json &map)
 {
     requireObject(map);
-    QStringList localizations = readStringList(map, "localizations");
+    QStringList localizations = readLanguageList(map, "localizations");
     FormFields formFields = readFormFields(map, "formFields");
     QList<PartialModulePtr> modules;
     for (const ModuleEntry &entry :

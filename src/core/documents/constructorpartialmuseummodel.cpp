@@ -38,7 +38,7 @@ ConstructorPartialMuseumModel ConstructorPartialMuseumModel::fromMap(const Json 
 {
     requireObject(map);
     return ConstructorPartialMuseumModel(
-        readStringList(map, "localization"), readFormFields(map, "formFields"));
+        readLanguageList(map, "localization"), readFormFields(map, "formFields"));
 }
 
 QByteArray ConstructorPartialMuseumModel::toJson() const

@@ -38,7 +38,7 @@ ConstructorPartialRouteModel ConstructorPartialRouteModel::fromMap(const Json &m
 {
     requireObject(map);
     return ConstructorPartialRouteModel(
-        readStringList(map, "localizations"), readFormFields(map, "formFields"));
+        readLanguageList(map, "localizations"), readFormFields(map, "formFields"));
 }
 
 QByteArray ConstructorPartialRouteModel::toJson() const

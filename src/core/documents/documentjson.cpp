@@ -1,5 +1,7 @@
 #include "documentjson.h"
 
+#include "core/utils/contentlanguages.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -256,15 +258,18 @@ QString readString(const Json &object, const char *key)
     return toText(value.get_ref<const std::string &>());
 }
 
-QStringList readStringList(const Json &object, const char *key)
+QStringList readLanguageList(const Json &object, const char *key)
 {
+    const QStringList &known = contentLanguageTags();
     const Json &array = readArray(object, key);
     QStringList list;
     list.reserve(qsizetype(array.size()));
     for (std::size_t i = 0; i < array.size(); ++i) {
         if (!array[i].is_string())
             wrongItemType(key, i, QStringLiteral("a string"), array[i]);
-        list.append(toText(array[i].get_ref<const std::string &>()));
+        QString tag = toText(array[i].get_ref<const std::string &>());
+        const qsizetype position = contentLanguageIndex(tag);
+        list.append(position >= 0 ? known.at(position) : tag);
     }
     return list;
 }

@@ -64,7 +64,10 @@ void requireObject(const Json &value);
 
 const Json &requireKey(const Json &object, const char *key);
 QString readString(const Json &object, const char *key);
-QStringList readStringList(const Json &object, const char *key);
+// A list of content-language tags. A known tag is the one shared text of contentLanguageTags(),
+// so that the thousands of records of a large museum hold no copies of "en", and comparing their
+// languages touches one text rather than one per record.
+QStringList readLanguageList(const Json &object, const char *key);
 int readInt(const Json &object, const char *key);
 QList<int> readIntList(const Json &object, const char *key);
 const Json &readArray(const Json &object, const char *key);

@@ -2,7 +2,7 @@
 
 #include "fieldnames.h"
 
-#include <QMutex>
+#include "core/utils/contentlanguages.h"
 
 #include <memory>
 #include <utility>
@@ -11,36 +11,23 @@ namespace velko {
 
 using namespace fieldnames;
 
-namespace {
-
-// Past this many languages a naming function makes its names without keeping them.
-constexpr qsizetype kKeptNameLanguages = 32;
-
-// The names one naming function has made, by language. Checking a large publication asks for
-// the same few names hundreds of thousands of times: a shared copy of a kept name costs no
-// allocation. Validation may run off the main thread, hence the lock.
-struct KeptNames
-{
-    QMutex mutex;
-    QList<std::pair<QString, QString>> byLanguage;
-};
-
-} // namespace
-
 NameLocalizer createNameLocalizationWrapper(const QString &baseName)
 {
-    auto kept = std::make_shared<KeptNames>();
-    return [baseName, kept](const QString &language) {
-        const QMutexLocker lock(&kept->mutex);
-        for (const auto &[tag, name] : std::as_const(kept->byLanguage)) {
-            if (tag == language)
-                return name;
-        }
+    // The names of the content languages are made once, and a name is then found by the tag's
+    // position: checking a large publication asks for the same few names hundreds of thousands
+    // of times, and a shared copy costs no allocation. The list never changes after this, so
+    // validation off the main thread reads it without a lock. Other tags get a name made anew.
+    auto known = std::make_shared<QStringList>();
+    for (const QString &tag : contentLanguageTags())
+        known->append(baseName + u' ' + tag);
+    return [baseName, known = std::shared_ptr<const QStringList>(std::move(known))](
+               const QString &language) {
+        const qsizetype position = contentLanguageIndex(language);
+        if (position >= 0)
+            return known->at(position);
         QString name;
         name.reserve(baseName.size() + 1 + language.size());
         name.append(baseName).append(u' ').append(language);
-        if (kept->byLanguage.size() < kKeptNameLanguages)
-            kept->byLanguage.append({language, name});
         return name;
     };
 }

@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <array>
+#include <iterator>
+
 namespace velko {
 
 namespace {
@@ -38,7 +41,40 @@ constexpr ContentLanguage kContentLanguages[] = {
     {u"jp", u"日本"},
 };
 
+// contentLanguageIndex relies on it.
+constexpr bool everyTagIsTwoLowerCaseLetters()
+{
+    for (const ContentLanguage &language : kContentLanguages) {
+        const char16_t *tag = language.tag;
+        if (tag[0] < u'a' || tag[0] > u'z' || tag[1] < u'a' || tag[1] > u'z' || tag[2] != 0)
+            return false;
+    }
+    return true;
+}
+static_assert(everyTagIsTwoLowerCaseLetters());
+
 } // namespace
+
+qsizetype contentLanguageIndex(QStringView tag)
+{
+    // Every tag is two lower-case letters: a table of the 26 × 26 pairs finds one at once.
+    static const auto positions = [] {
+        std::array<qint8, 26 * 26> made;
+        made.fill(-1);
+        for (qsizetype i = 0; i < qsizetype(std::size(kContentLanguages)); ++i) {
+            const char16_t *tag = kContentLanguages[i].tag;
+            made[size_t((tag[0] - u'a') * 26 + (tag[1] - u'a'))] = qint8(i);
+        }
+        return made;
+    }();
+    if (tag.size() != 2)
+        return -1;
+    const char16_t first = tag[0].unicode();
+    const char16_t second = tag[1].unicode();
+    if (first < u'a' || first > u'z' || second < u'a' || second > u'z')
+        return -1;
+    return positions[size_t((first - u'a') * 26 + (second - u'a'))];
+}
 
 const QStringList &contentLanguageTags()
 {

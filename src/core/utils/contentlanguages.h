@@ -15,6 +15,10 @@ inline const QString kBaseLanguage = QStringLiteral("en");
 // codes, because the same tag names the flag shown for it.
 const QStringList &contentLanguageTags();
 
+// The tag's position in contentLanguageTags(), or -1; no allocation, no lock, so that naming a
+// field by its language costs little however often it is asked.
+qsizetype contentLanguageIndex(QStringView tag);
+
 // The tag's name in its own language, or the empty text for an unknown tag.
 QString getLanguageFromTag(const QString &tag);
 

@@ -159,6 +159,12 @@ void TestDocumentJson::readValues()
     const auto museum = ConstructorPartialMuseumModel::fromJson(
         R"({"localization":["lv","en"],"formFields":{"b":null,"a":"x","c":0}})"_ba);
     QCOMPARE(museum.localizations(), QStringList({u"lv"_s, u"en"_s}));
+    // A known tag is held once for every record; any other text is read as it stands.
+    const auto routes = ConstructorPartialRouteModel::listFromJson(
+        R"([{"localizations":["en","x-y"],"formFields":{}},{"localizations":["en"],"formFields":{}}])"_ba);
+    QCOMPARE(routes.at(0).localizations(), QStringList({u"en"_s, u"x-y"_s}));
+    QCOMPARE(routes.at(1).localizations().at(0).constData(),
+        routes.at(0).localizations().at(0).constData());
     QCOMPARE(museum.formFields().keys(), QStringList({u"b"_s, u"a"_s, u"c"_s}));
     QVERIFY(museum.formFields().contains(u"b"_s));
     QVERIFY(museum.formFields().value(u"b"_s).isNull());

@@ -7,6 +7,7 @@
 #include "core/models/localizednames.h"
 #include "core/models/localrequired.h"
 #include "core/models/locfieldsexhibitmodel.h"
+#include "core/utils/contentlanguages.h"
 #include "suiteregistry.h"
 
 #include <QTest>
@@ -51,16 +52,16 @@ private slots:
         QCOMPARE(name, expected);
     }
 
-    // A naming function keeps the names it made: asked again, and for more languages than it
-    // keeps, it still names each language's own field.
+    // A naming function names each language's own field every time it is asked: the content
+    // languages from the names it made at the start, any other tag anew.
     void namesAskedAgain()
     {
         const NameLocalizer name = createNameLocalizationWrapper(u"RouteText"_s);
+        QStringList tags = contentLanguageTags();
+        tags << u"gb"_s << u"EN"_s << u"eng"_s << u"x1"_s << QString();
         for (int pass = 0; pass < 2; ++pass) {
-            for (int i = 0; i < 40; ++i) {
-                const QString tag = u"x"_s + QString::number(i);
+            for (const QString &tag : std::as_const(tags))
                 QCOMPARE(name(tag), u"RouteText "_s + tag);
-            }
         }
     }
 

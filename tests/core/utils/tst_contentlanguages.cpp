@@ -5,6 +5,7 @@
 #include <QtTest>
 
 using namespace velko;
+using namespace Qt::StringLiterals;
 
 // The suite's names, apart from those of the suites compiled in the same batch.
 namespace {
@@ -26,6 +27,28 @@ private slots:
         QCOMPARE(getLanguageFromTag(QStringLiteral("xx")), QString());
         for (const QString &tag : tags)
             QVERIFY2(!getLanguageFromTag(tag).isEmpty(), qPrintable(tag));
+        for (qsizetype i = 0; i < tags.size(); ++i)
+            QCOMPARE(contentLanguageIndex(tags.at(i)), i);
+    }
+
+    // Texts that are not a content language's tag, found by none of them.
+    void notALanguage_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("unknown pair") << u"xx"_s;
+        QTest::newRow("the flag of en") << u"gb"_s;
+        QTest::newRow("upper case") << u"LV"_s;
+        QTest::newRow("one letter") << u"e"_s;
+        QTest::newRow("a tag and more") << u"eng"_s;
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a digit") << u"e1"_s;
+        QTest::newRow("beyond z") << u"e{"_s;
+        QTest::newRow("other script") << u"ру"_s;
+    }
+    void notALanguage()
+    {
+        QFETCH(QString, tag);
+        QCOMPARE(contentLanguageIndex(tag), -1);
     }
 
     void flagTags_data()
