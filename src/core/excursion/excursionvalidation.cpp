@@ -77,7 +77,7 @@ FieldValidators getExcursionValidators(
         toFormValidator(validators::compose(
             {validators::required(), validators::integer(), validators::minValue(1)})));
     validators.insert(kExcursionPhoto, toFormValidator(validators::required()));
-    const FormValue maximum = values.value(kExcursionChildFriendlyMax);
+    const FormValue &maximum = values.constValue(kExcursionChildFriendlyMax);
     const FormValidator minimumAge = ageValidator(messages.minimumAgeBelowZero());
     validators.insert(kExcursionChildFriendlyMin,
         [messages, minimumAge, maximum](const FormValue &value) -> std::optional<QString> {
@@ -95,7 +95,7 @@ QStringList isValidExcursionModel(
     QStringList lines;
     // The duration and the photo are required.
     for (const QString &field : {kExcursionDuration, kExcursionPhoto}) {
-        const FormValue value = values.value(field);
+        const FormValue &value = values.constValue(field);
         if (!value.isNonEmpty())
             lines << field + QLatin1Char(' ') + messages.requiredError();
         else if (const auto line = errorLine(field, value, validators))
@@ -105,7 +105,7 @@ QStringList isValidExcursionModel(
     std::optional<qint64> ages[2];
     const QString ageFields[2] = {kExcursionChildFriendlyMin, kExcursionChildFriendlyMax};
     for (int i = 0; i < 2; ++i) {
-        const FormValue value = values.value(ageFields[i]);
+        const FormValue &value = values.constValue(ageFields[i]);
         if (!value.isNonEmpty())
             continue;
         if (const auto line = errorLine(ageFields[i], value, validators))
@@ -117,7 +117,7 @@ QStringList isValidExcursionModel(
         lines << messages.minimalAgeShouldBeLessThanMaximal();
     // Only the English title is required; the others are optional.
     const QString title = getExcursionName(QStringLiteral("en"));
-    const FormValue titleValue = values.value(title);
+    const FormValue &titleValue = values.constValue(title);
     if (!titleValue.isNonEmpty())
         lines << title + QLatin1Char(' ') + messages.requiredError();
     else if (const auto line = errorLine(title, titleValue, validators))
@@ -129,7 +129,7 @@ ConstructorCompleteExcursionModel getExcursionModel(int excursionId, const FormF
     const QStringList &languages, const ExcursionSteps &steps)
 {
     const auto age = [&values](const QString &field) -> std::optional<int> {
-        const FormValue value = values.value(field);
+        const FormValue &value = values.constValue(field);
         if (!value.isNonEmpty())
             return std::nullopt;
         return int(std::clamp<qint64>(readInteger(value).value_or(0), 0, INT_MAX));
@@ -140,11 +140,12 @@ ConstructorCompleteExcursionModel getExcursionModel(int excursionId, const FormF
     if (from || to)
         childFriendly = std::make_shared<const ChildFriendly>(ChildFriendly{from, to});
     return ConstructorCompleteExcursionModel(
-        std::chrono::minutes(readInteger(values.value(kExcursionDuration)).value_or(0)),
+        std::chrono::minutes(readInteger(values.constValue(kExcursionDuration)).value_or(0)),
         values.value(kExcursionPhoto).toText(), std::move(childFriendly), excursionId,
         localizePresent<LocFieldsExcursionModel>(languages, values, &getExcursionName,
             [&values](const QString &language) {
-                return LocFieldsExcursionModel{values.value(getExcursionName(language)).toText()};
+                return LocFieldsExcursionModel{
+                    values.constValue(getExcursionName(language)).toText()};
             }),
         steps);
 }

@@ -40,7 +40,7 @@ ConstructorCompleteExhibitModel getExhibitModel(
         localizePresent<LocFieldsExhibitModel>(languages, values, &getExhibitTitleNameLocalized,
             [&](const QString &language) {
                 return LocFieldsExhibitModel{
-                    values.value(getExhibitTitleNameLocalized(language)).toText(),
+                    values.constValue(getExhibitTitleNameLocalized(language)).toText(),
                     nonEmptyText(values, getExhibitSubtitleNameLocalized(language)),
                     nonEmptyText(values, getExhibitDescriptionNameLocalized(language)),
                     nonEmptyText(values, getExhibitAudioPathNameLocalized(language)), number};

@@ -39,7 +39,7 @@ QStringList isValidFactModule(const FormFields &values, const QStringList &langu
 {
     QStringList lines;
     // A text naming no type counts as no type: the conversion could not carry it.
-    if (!factTypeOf(values.value(kInterestingFactType)))
+    if (!factTypeOf(values.constValue(kInterestingFactType)))
         lines << messages.requiredError();
     const bool anyText = std::any_of(languages.cbegin(), languages.cend(), [&](const QString &l) {
         return values.containsNonEmpty(getInterestingFactTextLocalized(l));
@@ -53,7 +53,7 @@ ConstructorInterestingFactModuleModel getFactModule(
     const FormFields &values, const QStringList &languages)
 {
     return ConstructorInterestingFactModuleModel(
-        factTypeOf(values.value(kInterestingFactType)).value_or(InterestingFactType::fact),
+        factTypeOf(values.constValue(kInterestingFactType)).value_or(InterestingFactType::fact),
         localizePresent<LocFieldsInterestingFactModuleModel>(
             languages, values, &getInterestingFactTextLocalized, [&](const QString &language) {
                 return LocFieldsInterestingFactModuleModel{

@@ -36,7 +36,7 @@ ConstructorParagraphModuleModel getParagraphModule(
         languages, values, &getParagraphTextLocalized, [&](const QString &language) {
             return LocFieldsParagraphModuleModel{
                 nonEmptyText(values, getParagraphTitleLocalized(language)),
-                values.value(getParagraphTextLocalized(language)).toText()};
+                values.constValue(getParagraphTextLocalized(language)).toText()};
         }));
 }
 

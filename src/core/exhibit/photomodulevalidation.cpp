@@ -19,7 +19,7 @@ FieldValidators getPhotoValidators(const S &)
 QStringList isValidPhotoModule(
     const FormFields &values, const S &messages, const FieldValidators &validators)
 {
-    const FormValue path = values.value(kImagePath);
+    const FormValue &path = values.constValue(kImagePath);
     if (!path.isNonEmpty())
         return {kImagePath + QLatin1Char(' ') + messages.requiredError()};
     const FormValidator validator = validators.value(kImagePath);
@@ -34,7 +34,7 @@ ConstructorPhotoModuleModel getPhotoModule(const FormFields &values, const QStri
     for (const QString &language : languages)
         captions.append(Localization<LocFieldsPhotoModuleModel>{
             language, {nonEmptyText(values, getImageTitleLocalized(language))}});
-    return ConstructorPhotoModuleModel(values.value(kImagePath).toText(), captions);
+    return ConstructorPhotoModuleModel(values.constValue(kImagePath).toText(), captions);
 }
 
 } // namespace velko

@@ -31,7 +31,7 @@ std::optional<int> correctAnswerOf(const FormValue &value)
 bool isChosen(const FormFields &values, const FieldValidators &validators, const QString &language)
 {
     const QString name = getQuizCorrectAnswerLocalized(language);
-    return isFilled(values, validators, name) && correctAnswerOf(values.value(name));
+    return isFilled(values, validators, name) && correctAnswerOf(values.constValue(name));
 }
 
 bool answerFilled(const FormFields &values, const FieldValidators &validators,
@@ -87,7 +87,7 @@ QStringList isValidQuizModule(const FormFields &values, const QStringList &langu
         if (!isChosen(values, validators, language))
             continue;
         const QString field = getQuizCorrectAnswerLocalized(language);
-        const int chosen = *correctAnswerOf(values.value(field));
+        const int chosen = *correctAnswerOf(values.constValue(field));
         if (chosen < 0 || chosen >= kQuizAnswerCount
             || !answerFilled(values, validators, language, chosen)) {
             lines << field + QLatin1Char(' ') + messages.chosenAnswerIsMissing();
@@ -103,7 +103,7 @@ ConstructorQuizModuleModel getQuizModule(const FormFields &values, const QString
     for (const QString &language : languages) {
         const std::optional<QString> question
             = nonEmptyText(values, getQuizQuestionLocalized(language));
-        const FormValue correct = values.value(getQuizCorrectAnswerLocalized(language));
+        const FormValue &correct = values.constValue(getQuizCorrectAnswerLocalized(language));
         const std::optional<int> chosen
             = correct.isNonEmpty() ? correctAnswerOf(correct) : std::nullopt;
         if (question && chosen)

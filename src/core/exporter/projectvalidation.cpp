@@ -32,7 +32,7 @@ template <typename T> ValidationResult<T> fail(const ErrorDescriptions &problems
 
 QString nameForMessages(const FormFields &values, const QString &aliasField, int index)
 {
-    const FormValue alias = values.value(aliasField);
+    const FormValue &alias = values.constValue(aliasField);
     if (!alias.isNull())
         return alias.toText();
     return QString::number(index);
@@ -69,6 +69,19 @@ ValidationResult<ExcursionStepPtr> checkedRoute(
         return fail<ExcursionStepPtr>(*complete.error());
     return ValidationResult<ExcursionStepPtr>::success(
         std::make_shared<ConstructorCompleteRouteModel>(complete.value()));
+}
+
+// A kind's field validators for one list of languages, made once per thread for the languages
+// last asked. The validators read the current catalogue only when they make a message, so they
+// depend on the languages alone; the exhibits of a publication nearly all share theirs, and each
+// module would otherwise build the same map.
+template <FieldValidators (*make)(const S &, const QStringList &)>
+const FieldValidators &validatorsFor(const S &s, const QStringList &languages)
+{
+    thread_local std::optional<std::pair<QStringList, FieldValidators>> last;
+    if (!last || last->first != languages)
+        last.emplace(languages, make(s, languages));
+    return last->second;
 }
 
 } // namespace
@@ -210,8 +223,8 @@ ValidationResult<ConstructorCompleteRouteModel> createCompleteRoute(
     const ConstructorPartialRouteModel &route, const S &s)
 {
     const QStringList &languages = route.localizations();
-    const QStringList lines
-        = isValidRouteModel(route.formFields(), languages, s, getRouteValidators(s, languages));
+    const QStringList lines = isValidRouteModel(
+        route.formFields(), languages, s, validatorsFor<&getRouteValidators>(s, languages));
     if (!lines.isEmpty()) {
         ErrorDescriptions problems;
         for (const QString &line : lines)
@@ -286,7 +299,8 @@ ValidationResult<ModuleModelPtr> createCompleteFactModule(
     const FormFields &values, const S &s, const QStringList &languages)
 {
     return moduleResult(
-        isValidFactModule(values, languages, s, getFactValidators(s, languages)), s.fact(), [&] {
+        isValidFactModule(values, languages, s, validatorsFor<&getFactValidators>(s, languages)),
+        s.fact(), [&] {
             return std::make_shared<ConstructorInterestingFactModuleModel>(
                 getFactModule(values, languages));
         });
@@ -295,8 +309,8 @@ ValidationResult<ModuleModelPtr> createCompleteFactModule(
 ValidationResult<ModuleModelPtr> createCompleteParagraphModule(
     const FormFields &values, const S &s, const QStringList &languages)
 {
-    return moduleResult(
-        isValidParagraphModule(values, languages, s, getParagraphValidators(s, languages)),
+    return moduleResult(isValidParagraphModule(values, languages, s,
+                            validatorsFor<&getParagraphValidators>(s, languages)),
         s.paragraph(), [&] {
             return std::make_shared<ConstructorParagraphModuleModel>(
                 getParagraphModule(values, languages));
@@ -315,7 +329,8 @@ ValidationResult<ModuleModelPtr> createCompleteQuizModule(
     const FormFields &values, const S &s, const QStringList &languages)
 {
     return moduleResult(
-        isValidQuizModule(values, languages, s, getQuizValidators(s, languages)), s.quizz(), [&] {
+        isValidQuizModule(values, languages, s, validatorsFor<&getQuizValidators>(s, languages)),
+        s.quizz(), [&] {
             return std::make_shared<ConstructorQuizModuleModel>(getQuizModule(values, languages));
         });
 }

@@ -59,12 +59,11 @@ void FormFields::reserve(qsizetype entries)
         reindex(slotsFor(entries));
 }
 
-FormValue FormFields::value(const QString &key) const
+const FormValue &FormFields::constValue(const QString &key) const
 {
+    static const FormValue null;
     const qsizetype found = find(key);
-    if (found < 0)
-        return {};
-    return m_entries.at(found).second;
+    return found < 0 ? null : m_entries.at(found).second;
 }
 
 QStringList FormFields::keys() const

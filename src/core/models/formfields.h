@@ -27,7 +27,10 @@ public:
     qsizetype size() const { return m_entries.size(); }
     bool contains(const QString &key) const { return find(key) >= 0; }
     // The value under the key; null when the key is absent.
-    FormValue value(const QString &key) const;
+    FormValue value(const QString &key) const { return constValue(key); }
+    // The same without a copy, for the checks of a publication, which read a great many values
+    // only to look at them. Valid until the fields change.
+    const FormValue &constValue(const QString &key) const;
     QStringList keys() const;
 
     // Room for that many entries, so that a document's form is read without regrowing.

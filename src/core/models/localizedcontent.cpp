@@ -7,7 +7,7 @@ namespace velko {
 std::optional<QString> nonEmptyText(const FormFields &values, const QString &key)
 {
     // One look-up: a missing field's value is null, so not non-empty either.
-    const FormValue value = values.value(key);
+    const FormValue &value = values.constValue(key);
     if (!value.isNonEmpty())
         return std::nullopt;
     return value.toText();

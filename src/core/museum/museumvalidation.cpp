@@ -51,7 +51,7 @@ QStringList isValidMuseumModel(
     const QStringList required = {kMuseumID, kMuseumKey, kLatitude, kLongtitude, kMuseumPhoto,
         getMuseumNameLocalized(QStringLiteral("en"))};
     for (const QString &field : required) {
-        const FormValue value = values.value(field);
+        const FormValue &value = values.constValue(field);
         if (value.isNonEmpty()) {
             const FormValidator validator = validators.value(field);
             if (const auto error = validator ? validator(value) : std::nullopt)
@@ -66,7 +66,7 @@ QStringList isValidMuseumModel(
 ConstructorCompleteMuseumModel getMuseumModel(
     const FormFields &values, const QStringList &languages)
 {
-    const auto text = [&values](const QString &key) { return values.value(key).toText(); };
+    const auto text = [&values](const QString &key) { return values.constValue(key).toText(); };
     return ConstructorCompleteMuseumModel(text(kMuseumID).trimmed().toLongLong(), text(kMuseumKey),
         text(kMuseumPhoto),
         Location{text(kLatitude).trimmed().toDouble(), text(kLongtitude).trimmed().toDouble()},

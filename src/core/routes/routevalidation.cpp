@@ -24,7 +24,7 @@ QStringList isValidRouteModel(const FormFields &values, const QStringList &langu
     const S &messages, const FieldValidators &validators)
 {
     QStringList lines;
-    const FormValue photo = values.value(kRoutePhoto);
+    const FormValue &photo = values.constValue(kRoutePhoto);
     if (photo.isNonEmpty()) {
         const FormValidator validator = validators.value(kRoutePhoto);
         if (const auto error = validator ? validator(photo) : std::nullopt)
@@ -41,10 +41,11 @@ QStringList isValidRouteModel(const FormFields &values, const QStringList &langu
 
 ConstructorCompleteRouteModel getRouteModel(const FormFields &values, const QStringList &languages)
 {
-    return ConstructorCompleteRouteModel(values.value(kRoutePhoto).toText(),
+    return ConstructorCompleteRouteModel(values.constValue(kRoutePhoto).toText(),
         localizePresent<LocFieldRouteModel>(
             languages, values, &getRouteTextLocalized, [&](const QString &language) {
-                return LocFieldRouteModel{values.value(getRouteTextLocalized(language)).toText()};
+                return LocFieldRouteModel{
+                    values.constValue(getRouteTextLocalized(language)).toText()};
             }));
 }
 

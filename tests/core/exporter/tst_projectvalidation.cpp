@@ -265,6 +265,19 @@ private slots:
         QCOMPARE(museum.error()->at(0).title, u"Muzejs"_s);
     }
 
+    // A field's check made once for the publication still speaks the interface language of
+    // each run: the second run, after a switch to Latvian, gives its message in Latvian.
+    void checksFollowTheInterfaceLanguage()
+    {
+        put(u"routes.json"_s,
+            R"([{"localizations": ["en"], "formFields": {"RoutePhoto": "  ", "RouteText en": "L"}}])");
+        const auto chosen
+            = excursions("[" + excursion(0, kValidFields, "[" + step("route", 0) + "]") + "]");
+        QCOMPARE(problems(chosen).value(0).title, u"RoutePhoto "_s + kRequired);
+        S::load(u"lv"_s);
+        QCOMPARE(problems(chosen).value(0).title, u"RoutePhoto Šis lauks nedrīkst būt tukšs"_s);
+    }
+
     void goldenDocument()
     {
         const QString folder = m_dir.filePath(u"golden"_s);
