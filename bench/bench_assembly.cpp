@@ -2,10 +2,11 @@
 // steps (20 exhibits with four modules each and 20 routes) in 5 languages. Timed: checking the
 // saved documents into the publication plan (preparePublication, less the reading of the
 // documents, which the open row measures), and building the FullMuseum document and writing its
-// text, as the service receives it; against nlohmann's plain dump of that same JSON.
+// text, as the service receives it; against nlohmann's plain dump of that same JSON. Every round
+// times all of it; the row is the round with the median ratio.
 //
-//   bench_assembly [excursions=100] [steps=40] [languages=5] [rounds=5]
-//   bench_assembly largest [rounds=5]    # the largest museum (BenchProject::largest)
+//   bench_assembly [excursions=100] [steps=40] [languages=5] [rounds=7]
+//   bench_assembly largest [rounds=7]    # the largest museum (BenchProject::largest)
 
 #include "benchproject.h"
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace velko;
 using namespace Qt::StringLiterals;
@@ -30,16 +32,12 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-template <typename Run> double bestMs(int rounds, Run run)
+template <typename Run> double timeMs(Run run)
 {
-    double best = 1e12;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        run();
-        best = std::min(best, clock.nsecsElapsed() / 1e6);
-    }
-    return best;
+    QElapsedTimer clock;
+    clock.start();
+    run();
+    return clock.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -60,7 +58,7 @@ int main(int argc, char *argv[])
     }
     const int excursionCount = shape.excursions;
     const int steps = shape.steps;
-    const int rounds = qMax(1, arg(largest ? 2 : 4, 5));
+    const int rounds = qMax(1, arg(largest ? 2 : 4, 7));
     const S s = S::load(u"en"_s);
 
     QTemporaryDir dir;
@@ -92,33 +90,55 @@ int main(int argc, char *argv[])
               .toJson();
     const std::size_t size = document.dump().size();
 
-    const double validation = bestMs(rounds, [&] {
-        const auto result = preparePublication(folder, chosen, s, stores);
-        if (!result.isSuccess())
-            std::abort();
-    });
-    // Reading the documents is the stores' part (the open row); it is told apart here.
-    const double reading = bestMs(rounds, [&] {
-        if (!project.museum().getModel(folder) || !project.exhibits().getModel(folder)
-            || !project.routes().getModel(folder))
-            std::abort();
-    });
-    const double assembly = bestMs(rounds, [&] {
-        const QByteArray text
-            = createFullMuseum(plan.museum, plan.excursions, plan.museumAvailableLanguages,
-                plan.excursionsAvailableLanguages, plan.possibleMuseumPageLanguages)
-                  .toText();
-        if (std::size_t(text.size()) != size)
-            std::abort();
-    });
-    const double dump = bestMs(rounds, [&] {
-        if (document.dump().size() != size)
-            std::abort();
-    });
+    // The four parts are timed one after another in every round, and the row is the round with
+    // the median ratio: the machine's slow spells then weigh on a round's figure and its anchor
+    // together, where timing each part in a block of its own let a spell fall on one of them.
+    struct Round
+    {
+        double validation, reading, assembly, dump;
+        double ours() const { return std::max(0.0, validation - reading) + assembly; }
+        double ratio() const { return ours() / dump; }
+    };
+    std::vector<Round> measured;
+    for (int i = 0; i < rounds; ++i) {
+        Round round{};
+        round.validation = timeMs([&] {
+            const auto result = preparePublication(folder, chosen, s, stores);
+            if (!result.isSuccess())
+                std::abort();
+        });
+        // Reading the documents is the stores' part (the open row); it is told apart here.
+        round.reading = timeMs([&] {
+            if (!project.museum().getModel(folder) || !project.exhibits().getModel(folder)
+                || !project.routes().getModel(folder))
+                std::abort();
+        });
+        round.assembly = timeMs([&] {
+            const QByteArray text
+                = createFullMuseum(plan.museum, plan.excursions, plan.museumAvailableLanguages,
+                    plan.excursionsAvailableLanguages, plan.possibleMuseumPageLanguages)
+                      .toText();
+            if (std::size_t(text.size()) != size)
+                std::abort();
+        });
+        round.dump = timeMs([&] {
+            if (document.dump().size() != size)
+                std::abort();
+        });
+        measured.push_back(round);
+    }
+    std::sort(measured.begin(), measured.end(),
+        [](const Round &a, const Round &b) { return a.ratio() < b.ratio(); });
+    const Round median = measured.at(measured.size() / 2);
+    const double validation = median.validation;
+    const double reading = median.reading;
+    const double assembly = median.assembly;
+    const double dump = median.dump;
     const double checking = std::max(0.0, validation - reading);
-    const double ours = checking + assembly;
-    const double ratio = ours / dump;
-    std::printf("%d excursions x %d steps in %lld languages; document %.1f MB; best of %d\n",
+    const double ours = median.ours();
+    const double ratio = median.ratio();
+    std::printf("%d excursions x %d steps in %lld languages; document %.1f MB; round of median "
+                "ratio of %d\n",
         excursionCount, steps, qsizetype(languages.size()), size / 1e6, rounds);
     std::printf("read and validate (preparePublication): %8.1f ms\n", validation);
     std::printf("  of which reading the documents:        %8.1f ms\n", reading);
