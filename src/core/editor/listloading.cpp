@@ -5,7 +5,7 @@
 namespace velko::listloading {
 
 namespace {
-constexpr qint64 kDefaultBackgroundBytes = 512 * 1024;
+constexpr qint64 kDefaultBackgroundBytes = 128 * 1024;
 std::atomic<qint64> g_backgroundBytes{kDefaultBackgroundBytes};
 } // namespace
 
