@@ -19,11 +19,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace velko {
 
 namespace {
-// Cards made per turn of the event loop: a screenful and more.
+// Cards made per turn of the event loop: a screenful and more; in a new list's first turn, which
+// also shows them, about a screenful.
 constexpr int kBatch = 24;
+constexpr int kFirstBatch = 12;
 // Around the cards and between them; the room below them keeps the last row clear of the add
 // button.
 constexpr int kMargin = 20;
@@ -101,11 +105,12 @@ CardGrid::~CardGrid()
 CardGrid::Card CardGrid::cardOf(const FormFields &values, const QString &titleField,
     const QString &pictureField, const QString &projectFolder)
 {
+    // One look-up a field: a list of thousands is made in one turn.
     Card card;
-    if (values.containsNonEmpty(titleField))
-        card.title = values.value(titleField).toText();
-    if (values.containsNonEmpty(pictureField))
-        card.picturePath = fullAssetPath(projectFolder, values.value(pictureField).toText());
+    if (const FormValue &title = values.constValue(titleField); title.isNonEmpty())
+        card.title = title.toText();
+    if (const FormValue &picture = values.constValue(pictureField); picture.isNonEmpty())
+        card.picturePath = fullAssetPath(projectFolder, picture.toText());
     return card;
 }
 
@@ -198,7 +203,11 @@ void CardGrid::setCards(const QList<Card> &cards)
     m_measured = 0;
     match();
     showHints();
-    addCards(kBatch);
+    // The first turn makes and shows the cards in view; the next ones make more and show those
+    // a screen either side. Making and showing two screens of cards at once paused the window
+    // for as long as a few frames.
+    m_viewOnly = true;
+    addCards(kFirstBatch);
 }
 
 void CardGrid::setFilter(const QString &query)
@@ -293,10 +302,17 @@ void CardGrid::addCards(int count)
     // The search keys of as many cards are folded meanwhile: once the list is filled, the first
     // keystroke finds them all ready.
     foldUpTo(qMin<qsizetype>(m_cards.size(), m_foldedCount + count));
+    const bool viewOnly = std::exchange(m_viewOnly, false);
     if (!isFilled()) {
         QTimer::singleShot(0, this, [this, generation = m_generation] {
             if (generation == m_generation)
                 addCards(kBatch);
+        });
+    } else if (viewOnly) {
+        // A list made in one turn still shows the cards a screen either side of the view.
+        QTimer::singleShot(0, this, [this, generation = m_generation] {
+            if (generation == m_generation)
+                placeVisible();
         });
     }
 }
@@ -433,10 +449,11 @@ void CardGrid::layOut()
 
 void CardGrid::placeVisible()
 {
-    // The visible part of the list and a screen either side of it.
+    // The visible part of the list and a screen either side of it (in a new list's first turn,
+    // the visible part alone).
     const int screen = qMax(m_scroll->viewport()->height(), 1);
-    const int top = m_scroll->verticalScrollBar()->value() - screen;
-    const int bottom = top + 3 * screen;
+    const int top = m_scroll->verticalScrollBar()->value() - (m_viewOnly ? 0 : screen);
+    const int bottom = top + (m_viewOnly ? 1 : 3) * screen;
     const int pitch = m_rowHeight + kSpacing;
     const int firstRow = qMax(0, (top - kMargin) / pitch);
     const int lastRow = qMax(0, (bottom - kMargin) / pitch);

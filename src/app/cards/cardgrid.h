@@ -185,6 +185,8 @@ private:
     QList<int> m_cellOf;
     // The positions of the cards shown.
     QList<int> m_shown;
+    // A new list's first turn shows the cards in view only; the next turn those around them.
+    bool m_viewOnly = false;
     // The widget that had the focus before the last change of focus.
     QPointer<QWidget> m_focusBefore;
     QMetaObject::Connection m_focusWatch;

@@ -297,6 +297,38 @@ private slots:
         QCOMPARE(focusedCard(grid), forward ? expected + 1 : expected - 1);
     }
 
+    // A new list shows the cards in view at once and those just below them a turn later, also
+    // when every card was made in the first turn: the keyboard walks on to them.
+    void cardsBelowTheViewFollow_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("made in one turn") << 8;
+        QTest::newRow("made in several") << 60;
+    }
+
+    void cardsBelowTheViewFollow()
+    {
+        QFETCH(int, count);
+        AppRoot app(std::nullopt, QSize(900, 120));
+        auto *grid = app.put(new CardGrid(
+            &S::noRoutesYet, &S::addRoute, [](int) {}, [] {}));
+        QTRY_VERIFY(grid->isVisible());
+        grid->setCards(cardsNamed(count));
+        auto *area = grid->findChild<QScrollArea *>();
+        int below = -1;
+        for (int position = 0; position < grid->cardCount() && below < 0; ++position) {
+            if (grid->cellOf(position).top() >= area->viewport()->height())
+                below = position;
+        }
+        QVERIFY2(below > 0, "the view holds every card made");
+        QVERIFY(grid->card(0)->isVisible());
+        QTRY_VERIFY(grid->card(below)->isVisible());
+        grid->card(below - 1)->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(grid->card(below - 1)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedCard(grid), below);
+    }
+
     // Under the application's style sheet, polishing costs some kilobytes a widget: the cards of
     // a long list are polished when first shown, not when made, and then look as styled.
     void farCardsArePolishedWhenShown()
