@@ -53,17 +53,23 @@ constexpr bool everyTagIsTwoLowerCaseLetters()
 }
 static_assert(everyTagIsTwoLowerCaseLetters());
 
+// The place of a pair of lower-case letters in a table of the 26 × 26 pairs.
+constexpr size_t pairSlot(char16_t first, char16_t second)
+{
+    return size_t((first - u'a') * 26 + (second - u'a'));
+}
+
 } // namespace
 
 qsizetype contentLanguageIndex(QStringView tag)
 {
-    // Every tag is two lower-case letters: a table of the 26 × 26 pairs finds one at once.
+    // Every tag is two lower-case letters: a table of the letter pairs finds one at once.
     static const auto positions = [] {
         std::array<qint8, 26 * 26> made;
         made.fill(-1);
         for (qsizetype i = 0; i < qsizetype(std::size(kContentLanguages)); ++i) {
             const char16_t *tag = kContentLanguages[i].tag;
-            made[size_t((tag[0] - u'a') * 26 + (tag[1] - u'a'))] = qint8(i);
+            made[pairSlot(tag[0], tag[1])] = qint8(i);
         }
         return made;
     }();
@@ -73,7 +79,7 @@ qsizetype contentLanguageIndex(QStringView tag)
     const char16_t second = tag[1].unicode();
     if (first < u'a' || first > u'z' || second < u'a' || second > u'z')
         return -1;
-    return positions[size_t((first - u'a') * 26 + (second - u'a'))];
+    return positions[pairSlot(first, second)];
 }
 
 const QStringList &contentLanguageTags()
@@ -89,11 +95,8 @@ const QStringList &contentLanguageTags()
 
 QString getLanguageFromTag(const QString &tag)
 {
-    for (const auto &language : kContentLanguages) {
-        if (tag == QStringView(language.tag))
-            return QString::fromUtf16(language.displayName);
-    }
-    return {};
+    const qsizetype position = contentLanguageIndex(tag);
+    return position < 0 ? QString() : QString::fromUtf16(kContentLanguages[position].displayName);
 }
 
 QString getFlagTag(const QString &tag)
